@@ -72,6 +72,7 @@ struct DrawnWave {
 
     // Frees the table sets (engine destruction).
     void freeTables();
+    void release() { freeTables(); }
 };
 
 // Fills one table set from 512 samples of a cycle.
