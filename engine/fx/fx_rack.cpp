@@ -99,6 +99,17 @@ void FxRack::reset() {
     equalizer.reset();
 }
 
+void FxRack::release() {
+    chorus.lineL.release();
+    chorus.lineR.release();
+    delay.lineL.release();
+    delay.lineR.release();
+    for (auto& l : reverb.line) l.release();
+    for (auto& l : reverb.diffuser) l.release();
+    reverb.preL.release();
+    reverb.preR.release();
+}
+
 void FxRack::process(float* left, float* right, int frames, const float* plain, double tempo) {
     if (!ready()) return;
     for (int done = 0; done < frames; done += 16) {

@@ -70,6 +70,9 @@ struct FxRack {
     void setSampleRate(double rate);
     // Clears every line written since its last clear and every running state.
     void reset();
+    // Frees every delay line (engine destruction); process does nothing until
+    // the next setSampleRate.
+    void release();
 
     // One control block (at most 16 frames; longer calls are cut into blocks)
     // in place. plain: the block's plain parameter values by parameter number.
