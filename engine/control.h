@@ -6,6 +6,7 @@
 
 #include "engine/drawn_wave.h"
 #include "engine/params.h"
+#include "engine/random.h"
 
 namespace engine {
 
@@ -86,12 +87,5 @@ bool affectsUnisonLayout(int index);
 // at phase p in 0..1.
 float lfoWaveValue(int wave, double phase, float random);
 
-// One step of the engine's xorshift32 generator.
-inline uint32_t xorshift32(uint32_t x) {
-    x ^= x << 13;
-    x ^= x >> 17;
-    x ^= x << 5;
-    return x;
-}
 
 }  // namespace engine
