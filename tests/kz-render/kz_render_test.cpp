@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -182,6 +183,47 @@ TEST(WavFile, StatsOfAChannel) {
     const ChannelStats empty = measureChannel({});
     EXPECT_EQ(empty.peak, 0.0);
     EXPECT_EQ(empty.rms, 0.0);
+}
+
+TEST(Render, NoteScheduleInFrames) {
+    RenderJob job;
+    job.rate = 1000.0;
+    job.seconds = 2.0;
+    // The default note: held from 0 to half a second before the end.
+    auto events = scheduleNotes(job);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].frame, 0);
+    EXPECT_TRUE(events[0].on);
+    EXPECT_EQ(events[1].frame, 1500);
+    EXPECT_FALSE(events[1].on);
+
+    // A key struck again where an earlier note ends is released first; a note of length 0
+    // starts and ends at once; a note past the end is left out; one still held at the end
+    // is never released.
+    job.notes = {NoteEvent{60, 0.0, 0.5, 0.8f}, NoteEvent{62, 0.5, 0.0, 0.8f}, NoteEvent{64, 0.5, 0.25, 0.8f},
+                 NoteEvent{65, 2.0, 0.1, 0.8f}, NoteEvent{67, 1.0, 5.0, 0.8f}};
+    events = scheduleNotes(job);
+    struct Expected {
+        int64_t frame;
+        bool on;
+        int note;
+    } expected[] = {{0, true, 0}, {500, false, 0}, {500, true, 1}, {500, true, 2}, {500, false, 1},
+                    {750, false, 2}, {1000, true, 4}};
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].frame, expected[i].frame) << i;
+        EXPECT_EQ(events[i].on, expected[i].on) << i;
+        EXPECT_EQ(events[i].note, expected[i].note) << i;
+    }
+
+    // Shorter than half a second: the default note is released where it starts.
+    job.notes.clear();
+    job.seconds = 0.25;
+    events = scheduleNotes(job);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_TRUE(events[0].on);
+    EXPECT_FALSE(events[1].on);
+    EXPECT_EQ(events[1].frame, 0);
 }
 
 TEST(Render, LengthRateAndVoiceSlots) {
