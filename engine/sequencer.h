@@ -51,6 +51,9 @@ constexpr uint32_t sanitize(uint32_t word) {
 // Where a position (in steps since the start) lies in the swung pattern: step n, the time f
 // since that step began and the step's swing share s (+swing for even steps, which last
 // 1 + swing, -swing for odd steps, which last 1 - swing).
+// Step times within this much of a step boundary count as reached.
+constexpr double kStepTolerance = 0.000000001;
+
 struct StepTime {
   int64_t n;
   double f;
