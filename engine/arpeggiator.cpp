@@ -35,7 +35,7 @@ int32_t arpOrderIndex(int32_t order, int32_t p, int32_t e) {
 namespace {
 // A signed draw mapped into [0.0001, 0.99995): never 0 or 1, so floor(n x u) < n.
 double unitDraw(uint32_t& seed) {
-  const int32_t r = int32_t(xorshift32(seed));
+  const int32_t r = int32_t(nextRandom(seed));
   return double(r) / 2147483648.0 * 0.4999 + 0.5;
 }
 }  // namespace

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "engine/random.h"
+
 namespace engine {
 
 // ---- the step word ------------------------------------------------------------
@@ -89,15 +91,6 @@ int32_t arpRandomPosition(uint32_t& seed, int32_t e, int32_t lastPosition);
 // FNV-1a 32 over the held key slots, each taken as one 32-bit value.
 uint32_t arpKeysHash(const int32_t* slots, int32_t count);
 
-// xorshift32 with shifts 13, 17, 5: advances state and returns it.
-inline uint32_t xorshift32(uint32_t& state) {
-  uint32_t x = state;
-  x ^= x << 13;
-  x ^= x >> 17;
-  x ^= x << 5;
-  state = x;
-  return x;
-}
 
 // ---- Fit Chord ------------------------------------------------------------------------
 // For a transposition t (cents, not a whole number of octaves): the held key (pitches in

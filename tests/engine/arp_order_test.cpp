@@ -103,8 +103,7 @@ TEST(ArpOrder, RandomWithOnePositionPlaysIt) {
 TEST(ArpOrder, RandomDrawsFromTheSharedGenerator) {
   // One draw when the first pick stands; the generator is the engine's xorshift32.
   uint32_t seed = 991;
-  uint32_t expected = 991;
-  xorshift32(expected);
+  const uint32_t expected = xorshift32(991u);
   arpRandomPosition(seed, 5, -1);
   EXPECT_EQ(seed, expected);
 }
@@ -125,7 +124,8 @@ TEST(ArpKeysHash, IsFnv1aOverSlotWords) {
 
 TEST(Xorshift32, UsesShifts13_17_5) {
   uint32_t s = 1;
-  EXPECT_EQ(xorshift32(s), 270369u);
+  EXPECT_EQ(xorshift32(1u), 270369u);
+  EXPECT_EQ(nextRandom(s), 270369u);
   EXPECT_EQ(s, 270369u);
 }
 
