@@ -89,7 +89,7 @@ int32_t arpOrderIndex(int32_t order, int32_t p, int32_t e);
 int32_t arpRandomPosition(uint32_t& seed, int32_t e, int32_t lastPosition);
 
 // FNV-1a 32 over the held key slots, each taken as one 32-bit value.
-uint32_t arpKeysHash(const int32_t* slots, int32_t count);
+uint32_t heldKeysHash(const int32_t* slots, int32_t count);
 
 
 // ---- Fit Chord ------------------------------------------------------------------------
