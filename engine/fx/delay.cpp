@@ -74,7 +74,8 @@ void Delay::process(const FxRack& rack, float* left, float* right, int frames, c
         routingFade = std::min(routingFade + fadeStep, 1.0f);
     } else {
         routingFade -= fadeStep;
-        if (routingFade <= 0.0f) {
+        // (the tolerance keeps float rounding from adding a call to the 4 ms)
+        if (routingFade <= 1e-6f) {
             routingFade = 0;
             routing = newRouting;
             filterKind = newKind;

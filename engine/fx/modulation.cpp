@@ -124,7 +124,8 @@ void Chorus::process(const FxRack& rack, float* left, float* right, int frames, 
         modelFade = std::min(modelFade + fadeStep, 1.0f);
     } else {
         modelFade -= fadeStep;
-        if (modelFade <= 0.0f) {
+        // (the tolerance keeps float rounding from adding a call to the 4 ms)
+        if (modelFade <= 1e-6f) {
             modelFade = 0;
             model = newModel;
             phase2 = 0;
