@@ -261,6 +261,9 @@ void MorphShaper::process(float* left, float* right, int32_t n, const MorphSlot&
     const float gainStart = gain;
     const float gainStep = (gainTarget - gainStart) / nf;
     const float fadeStep = (active ? 1.0f : -1.0f) / (0.004f * fs);
+    // 2^gain along the linear ramp of gain, as a running product.
+    float makeUp = std::exp2(gainStart);
+    const float makeUpStep = std::exp2(gainStep);
     for (int i = 0; i < n; ++i) {
         const float L = left[i], R = right[i];
         __m128 v = _mm_setr_ps(L, R, pL, pR);
@@ -299,8 +302,8 @@ void MorphShaper::process(float* left, float* right, int32_t n, const MorphSlot&
         dryPrev[0] = L;
         dryPrev[1] = R;
         gain += gainStep;
+        makeUp *= makeUpStep;
         fade = std::clamp(fade + fadeStep, 0.0f, 1.0f);
-        const float makeUp = std::exp2(gain);
         left[i] = L + (wetL * makeUp - L) * fade;
         right[i] = R + (wetR * makeUp - R) * fade;
     }

@@ -161,9 +161,9 @@ TEST_F(ShaperTest, ToneShiftRetunesAndCapsTheCentres) {
     run(1, slot, 2, 1.0f, 0.0f, 12.0f);
     EXPECT_EQ(shaper->toneShift, 12.0f);
     const double fs = 44100.0;
-    EXPECT_NEAR(shaper->centres[23], std::tan(M_PI * 0.44), 1e-5);
+    EXPECT_NEAR(shaper->centres[23], std::tan(3.14159265358979 * 0.44), 1e-5);
     for (int b = 0; b < 23; ++b)
-        EXPECT_NEAR(shaper->centres[b], std::tan(M_PI * morphBandCentre(b) * 2.0 / fs), 1e-5) << b;
+        EXPECT_NEAR(shaper->centres[b], std::tan(3.14159265358979 * morphBandCentre(b) * 2.0 / fs), 1e-5) << b;
 }
 
 // Below about 20.3 kHz the top centres crowd under 0.44 fs; the solver then
