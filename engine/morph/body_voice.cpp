@@ -274,15 +274,21 @@ void BodyVoice::render(const BodyModel& m, const float* excitation, float* left,
     __m128 accL[16], accR[16];
     for (int i = 0; i < frames; ++i) accL[i] = accR[i] = _mm_setzero_ps();
     const int lanes = roundUp4(std::min(m.modeCount, kBodyMaxModes));
-    for (int g = 0; g < lanes; g += 4) {
-        __m128 re = _mm_loadu_ps(modeRe + g), im = _mm_loadu_ps(modeIm + g);
-        const __m128 pc = _mm_loadu_ps(poleCos + g), ps = _mm_loadu_ps(poleSin + g);
-        const __m128 dr = _mm_loadu_ps(drive + g);
-        const __m128 ki = _mm_loadu_ps(kickIm + g), kr = _mm_loadu_ps(kickRe + g);
-        const __m128 ol = _mm_loadu_ps(outLeft + g), orr = _mm_loadu_ps(outRight + g);
-        for (int i = 0; i < frames; ++i) {
-            const __m128 k = _mm_set1_ps(kick[i]);
-            const __m128 x = _mm_set1_ps(u[i]);
+    struct Lane {
+        __m128 re, im, pc, ps, dr, ki, kr, ol, orr;
+        void load(const BodyVoice& v, int g) {
+            re = _mm_loadu_ps(v.modeRe + g);
+            im = _mm_loadu_ps(v.modeIm + g);
+            pc = _mm_loadu_ps(v.poleCos + g);
+            ps = _mm_loadu_ps(v.poleSin + g);
+            dr = _mm_loadu_ps(v.drive + g);
+            ki = _mm_loadu_ps(v.kickIm + g);
+            kr = _mm_loadu_ps(v.kickRe + g);
+            ol = _mm_loadu_ps(v.outLeft + g);
+            orr = _mm_loadu_ps(v.outRight + g);
+        }
+        // One resonator step; returns re' + im'.
+        __m128 step(__m128 k, __m128 x) {
             const __m128 nre = _mm_sub_ps(
                 _mm_add_ps(_mm_add_ps(_mm_mul_ps(kr, k), _mm_mul_ps(dr, x)), _mm_mul_ps(pc, re)),
                 _mm_mul_ps(ps, im));
@@ -290,12 +296,35 @@ void BodyVoice::render(const BodyModel& m, const float* excitation, float* left,
                 _mm_add_ps(_mm_add_ps(_mm_mul_ps(ki, k), _mm_mul_ps(pc, im)), _mm_mul_ps(ps, re));
             re = nre;
             im = nim;
-            const __m128 sum = _mm_add_ps(re, im);
-            accL[i] = _mm_add_ps(accL[i], _mm_mul_ps(ol, sum));
-            accR[i] = _mm_add_ps(accR[i], _mm_mul_ps(orr, sum));
+            return _mm_add_ps(re, im);
         }
-        _mm_storeu_ps(modeRe + g, re);
-        _mm_storeu_ps(modeIm + g, im);
+    };
+    // Two lane groups at a time, so that two independent recursions overlap.
+    for (int g = 0; g < lanes; g += 8) {
+        Lane a, b;
+        a.load(*this, g);
+        const bool two = g + 4 < lanes;
+        if (two) {
+            b.load(*this, g + 4);
+            for (int i = 0; i < frames; ++i) {
+                const __m128 k = _mm_set1_ps(kick[i]);
+                const __m128 x = _mm_set1_ps(u[i]);
+                const __m128 sa = a.step(k, x);
+                const __m128 sb = b.step(k, x);
+                accL[i] = _mm_add_ps(accL[i], _mm_add_ps(_mm_mul_ps(a.ol, sa), _mm_mul_ps(b.ol, sb)));
+                accR[i] = _mm_add_ps(accR[i], _mm_add_ps(_mm_mul_ps(a.orr, sa), _mm_mul_ps(b.orr, sb)));
+            }
+            _mm_storeu_ps(modeRe + g + 4, b.re);
+            _mm_storeu_ps(modeIm + g + 4, b.im);
+        } else {
+            for (int i = 0; i < frames; ++i) {
+                const __m128 sa = a.step(_mm_set1_ps(kick[i]), _mm_set1_ps(u[i]));
+                accL[i] = _mm_add_ps(accL[i], _mm_mul_ps(a.ol, sa));
+                accR[i] = _mm_add_ps(accR[i], _mm_mul_ps(a.orr, sa));
+            }
+        }
+        _mm_storeu_ps(modeRe + g, a.re);
+        _mm_storeu_ps(modeIm + g, a.im);
     }
 
     float peak = 0.0f;
