@@ -86,6 +86,8 @@ struct alignas(128) Synth {
   int32_t returnToHeldKey(int32_t voice);
   bool returnToLastKey(int32_t voice);
   void updateMonoVoice();
+  void handBack(int32_t from, int32_t to, bool newOrder);
+  void resolveDeferredReleases();
 
   // ---- arpeggiator and sequencer ---------------------------------------------
   void arpNoteOn(int32_t slot);
@@ -136,6 +138,8 @@ struct alignas(128) Synth {
   int32_t callFramesLeft = 0;
   uint8_t multiCore = 0;
   NoteInfo renderNoteInfo[kMaxVoices];
+  // The hosts' note records. Hosts write them only under their engine lock, never
+  // while a render call runs: the render's workers read them without a lock.
   NoteInfo noteInfo[kMaxVoices];
   uint32_t renderNoteOrder[kMaxVoices] = {};
   uint32_t noteCounter = 0;
@@ -143,6 +147,7 @@ struct alignas(128) Synth {
   int32_t sequencerKeyCount = 0;
   SequencerKey sequencerKeys[kMaxVoices];
   int32_t monoVoice = -1;
+  int32_t chunkHeldKeys = 0;  // slots holding a key (sounding or holder) when the chunk began
   FxRack fx;
   MorphShaper morphShaper;
   uint8_t blockStepRetrigger[kMaxBlocksPerChunk] = {};
