@@ -1,4 +1,5 @@
 #include "engine/unison.h"
+#include "engine/synth.h"
 
 #include <algorithm>
 #include <cmath>
@@ -137,7 +138,6 @@ void computeUnisonLayout(UnisonLayout& out, int voices, int spread, int stack,
 
 // ---- the engine's layouts ----------------------------------------------------------
 
-#include "engine/synth.h"
 
 namespace engine {
 

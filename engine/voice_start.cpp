@@ -561,11 +561,3 @@ void Synth::updateMonoVoice()
 
 } // namespace engine
 
-#if !__has_include("engine/sequencer.h")
-// Until the arpeggiator and step sequencer are part of the engine: no arpeggiator runs.
-namespace engine {
-void Synth::arpNoteOn(int32_t slot) { (void)slot; }
-void Synth::stopSequencer() { arpRunning = 0; }
-void Synth::clockArpeggiator() {}
-} // namespace engine
-#endif
