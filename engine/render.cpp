@@ -162,6 +162,7 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
     // 6. Dispatch.
     const int workers = pool.workerCount();
     const bool parallel = workers > 0 && renderCount >= 4 && renderCount * n >= 1024;
+    chunkParallel = parallel ? 1 : 0;
     const int busCount = parallel ? workers + 1 : 1;
 
     // 7. Clear the buses in use.
@@ -231,8 +232,39 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
     }
 
     // 11. Output stage.
-    const double rate = control.sampleRate;
     float peakLeft = 0.0f, peakRight = 0.0f;
+    outputStage(left, right, n, blockFrames[blocks - 1].plain[pid::MonoLows], peakLeft, peakRight);
+
+    // 12. Scope ring.
+    const uint32_t w0 = scopeWrite.load(std::memory_order_relaxed);
+    for (int k = 0; k < n; ++k)
+        scope[(w0 + uint32_t(k)) & uint32_t(kScopeSize - 1)].store((left[k] + right[k]) * 0.5f, std::memory_order_relaxed);
+    scopeWrite.store(w0 + uint32_t(n), std::memory_order_release);
+
+    // 13. Meters, exchanged with 0 by the editor.
+    float pl = peakL.load(std::memory_order_relaxed);
+    while (peakLeft > pl && !peakL.compare_exchange_weak(pl, peakLeft, std::memory_order_relaxed)) {
+    }
+    float pr = peakR.load(std::memory_order_relaxed);
+    while (peakRight > pr && !peakR.compare_exchange_weak(pr, peakRight, std::memory_order_relaxed)) {
+    }
+
+    // 14. Idle detection.
+    if (renderCount == 0 && peakLeft < 3e-6f && peakRight < 3e-6f)
+        idleFrames.store(idleFrames.load(std::memory_order_relaxed) + double(n), std::memory_order_relaxed);
+    else
+        idleFrames.store(0.0, std::memory_order_relaxed);
+}
+
+// Tone, weight and width, Mono Lows, DC blocker and soft limiter over n frames in
+// place; gives the largest magnitude of each channel after the limiter.
+void Synth::outputStage(float* left, float* right, int32_t n, float monoTarget, float& peakLeft, float& peakRight)
+{
+    const double rate = control.sampleRate;
+    peakLeft = 0.0f;
+    peakRight = 0.0f;
+    if (n <= 0)
+        return;
     {
         const float T = shapeMacros[0], W = shapeMacros[1], Wd = shapeMacros[4];
         const float target[4] = {std::exp2(-0.25f * T), std::exp2(0.9f * T), std::exp2(0.8f * W) - 1.0f,
@@ -254,7 +286,6 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
         }
         const float kHi = float(1.0 - std::exp(-6283.1997 / rate));
         const float kLo = float(1.0 - std::exp(-816.816 / rate));
-        const float monoTarget = blockFrames[blocks - 1].plain[pid::MonoLows];
         const float kMono = float(1.0 - std::exp(-2.0 * 3.141592653589793 * 120.0 / rate));
         const float kDc = float(18.8496 / rate);
         const float release = float(std::exp(-1.0 / (0.12 * rate)));
@@ -330,26 +361,6 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
         if (!std::isfinite(toneGains[2]))
             toneGains[2] = 0.0f;
     }
-
-    // 12. Scope ring.
-    const uint32_t w0 = scopeWrite.load(std::memory_order_relaxed);
-    for (int k = 0; k < n; ++k)
-        scope[(w0 + uint32_t(k)) & uint32_t(kScopeSize - 1)].store((left[k] + right[k]) * 0.5f, std::memory_order_relaxed);
-    scopeWrite.store(w0 + uint32_t(n), std::memory_order_release);
-
-    // 13. Meters, exchanged with 0 by the editor.
-    float pl = peakL.load(std::memory_order_relaxed);
-    while (peakLeft > pl && !peakL.compare_exchange_weak(pl, peakLeft, std::memory_order_relaxed)) {
-    }
-    float pr = peakR.load(std::memory_order_relaxed);
-    while (peakRight > pr && !peakR.compare_exchange_weak(pr, peakRight, std::memory_order_relaxed)) {
-    }
-
-    // 14. Idle detection.
-    if (renderCount == 0 && peakLeft < 3e-6f && peakRight < 3e-6f)
-        idleFrames.store(idleFrames.load(std::memory_order_relaxed) + double(n), std::memory_order_relaxed);
-    else
-        idleFrames.store(0.0, std::memory_order_relaxed);
 }
 
 void Synth::renderVoicePair(int32_t first, int32_t worker)

@@ -71,6 +71,8 @@ struct alignas(128) Synth {
   void render(float* left, float* right, int32_t frames);
   void renderChunk(float* left, float* right, int32_t frames, int32_t framesLeftInCall);
   void renderVoicePair(int32_t first, int32_t worker);
+  void outputStage(float* left, float* right, int32_t frames, float monoLowsTarget, float& peakLeft,
+                   float& peakRight);
   bool anyVoiceActive() const;
   void setMultiCore(bool on);
 
@@ -147,7 +149,8 @@ struct alignas(128) Synth {
   int32_t sequencerKeyCount = 0;
   SequencerKey sequencerKeys[kMaxVoices];
   int32_t monoVoice = -1;
-  int32_t chunkHeldKeys = 0;  // slots holding a key (sounding or holder) when the chunk began
+  int32_t chunkHeldKeys = 0;
+  uint8_t chunkParallel = 0;  // the last chunk rendered its voices on the worker pool  // slots holding a key (sounding or holder) when the chunk began
   FxRack fx;
   MorphShaper morphShaper;
   uint8_t blockStepRetrigger[kMaxBlocksPerChunk] = {};
