@@ -217,7 +217,7 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
                 }
             }
         }
-        runEffects(fx, left + o, right + o, m, F, tempo.load(std::memory_order_relaxed));
+        fx.process(left + o, right + o, m, F, tempo.load(std::memory_order_relaxed));
 
         const float dB = F.plain[pid::MasterVolume];
         const float g = dB <= -35.9f ? 0.0f : std::pow(10.0f, dB / 20.0f) * 0.6f;

@@ -1,24 +1,11 @@
 // Small adapters between the voice and render code and neighbouring components
-// (effects rack, morph shaper, sequencer) whose records grow over time: each
+// (morph shaper, sequencer) whose records grow over time: each
 // hook does its work when the component carries the members it needs.
 #pragma once
 
 #include <cstdint>
 
 namespace engine {
-
-// The effects rack takes its target effect order at once, without the reorder fade.
-template <class Rack>
-void takeEffectOrderNow(Rack& fx)
-{
-    if constexpr (requires { fx.current[0]; fx.order[0]; fx.fade; }) {
-        for (int k = 0; k < 7; ++k)
-            fx.current[k] = fx.order[k];
-        fx.fade = 1.0f;
-    } else {
-        (void)fx;
-    }
-}
 
 // The morph shaper plays its recording again from the start.
 template <class Shaper>
@@ -66,16 +53,6 @@ template <class Shaper>
 void retriggerMorphShaper(Shaper& shaper)
 {
     restartMorphPlayback(shaper);
-}
-
-// The effects rack over one control block.
-template <class Rack, class Frame>
-void runEffects(Rack& fx, float* left, float* right, int frames, const Frame& frame, double tempo)
-{
-    if constexpr (requires { fx.process(left, right, frames, frame, tempo); })
-        fx.process(left, right, frames, frame, tempo);
-    else
-        (void)fx, (void)left, (void)right, (void)frames, (void)frame, (void)tempo;
 }
 
 // The voice's step sequencer for one block.

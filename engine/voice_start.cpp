@@ -151,7 +151,7 @@ void Synth::startVoice(int32_t i, const NoteInfo& note)
         return;
 
     if (idleFrames.load(std::memory_order_relaxed) > 5.0 * control.sampleRate && !anyVoiceActive())
-        takeEffectOrderNow(fx);
+        fx.takeOrderNow();
 
     const bool wasActive = anyVoiceActive();
     macrosActive = 0;
