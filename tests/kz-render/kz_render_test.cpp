@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <iterator>
@@ -242,6 +243,46 @@ TEST(Render, LengthRateAndVoiceSlots) {
     for (const auto& v : synth->voices) active += v.active ? 1 : 0;
     EXPECT_LE(active, engine::kMaxVoices);
     for (float x : r.left) ASSERT_TRUE(std::isfinite(x));
+}
+
+double rmsOf(const std::vector<float>& x, size_t from, size_t to) {
+    double sum = 0.0;
+    for (size_t i = from; i < to; ++i) sum += double(x[i]) * x[i];
+    return std::sqrt(sum / double(to - from));
+}
+
+TEST(Render, DefaultNoteSoundsAndFadesAfterItsRelease) {
+    auto synth = std::make_unique<engine::Synth>();
+    RenderJob job;  // 48 kHz, 2 s, note 60 released at 1.5 s
+    const RenderResult r = renderJob(*synth, job);
+    ASSERT_EQ(r.left.size(), 96000u);
+    for (const auto* ch : {&r.left, &r.right}) {
+        const ChannelStats s = measureChannel(*ch);
+        EXPECT_GT(s.peak, 0.05);
+        EXPECT_LT(s.peak, 1.5);  // the output limiter's ceiling
+        const double held = rmsOf(*ch, 48000, 72000);
+        const double tail = rmsOf(*ch, 91200, 96000);
+        EXPECT_GT(held, 0.01);
+        EXPECT_LT(tail, held * 0.05);  // a 250 ms release, 400 ms later
+    }
+}
+
+TEST(Render, MulticoreMatchesSerialRendering) {
+    RenderJob job;
+    job.seconds = 0.3;
+    job.block = 300;
+    for (int k : {48, 52, 55, 60, 64, 67}) job.notes.push_back(NoteEvent{k, 0.0, 0.2, 0.7f});
+    auto serial = std::make_unique<engine::Synth>();
+    const RenderResult a = renderJob(*serial, job);
+    job.multicore = true;
+    auto parallel = std::make_unique<engine::Synth>();
+    const RenderResult b = renderJob(*parallel, job);
+    ASSERT_EQ(a.left.size(), b.left.size());
+    double maxDiff = 0.0;
+    for (size_t i = 0; i < a.left.size(); ++i)
+        maxDiff = std::max({maxDiff, std::fabs(double(a.left[i]) - b.left[i]), std::fabs(double(a.right[i]) - b.right[i])});
+    EXPECT_LT(maxDiff, 1e-5);  // only the order of the bus sums differs
+    EXPECT_GT(measureChannel(a.left).peak, 0.05);
 }
 
 }  // namespace
