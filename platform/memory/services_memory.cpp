@@ -39,13 +39,25 @@ State& state() {
     return s;
 }
 
+// The scratch Documents folder of this process, removed again at exit.
+struct ScratchDocuments {
+    std::filesystem::path path;
+    ScratchDocuments() {
+        std::error_code ec;
+        std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+        if (ec) base = "/tmp";
+        path = base / ("korvalzyn-documents-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path, ec);
+    }
+    ~ScratchDocuments() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 std::string defaultDocuments() {
-    std::error_code ec;
-    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec) base = "/tmp";
-    std::filesystem::path p = base / ("korvalzyn-documents-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(p, ec);
-    return p.string();
+    static ScratchDocuments scratch;
+    return scratch.path.string();
 }
 
 }  // namespace

@@ -754,4 +754,17 @@ TEST_F(PanelTest, DestroyedParentLeavesThePanelHarmless) {
     orphan.reset();
 }
 
+TEST(PanelClass, UnregisterAndRegisterAgain) {
+    HINSTANCE self = GetModuleHandleW(nullptr);
+    registerPanelClass(self);
+    WNDCLASSW wc = {};
+    ASSERT_TRUE(GetClassInfoW(self, L"KorvalZYNPanel", &wc));
+    EXPECT_EQ(wc.lpfnWndProc, panelWindowProc);
+    EXPECT_EQ(panelModuleInstance(), self);
+    unregisterPanelClass(self);
+    EXPECT_FALSE(GetClassInfoW(self, L"KorvalZYNPanel", &wc));
+    registerPanelClass(self);
+    EXPECT_TRUE(GetClassInfoW(self, L"KorvalZYNPanel", &wc));
+}
+
 }  // namespace
