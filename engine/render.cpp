@@ -11,6 +11,9 @@ void Synth::render(float* left, float* right, int32_t frames) {
   std::fill(right, right + frames, 0.0f);
 }
 
+// Placeholder until the worker pool is wired in: records the wish, starts no thread.
+void Synth::setMultiCore(bool on) { multiCore = on ? 1 : 0; }
+
 bool Synth::anyVoiceActive() const {
   for (const Voice& v : voices)
     if (v.active) return true;

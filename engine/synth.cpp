@@ -68,10 +68,13 @@ Synth::~Synth() {
 
 void Synth::setSampleRate(double rate) {
   if (!(rate >= 8000.0 && rate <= 400000.0)) return;
+  // The effects allocate their delay lines first: if that throws std::bad_alloc
+  // the engine is left exactly as it was (the rack swaps new lines in only once
+  // all of them exist). Hosts must catch it at their plug-in boundary.
+  fx.setSampleRate(rate);
+
   control.sampleRate = rate;
   envCoeffsValid = 0;
-
-  fx.setSampleRate(rate);
 
   const float rate32 = static_cast<float>(rate);
   if (!morphShaper.prepared || morphShaper.sampleRate != rate32) {

@@ -1,22 +1,108 @@
-// One of the engine's 48 voices and the note record it starts from. (Placeholder.)
+// One of the engine's 48 voices and the note record it starts from.
 #pragma once
 
 #include <cstdint>
 
+#include "engine/oscillator.h"
+
 namespace engine {
+
+struct ControlFrame;
 
 // What a voice is started with; filled in by the hosts.
 struct NoteInfo {
-  float pitch = 6000.0f;  // cents, MIDI note x 100
-  float cutoffMod = 0.0f;
-  float resonanceMod = 0.0f;
-  float gainLeft = 0.0f;
-  float gainRight = 0.0f;
-  float velocity = 0.78f;  // 0.78 is neutral
+    float pitch = 6000.0f;      // cents, MIDI note x 100
+    float cutoffMod = 0.0f;     // -1..1
+    float resonanceMod = 0.0f;  // -1..1
+    float gainLeft = 0.0f;
+    float gainRight = 0.0f;
+    float velocity = 0.78f;     // 0.78 is neutral
+};
+
+constexpr int kVoiceBlockFrames = 16;
+
+// One control block of a voice's signal: oscillators write it, the filter
+// works on it in place and the amplifier mixes it into the bus.
+struct VoiceBlock {
+    float left[kVoiceBlockFrames];
+    float right[kVoiceBlockFrames];
+};
+
+enum EnvelopeStage : int32_t {
+    kStageAttack = 0,
+    kStageDecay = 1,     // decay, then sustain
+    kStageRelease = 2,
 };
 
 struct Voice {
-  uint8_t active = 0;
+    // ---- note and slot state ---------------------------------------------------
+    uint8_t active = 0;          // the slot is in use, sounding or holding a key
+    uint32_t order = 0;          // note counter when the voice took its note; larger is newer
+    int32_t keyIndex = 0;        // slot whose host note record the voice plays
+    uint32_t keyOrder = 0;       // order of that key when it was taken
+    uint8_t keyChanged = 0;      // the step sequencer switched keys
+    uint8_t releasePending = 0;  // note-off deferred while the mono sequencer plays held keys
+    uint8_t holder = 0;          // renders nothing; only remembers a held key
+    OscUnison osc[3];            // unison phases, spread randoms, drift values, table levels
+    float driftRandom[2] = {0.0f, 0.0f};
+    float glideOffset = 0.0f;    // cents between the pitch heard and noteInfo.pitch
+    uint8_t filterFirstBlock = 0;
+    uint8_t released = 0;
+    uint8_t envRestart = 0;
+    uint8_t pickStartPhases = 0;
+    NoteInfo noteInfo;
+    uint32_t seed = 1;           // drift walks and noise
+    uint32_t phaseSeed = 1;      // unison phases and drift values
+
+    // ---- oscillators ---------------------------------------------------------------
+    uint32_t driftCursor = 0;
+    float slideOffset = 0.0f;
+    float slideTarget = 0.0f;
+    uint8_t slideOn = 0;
+    double subPhase = 0.0;
+    float highPassState[2] = {0.0f, 0.0f};
+    float emphasisState[2][2] = {};   // per channel: last and second-last input
+    float lastOut[2] = {0.0f, 0.0f};
+    float clickOffset[2] = {0.0f, 0.0f};
+    float pitchHz = 261.63f;
+    uint8_t stepRetrigger = 0;
+
+    // ---- amplifier and envelopes -------------------------------------------------
+    float outputHighPass[4] = {};     // ic1, ic2 of the left, then the right channel
+    float stepLevelTarget = 1.0f;
+    float stepLevel = 1.0f;
+    float attackBoost = 1.0f;
+    double ampLevel = 0.0;
+    int32_t ampStage = kStageAttack;
+    double filterEnvLevel = 0.0;
+    int32_t filterEnvStage = kStageAttack;
+    double pitchEnvLevel = 0.0;
+
+    // ---- filter --------------------------------------------------------------------
+    float filterCutoff = 1000.0f;     // last smoothed cutoff in Hz
+
+    // ---- operations ------------------------------------------------------------------
+    // Resets the voice for a new note.
+    void init(const NoteInfo& note, uint32_t seedValue, float startPitch, float phaseLock);
+    // Draws new unison start phases, half a cycle apart from random by `phaseLock`.
+    void lockPhases(float phaseLock);
+    // Pitch, the three oscillator stacks, sub and noise for one block of 1..16 frames.
+    void renderOscillators(VoiceBlock& block, int frames, const NoteInfo& note, const ControlFrame& frame);
+    // High-pass, envelopes and level; adds the block into the bus lines. Returns
+    // whether the bypass lines received signal.
+    bool renderAmp(const VoiceBlock& block, float* busLeft, float* busRight, float* bypassLeft,
+                   float* bypassRight, int frames, const NoteInfo& note, const ControlFrame& frame);
+    // Structured unison start phases for a new note.
+    void chooseStartPhases(const ControlFrame& frame, float pitch, double increment1, float bassFocus,
+                           float strike);
+    // Release: both envelopes to their release stage.
+    void release()
+    {
+        released = 1;
+        releasePending = 0;
+        ampStage = kStageRelease;
+        filterEnvStage = kStageRelease;
+    }
 };
 
-}  // namespace engine
+} // namespace engine

@@ -1,0 +1,122 @@
+// Voice filter kernels: cost per voice-sample for every filter type, and a
+// decaying tail (states sinking into the denormal range) with flush-to-zero
+// and denormals-are-zero on and off.
+#include "engine/filter.h"
+
+#include <benchmark/benchmark.h>
+#include <xmmintrin.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace {
+
+using namespace engine;
+
+constexpr int kBlocks = 32;  // one 512-frame chunk of 16-frame blocks
+constexpr int kFrames = 16;
+constexpr double kRate = 48000.0;
+
+struct PairBuffers {
+    float in[4][kBlocks * kFrames];
+    float work[4][kFrames];
+};
+
+void fillNoise(PairBuffers& b) {
+    uint32_t seed = 0x12345678u;
+    for (auto& line : b.in)
+        for (float& v : line) {
+            seed ^= seed << 13;
+            seed ^= seed >> 17;
+            seed ^= seed << 5;
+            v = 0.5f * static_cast<float>(static_cast<int32_t>(seed)) / 2147483648.0f;
+        }
+}
+
+// Restores the floating-point mode at scope exit.
+struct CsrGuard {
+    unsigned int saved = _mm_getcsr();
+    explicit CsrGuard(bool flush) {
+        const unsigned int ftzDaz = 0x8040u;
+        _mm_setcsr(flush ? (saved | ftzDaz) : (saved & ~ftzDaz));
+    }
+    ~CsrGuard() { _mm_setcsr(saved); }
+};
+
+// Two voices of one type, cutoffs sweeping per block as envelopes do, with
+// resonance and drive so that the saturators do real work.
+void BM_FilterPair(benchmark::State& state) {
+    const int32_t type = static_cast<int32_t>(state.range(0));
+    const int32_t driveType = static_cast<int32_t>(state.range(1));
+    CsrGuard csr(true);  // as on the audio thread and the workers
+    static PairBuffers buffers;
+    fillNoise(buffers);
+    FilterCoeffs coeffs[2][kBlocks];
+    for (int b = 0; b < kBlocks; ++b) {
+        computeFilterCoeffs(coeffs[0][b], type, 300.0f + 150.0f * b, 0.6f, 0.3f, kRate, driveType);
+        computeFilterCoeffs(coeffs[1][b], type, 5000.0f - 120.0f * b, 0.4f, 0.3f, kRate, driveType);
+    }
+    FilterState a, bState;
+    resetFilterState(a);
+    resetFilterState(bState);
+    for (auto _ : state) {
+        for (int b = 0; b < kBlocks; ++b) {
+            for (int l = 0; l < 4; ++l)
+                std::memcpy(buffers.work[l], buffers.in[l] + b * kFrames, sizeof(buffers.work[l]));
+            renderFilterPair(&a, &coeffs[0][b], buffers.work[0], buffers.work[1], &bState,
+                             &coeffs[1][b], buffers.work[2], buffers.work[3], kFrames);
+            benchmark::DoNotOptimize(buffers.work);
+        }
+    }
+    const double voiceSamples = 2.0 * kBlocks * kFrames;
+    state.counters["ns_per_voice_sample"] = benchmark::Counter(
+        voiceSamples, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel(driveType == 0 ? "Soft" : "Fuzz");
+}
+
+void filterTypes(benchmark::internal::Benchmark* b) {
+    for (int type = 0; type < kFilterTypeCount; ++type) b->Args({type, 0});
+    b->Args({kFilterPoly24Lp, 3});
+    b->Args({kFilterStateLp, 3});
+}
+BENCHMARK(BM_FilterPair)->Apply(filterTypes);
+
+// A released pair whose input has gone silent: every iteration starts the
+// states just above the smallest normal float, so that they decay through the
+// denormal range while the block renders.
+void BM_FilterDecayingTail(benchmark::State& state) {
+    const int32_t type = static_cast<int32_t>(state.range(0));
+    const bool flush = state.range(1) != 0;
+    CsrGuard csr(flush);
+    FilterCoeffs c;
+    computeFilterCoeffs(c, type, 200.0f, 0.3f, 0.0f, kRate, 0);
+    FilterState a, b;
+    resetFilterState(a);
+    float work[4][kFrames];
+    for (auto _ : state) {
+        for (int ch = 0; ch < 2; ++ch) {
+            a.s1[ch] = 3e-38f;
+            a.s2[ch] = -2e-38f;
+            a.s3[ch] = 4e-38f;
+            a.s4[ch] = 5e-38f;
+            a.lastInput[ch] = 0.0f;
+        }
+        b = a;
+        for (int blk = 0; blk < kBlocks; ++blk) {
+            std::memset(work, 0, sizeof(work));
+            renderFilterPair(&a, &c, work[0], work[1], &b, &c, work[2], work[3], kFrames);
+            benchmark::DoNotOptimize(work);
+        }
+    }
+    const double voiceSamples = 2.0 * kBlocks * kFrames;
+    state.counters["ns_per_voice_sample"] = benchmark::Counter(
+        voiceSamples, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.SetLabel(flush ? "flush-to-zero on" : "flush-to-zero off");
+}
+BENCHMARK(BM_FilterDecayingTail)
+    ->Args({kFilterPoly24Lp, 1})
+    ->Args({kFilterPoly24Lp, 0})
+    ->Args({kFilterStateLp, 1})
+    ->Args({kFilterStateLp, 0});
+
+}  // namespace

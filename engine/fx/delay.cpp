@@ -1,0 +1,163 @@
+#include "engine/fx/delay.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/fx/fx_params.h"
+#include "engine/fx/fx_rack.h"
+
+namespace engine {
+
+const float kDelayBeats[8] = {0.25f, 1.0f / 3.0f, 0.5f, 0.75f, 2.0f / 3.0f, 1.0f, 1.5f, 2.0f};
+
+float delayTargetSamples(int timeChoice, float freeMs, double tempo, float sr) {
+    double seconds;
+    if (timeChoice >= 0 && timeChoice <= 7)
+        seconds = double(kDelayBeats[timeChoice]) * 60.0 / std::max(tempo, 20.0);
+    else
+        seconds = double(freeMs) * 0.001;
+    const float samples = float(double(sr) * seconds);
+    if (!(samples >= 32.0f)) return 32.0f;
+    return std::min(4.0f * sr, samples);
+}
+
+void Delay::reset() {
+    lineL.clear();
+    lineR.clear();
+    delaySmoothed = -1;
+    filterOutL = filterOutR = lowCutL = lowCutR = 0;
+    svfL1[0] = svfL1[1] = svfL2[0] = svfL2[1] = 0;
+    svfR1[0] = svfR1[1] = svfR2[0] = svfR2[1] = 0;
+}
+
+namespace {
+struct Svf {
+    float g, k, G1, G2;
+    // One trapezoidal stage; returns bp and lp through references.
+    static inline void run(float* s, float t, float g, float k, float G, float& bp, float& lp) {
+        (void)k;
+        bp = (g * (t - s[1]) + s[0]) * G;
+        lp = s[1] + g * bp;
+        s[0] = 2.0f * bp - s[0];
+        s[1] = 2.0f * lp - s[1];
+    }
+};
+
+inline float filterEcho(int kind, float t, float* st1, float* st2, const Svf& c) {
+    float bp, lp;
+    Svf::run(st1, t, c.g, c.k, c.G1, bp, lp);
+    float y;
+    switch (kind) {
+        case kDelayLp12: return lp;
+        case kDelayLp24: y = lp; break;
+        case kDelayHp12: return t - c.k * bp - lp;
+        case kDelayHp24: y = t - c.k * bp - lp; break;
+        case kDelayBand: return c.k * bp;
+        default: return t - c.k * bp;  // Notch
+    }
+    Svf::run(st2, y, c.g, 1.8478f, c.G2, bp, lp);
+    return kind == kDelayLp24 ? lp : y - 1.8478f * bp - lp;
+}
+}  // namespace
+
+void Delay::process(const FxRack& rack, float* left, float* right, int frames, const float* p,
+                    float wet, double tempo) {
+    if (frames <= 0) return;
+    const float sr = rack.sampleRate;
+    const float target = delayTargetSamples(int(p[kPDelayTime]), p[kPDelayFreeTime], tempo, sr);
+    if (delaySmoothed < 0.0f) delaySmoothed = target;
+
+    const int32_t newRouting = std::clamp(int32_t(p[kPDelayRouting]), 0, 2);
+    const int32_t newKind = std::clamp(int32_t(p[kPDelayFilter]), 0, 6);
+    const float fadeStep = float(frames) / (0.004f * sr);
+    if (newRouting == routing && newKind == filterKind) {
+        routingFade = routingFade + fadeStep >= 1.0f - 1e-6f ? 1.0f : routingFade + fadeStep;
+    } else {
+        routingFade -= fadeStep;
+        // (the tolerance keeps float rounding from adding a call to the 4 ms)
+        if (routingFade <= 1e-6f) {
+            routingFade = 0;
+            routing = newRouting;
+            filterKind = newKind;
+            svfL1[0] = svfL1[1] = svfL2[0] = svfL2[1] = 0;
+            svfR1[0] = svfR1[1] = svfR2[0] = svfR2[1] = 0;
+        }
+    }
+    const float now = routingFade * wet;
+    const float prev = lastWet;
+    lastWet = now;
+    const bool ramp = routingFade < 1.0f || now != prev;
+    const float rampStep = (now - prev) / float(frames);
+
+    const float at = 1.0f - std::exp(-6.2832f * 800.0f * std::exp2(4.2f * p[kPDelayTone]) / sr);
+    const float ad = 1.0f - std::exp(-1.0f / (0.08f * sr));
+    const float c = 6.2832f * (filterKind == kDelaySoft ? 120.0f : 18.0f) / sr;
+    Svf svf;
+    svf.g = std::tan(std::min(0.45f * sr, p[kPDelayFilterCutoff]) * 3.14159265f / sr);
+    svf.k = 1.4142f * std::exp2(-2.237f * p[kPDelayFilterResonance]);
+    svf.G1 = 1.0f / (1.0f + svf.g * (svf.g + svf.k));
+    svf.G2 = 1.0f / (1.0f + svf.g * (svf.g + 1.8478f));
+    float D = 0.95f * p[kPDelayFeedback];
+    if (filterKind >= kDelayLp12 && filterKind <= kDelayHp24)
+        D /= std::sqrt(std::max(1.0f / svf.k, 1.0f));
+
+    const int32_t mask = lineL.mask;
+    float* dl = lineL.data;
+    float* dr = lineR.data;
+    int32_t w = lineL.writeIndex;
+    const bool mono = routing == kDelayMono;
+    for (int i = 0; i < frames; ++i) {
+        delaySmoothed += ad * (target - delaySmoothed);
+        const int32_t n = int32_t(delaySmoothed);
+        const float f = delaySmoothed - float(n);
+        const float aL = dl[(w - n) & mask], bL = dl[(w - n - 1) & mask];
+        const float tL = aL + (bL - aL) * f;
+        float tR = tL;
+        if (!mono) {
+            const float aR = dr[(w - n) & mask], bR = dr[(w - n - 1) & mask];
+            tR = aR + (bR - aR) * f;
+        }
+        float eL, eR;
+        if (filterKind == kDelaySoft) {
+            filterOutL += at * (tL - filterOutL);
+            filterOutR += at * (tR - filterOutR);
+            eL = filterOutL;
+            eR = filterOutR;
+        } else {
+            eL = filterEcho(filterKind, tL, svfL1, svfL2, svf);
+            eR = mono ? eL : filterEcho(filterKind, tR, svfR1, svfR2, svf);
+            filterOutL = eL;
+        }
+        lowCutL += c * (eL - lowCutL);
+        lowCutR += c * (eR - lowCutR);
+        const float rL = eL - lowCutL;
+        const float rR = eR - lowCutR;
+        const float xL = left[i], xR = right[i];
+        switch (routing) {
+            case kDelayPingPong:
+                dl[w] = delayWrite(0.5f * (xL + xR) + D * rR);
+                dr[w] = delayWrite(D * rL);
+                break;
+            case kDelayStereo:
+                dl[w] = delayWrite(xL + D * rL);
+                dr[w] = delayWrite(xR + D * rR);
+                break;
+            default: {
+                const float m = delayWrite(0.5f * (xL + xR) + D * rL);
+                dl[w] = m;
+                dr[w] = m;
+                break;
+            }
+        }
+        w = (w + 1) & mask;
+        const float v = ramp ? prev + float(i + 1) * rampStep : wet;
+        left[i] = xL + v * rL;
+        right[i] = xR + v * rR;
+    }
+    lineL.writeIndex = w;
+    lineR.writeIndex = w;
+    lineL.dirty = 1;
+    lineR.dirty = 1;
+}
+
+}  // namespace engine

@@ -1,0 +1,263 @@
+#include "engine/start_phase.h"
+
+#include <algorithm>
+#include <cmath>
+#include <complex>
+#include <cstring>
+
+namespace engine {
+
+namespace {
+
+using cf = std::complex<float>;
+
+constexpr double kTwoPi = 6.283185307179586;
+constexpr float kInv2p31 = 1.0f / 2147483648.0f;
+constexpr int kTimes = 3;
+constexpr int kBins = 9;        // bins 1..8 used
+constexpr int kMaxSlots = 5;
+constexpr double kTimePoints[kTimes] = {0.0, 0.05, 0.12};
+
+struct Sums {
+    // [slot][time][bin]: left and right complex sums
+    cf left[kMaxSlots][kTimes][kBins];
+    cf right[kMaxSlots][kTimes][kBins];
+};
+
+// Response of oscillator 1's high-pass (at 0.7 x the fundamental) at harmonics 1..5.
+const cf kHighPassResponse[5] = {
+    {0.67114091f, 0.46979865f}, {0.89086866f, 0.31180403f}, {0.9483667f, 0.22128555f},
+    {0.97028506f, 0.16979988f}, {0.9807768f, 0.13730875f},
+};
+
+inline int floorDiv12(int r) { return r >= 0 ? r / 12 : -((-r + 11) / 12); }
+inline int mod12(int r) { return ((r % 12) + 12) % 12; }
+inline double frac(double x) { return x - std::floor(x); }
+
+void harmonics(const PhaseStack& st, cf h[5])
+{
+    switch (WaveKind(st.kind)) {
+    case WaveKind::Pulse:
+        for (int k = 1; k <= 5; ++k) {
+            const float a = float(kTwoPi) * float(k) * st.pulseWidth;
+            h[k - 1] = cf(std::sin(a), std::cos(a) - 1.0f) / float(k);
+        }
+        break;
+    case WaveKind::Triangle:
+        h[0] = cf(-1.2732f, 0.0f);
+        h[1] = cf(0.0f, 0.0f);
+        h[2] = cf(-0.14146668f, 0.0f);
+        h[3] = cf(0.0f, 0.0f);
+        h[4] = cf(-0.050928f, 0.0f);
+        break;
+    case WaveKind::Sine:
+        h[0] = cf(0.0f, -1.5708f);
+        for (int k = 1; k < 5; ++k)
+            h[k] = cf(0.0f, 0.0f);
+        break;
+    default:   // Saw, Drawn
+        h[0] = cf(0.0f, 1.0f);
+        h[1] = cf(0.0f, 0.5f);
+        h[2] = cf(0.0f, 0.33333334f);
+        h[3] = cf(0.0f, 0.25f);
+        h[4] = cf(0.0f, 0.2f);
+        break;
+    }
+    if (st.oscillator == 0 && WaveKind(st.kind) != WaveKind::Drawn)
+        for (int k = 0; k < 5; ++k)
+            h[k] *= kHighPassResponse[k];
+}
+
+} // namespace
+
+void placeStartPhases(OscUnison osc[3], uint32_t& phaseSeed, const PhaseStack* stacks, int stackCount,
+                      const UnisonLayout* const layouts[3], float P, float strike, float sustainShare)
+{
+    if (stackCount <= 0)
+        return;
+    stackCount = std::min(stackCount, 6);
+
+    int lowest = stacks[0].semitones;
+    for (int s = 1; s < stackCount; ++s)
+        lowest = std::min(lowest, int(stacks[s].semitones));
+
+    const double noteHz = 440.0 * std::exp2((double(P) - 6900.0) / 1200.0);
+    const double lowestHz = 440.0 * std::exp2((double(P) - 6900.0) / 1200.0 + double(lowest) / 12.0);
+
+    int slotClass[kMaxSlots];
+    int slotCount = 0;
+    float expected[kMaxSlots][kBins] = {};
+    static_assert(sizeof(Sums) < 4096, "working data stays small");
+    Sums running{};
+    Sums work{}, best{};
+    float ratio[6][kMaxUnison] = {};
+
+    for (int si = 0; si < stackCount; ++si) {
+        const PhaseStack& st = stacks[si];
+        const UnisonLayout& layout = *layouts[std::clamp(int(st.oscillator), 0, 2)];
+        const int count = std::clamp(int(st.count), 0, kMaxUnison);
+        OscUnison& o = osc[std::clamp(int(st.oscillator), 0, 2)];
+        cf h[5];
+        harmonics(st, h);
+
+        int slotOf[kMaxUnison];
+        int stepOf[kMaxUnison];
+        float glv[kMaxUnison], grv[kMaxUnison];
+        cf rho[kMaxUnison][kTimes];
+        for (int i = 0; i < count; ++i) {
+            const float off = layout.semitoneOffset[i];
+            const int R = int(std::lround(off)) + st.semitones - lowest;
+            const int c = mod12(R);
+            int slot = -1;
+            for (int q = 0; q < slotCount; ++q)
+                if (slotClass[q] == c)
+                    slot = q;
+            if (slot < 0) {
+                if (slotCount < kMaxSlots) {
+                    slotClass[slotCount] = c;
+                    slot = slotCount++;
+                } else {
+                    slot = 0;
+                }
+            }
+            slotOf[i] = slot;
+            const int oct = R >= 0 ? std::min(floorDiv12(R), 4) : 0;
+            stepOf[i] = R >= 0 ? (1 << oct) : 1;
+            glv[i] = layout.gainL[i] * st.gainLeft;
+            grv[i] = layout.gainR[i] * st.gainRight;
+            float delta;
+            if (layout.randomSpread)
+                delta = (i == 0 && (count & 1)) ? 0.0f : o.unisonRandom[0][i] * 0.11f;
+            else
+                delta = layout.detune[i];
+            const double fa = (1.0 + double(delta * st.detuneAmount)) * double(layout.frequencyRatio[i]) * st.frequency;
+            const double fn = std::exp2(double(R) / 12.0) * lowestHz;
+            ratio[si][i] = float(fn / noteHz);
+            const double beat = fa - fn;
+            for (int t = 0; t < kTimes; ++t) {
+                const double a = kTwoPi * frac(beat * kTimePoints[t]);
+                rho[i][t] = t == 0 ? cf(1.0f, 0.0f) : cf(float(std::cos(a)), float(std::sin(a)));
+            }
+            const float q = glv[i] * glv[i] + grv[i] * grv[i];
+            if (oct <= 3) {
+                const int mult = 1 << oct;
+                const int kmax = oct == 0 ? 5 : oct == 1 ? 4 : oct == 2 ? 2 : 1;
+                for (int k = 1; k <= kmax; ++k)
+                    expected[slot][k * mult] += q * std::norm(h[k - 1]);
+            }
+        }
+
+        const int trials = (stackCount == 1 && count == 1) ? 1 : 6;
+        double bestScore = 1e30;
+        bool haveBest = false;
+        uint32_t candidate[kMaxUnison], bestPhase[kMaxUnison];
+        for (int trial = 0; trial < trials; ++trial) {
+            work = running;
+            const int32_t a = drawSigned(phaseSeed);
+            const int32_t bsign = drawSigned(phaseSeed);
+            const int32_t cz = drawSigned(phaseSeed);
+            const double Y = (double(float(a) * kInv2p31) * 0.5 + 0.5) * double(count);
+            const double sigma = bsign < 0 ? -1.0 : 1.0;
+            const double Z = double(float(cz) * kInv2p31) * 0.5;
+            for (int i = 0; i < count; ++i) {
+                int pos;
+                if ((count & 1) == 0)
+                    pos = i;
+                else if (i == 0)
+                    pos = count / 2;
+                else if (i <= count / 2)
+                    pos = i - 1;
+                else
+                    pos = i;
+                const double j = count >= 2 ? double(float(drawSigned(phaseSeed)) * kInv2p31) * 0.05 : 0.0;
+                const double u = double(pos) + Y;
+                const double phi = frac(sigma * u * u / (2.0 * double(count)) + Z + j);
+                candidate[i] = uint32_t(uint64_t(phi * 4294967040.0));
+                const double ang = kTwoPi * phi;
+                const cf e(float(std::cos(ang)), float(std::sin(ang)));
+                const int m = stepOf[i];
+                const int slot = slotOf[i];
+                for (int t = 0; t < kTimes; ++t) {
+                    const cf z = e * rho[i][t];
+                    cf zk = z;
+                    for (int k = 1; k <= 5 && k * m <= 8; ++k) {
+                        const cf v = h[k - 1] * zk;
+                        work.left[slot][t][k * m] += glv[i] * v;
+                        work.right[slot][t][k * m] += grv[i] * v;
+                        zk *= z;
+                    }
+                }
+            }
+            double score = 0.0;
+            for (int s = 0; s < slotCount; ++s) {
+                double ys = 1e-12;
+                int K = 0;
+                for (int n = 1; n <= 8; ++n) {
+                    if (expected[s][n] > 0.0f) {
+                        ys += double(expected[s][n]);
+                        if (K == 0)
+                            K = n;
+                    }
+                }
+                if (K == 0)
+                    continue;
+                for (int t = 0; t < kTimes; ++t) {
+                    double A[kBins];
+                    double total = 0.0;
+                    for (int n = 1; n <= 8; ++n) {
+                        A[n] = double(std::norm(work.left[s][t][n])) + double(std::norm(work.right[s][t][n]));
+                        total += A[n];
+                    }
+                    const double l1 = std::log(total / ys + 0.001);
+                    const double l2 = std::log(A[K] / double(expected[s][K]) + 0.001);
+                    score += ys * (l1 * l1 + 0.5 * l2 * l2);
+                }
+            }
+            // The first trial is kept even if its score is not a number.
+            if (score < bestScore || !haveBest) {
+                if (score < bestScore)
+                    bestScore = score;
+                haveBest = true;
+                best = work;
+                std::memcpy(bestPhase, candidate, sizeof(uint32_t) * size_t(count));
+            }
+        }
+        running = best;
+        for (int i = 0; i < count; ++i)
+            o.startPhase[st.set & 1][i] = bestPhase[i];
+    }
+
+    // Strike alignment: turn the whole ensemble so that the played note's
+    // fundamental starts at a phase tied to the strike.
+    if (strike < 0.0f || lowest < -47 || lowest > 0 || slotCount == 0)
+        return;
+    const int c0 = mod12(-lowest);
+    int slot = -1;
+    for (int q = 0; q < slotCount; ++q)
+        if (slotClass[q] == c0)
+            slot = q;
+    if (slot < 0)
+        return;
+    const int nf = 1 << ((-lowest) / 12);
+    const cf z0 = running.left[slot][0][nf] + running.right[slot][0][nf];
+    if (std::norm(z0) < 1e-6f)
+        return;
+    const double x = noteHz * (double(-1.7f) * std::exp2(double(-4.2f) * double(std::min(1.0f, strike)))) *
+                         (1.0 + double(1.5f) * double(sustainShare)) * 0.0005 - 0.075;
+    const double shift = std::atan2(double(z0.imag()), double(z0.real())) / -kTwoPi + x;
+    for (int si = 0; si < stackCount; ++si) {
+        const PhaseStack& st = stacks[si];
+        const int count = std::clamp(int(st.count), 0, kMaxUnison);
+        OscUnison& o = osc[std::clamp(int(st.oscillator), 0, 2)];
+        for (int i = 0; i < count; ++i) {
+            double w = double(ratio[si][i]) * shift * 4294967296.0;
+            if (!std::isfinite(w))
+                continue;
+            if (!(std::fabs(w) < 9.0e18))
+                w = std::fmod(w, 4294967296.0);
+            o.startPhase[st.set & 1][i] += uint32_t(uint64_t(int64_t(w)));
+        }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <vector>
+
+#include "engine/oscillator.h"
+#include "engine/unison.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kN = 4096;
+
+UnisonLayout plainLayout()
+{
+    UnisonLayout l;
+    computeUnisonLayout(l, 1, 0, 0, 0.0f, 0.0f, 1.0f, true);
+    return l;
+}
+
+// Renders one plain oscillator (one unison voice, gain 1) for kN samples.
+std::vector<float> renderPlain(WaveKind kind, float increment, float pulseWidth = 0.5f, uint32_t phase = 0)
+{
+    OscUnison osc{};
+    osc.startPhase[0][0] = phase;
+    const UnisonLayout layout = plainLayout();
+    std::vector<float> out(kN);
+    for (int pos = 0; pos < kN; pos += 16) {
+        float l[16] = {}, r[16] = {};
+        renderOscStack(osc, 0, layout, kind, 1.0f, 1.0f, pulseWidth, increment, 0.0f, 0.0f, DrawnTables{}, l, r, 16);
+        for (int k = 0; k < 16; ++k)
+            out[size_t(pos + k)] = l[k];
+    }
+    return out;
+}
+
+// Share of the signal's power that lies off the harmonics of `cycles` cycles per kN samples.
+double aliasShare(const std::vector<float>& x, int cycles)
+{
+    double harmonic = 0.0, other = 0.0;
+    std::vector<double> c(kN), s(kN);
+    for (int n = 0; n < kN; ++n) {
+        c[size_t(n)] = std::cos(2.0 * M_PI * n / kN);
+        s[size_t(n)] = std::sin(2.0 * M_PI * n / kN);
+    }
+    for (int k = 1; k < kN / 2; ++k) {
+        double re = 0.0, im = 0.0;
+        int idx = 0;
+        for (int n = 0; n < kN; ++n) {
+            re += x[size_t(n)] * c[size_t(idx)];
+            im -= x[size_t(n)] * s[size_t(idx)];
+            idx = (idx + k) & (kN - 1);
+        }
+        const double p = re * re + im * im;
+        (k % cycles == 0 ? harmonic : other) += p;
+    }
+    return other / (harmonic + other);
+}
+
+} // namespace
+
+TEST(Oscillator, HighSawStaysBandLimited)
+{
+    // 301 cycles in 4096 samples: about 3.5 kHz at 48 kHz, harmonics above Nyquist from the 7th.
+    const int cycles = 301;
+    const float inc = float(cycles) / float(kN);
+    const std::vector<float> saw = renderPlain(WaveKind::Saw, inc);
+    // A naive ramp for comparison.
+    std::vector<float> naive(kN);
+    for (int n = 0; n < kN; ++n) {
+        const double p = std::fmod(double(n) * inc, 1.0);
+        naive[size_t(n)] = float(2.0 * p - 1.0);
+    }
+    const double bl = aliasShare(saw, cycles);
+    const double raw = aliasShare(naive, cycles);
+    EXPECT_LT(bl, 2e-3) << "aliasing share " << bl;
+    EXPECT_LT(bl, raw / 10.0) << "band limited " << bl << ", naive " << raw;
+}
+
+TEST(Oscillator, WaveShapesAtLowPitch)
+{
+    const float inc = 1.0f / 400.0f;   // far from any correction region in mid-cycle
+    struct Case {
+        WaveKind kind;
+        float quarter;   // value a quarter into the cycle
+        float mid;       // value just past half
+    };
+    const Case cases[] = {
+        {WaveKind::Saw, -0.5f, 0.0f},
+        {WaveKind::Triangle, 0.0f, 1.0f},
+        {WaveKind::Sine, 1.0f, 0.0f},
+    };
+    for (const Case& c : cases) {
+        const std::vector<float> x = renderPlain(c.kind, inc);
+        EXPECT_NEAR(x[100], c.quarter, 2e-3f) << int(c.kind);
+        EXPECT_NEAR(x[200], c.mid, 5e-3f) << int(c.kind);   // the corner is rounded by its correction
+        for (float v : x)
+            EXPECT_LE(std::fabs(v), 1.1f);
+    }
+}
+
+TEST(Oscillator, PulseHasNoDcAtAnyWidth)
+{
+    const int cycles = 64;   // whole cycles in the window
+    for (float width : {0.2f, 0.5f, 0.8f}) {
+        const std::vector<float> x = renderPlain(WaveKind::Pulse, float(cycles) / kN, width);
+        double sum = 0.0;
+        for (float v : x)
+            sum += v;
+        EXPECT_NEAR(sum / kN, 0.0, 2e-3) << width;
+        // High for the first `width` of the cycle at 2 - 2 width, low at -2 width.
+        EXPECT_NEAR(x[size_t(kN / cycles * width / 2)], 2.0f - 2.0f * width, 1e-3f);
+        EXPECT_NEAR(x[size_t(kN / cycles * (1.0f + width) / 2)], -2.0f * width, 1e-3f);
+    }
+}
+
+TEST(Oscillator, LevelTableSearch)
+{
+    const float* limit = waveLevelLimits();
+    EXPECT_FLOAT_EQ(limit[0], 1.0f / 2046.0f);
+    for (int start : {0, 7, 19}) {
+        EXPECT_EQ(chooseWaveLevel(start, limit[0] * 0.5f), 0);
+        EXPECT_EQ(chooseWaveLevel(start, limit[4]), 4);
+        EXPECT_EQ(chooseWaveLevel(start, limit[4] * 1.001f), 5);
+        EXPECT_EQ(chooseWaveLevel(start, 0.45f), 19);
+    }
+}
+
+TEST(Oscillator, IncrementsAreClampedAndPhasesAdvance)
+{
+    OscUnison osc{};
+    UnisonLayout layout;
+    computeUnisonLayout(layout, 4, 1, 0, 0.5f, 0.5f, 1.0f, true);
+    float l[16] = {}, r[16] = {};
+    renderOscStack(osc, 0, layout, WaveKind::Saw, 1.0f, 1.0f, 0.5f, 2.0f, 1.0f, 0.0f, DrawnTables{}, l, r, 16);
+    const uint32_t maxStep = uint32_t(0.45f * 4294967296.0f);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(osc.startPhase[0][i], uint32_t(maxStep * 16u)) << i;
+    for (int k = 0; k < 16; ++k) {
+        EXPECT_TRUE(std::isfinite(l[k]));
+        EXPECT_TRUE(std::isfinite(r[k]));
+    }
+    // Set B stays where it was.
+    for (int i = 0; i < kMaxUnison; ++i)
+        EXPECT_EQ(osc.startPhase[1][i], 0u);
+}
+
+TEST(Oscillator, VectorStackMatchesScalarReference)
+{
+    OscUnison osc{};
+    UnisonLayout layout;
+    computeUnisonLayout(layout, 7, 0, 5, 0.7f, 0.7f, 1.0f, true);
+    for (int i = 0; i < kMaxUnison; ++i)
+        osc.startPhase[0][i] = 0x12345678u * uint32_t(i + 1);
+    const OscUnison start = osc;
+    const float inc = 0.013f, det = 0.3f;
+    for (WaveKind kind : {WaveKind::Saw, WaveKind::Pulse, WaveKind::Triangle, WaveKind::Sine}) {
+        osc = start;
+        float l[16] = {}, r[16] = {};
+        renderOscStack(osc, 0, layout, kind, 0.8f, 0.6f, 0.3f, inc, det, 0.0f, DrawnTables{}, l, r, 16);
+        for (int k = 0; k < 16; ++k) {
+            double refL = 0.0;
+            for (int i = 0; i < layout.voiceCount; ++i) {
+                const float f = std::min(layout.frequencyRatio[i] * inc * (1.0f + layout.detune[i] * det), 0.45f);
+                const uint32_t step = uint32_t(int64_t(f * 4294967296.0f));
+                const uint32_t p = start.startPhase[0][i] + step * uint32_t(k);
+                const float b = 0.5f / f;
+                float s = 0.0f;
+                switch (kind) {
+                case WaveKind::Saw: s = sawSample(p, b); break;
+                case WaveKind::Pulse: s = pulseSample(p, uint32_t(uint64_t(0.3f * 4294967040.0f)), b); break;
+                case WaveKind::Triangle: s = triangleSample(p, b, f); break;
+                default: s = sineSample(p); break;
+                }
+                refL += double(layout.gainL[i] * 0.8f) * s;
+            }
+            EXPECT_NEAR(l[k], refL, 1e-5) << int(kind) << " frame " << k;
+        }
+    }
+}

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/unison.h"
+
+using namespace engine;
+
+namespace {
+
+float powerOf(const UnisonLayout& l)
+{
+    float p = 0.0f;
+    for (int i = 0; i < kMaxUnison; ++i)
+        p += l.gainL[i] * l.gainL[i] + l.gainR[i] * l.gainR[i];
+    return p / 2.0f;   // per channel, width 0 gives equal channels
+}
+
+} // namespace
+
+TEST(UnisonLayout, DefaultOscillatorOne)
+{
+    UnisonLayout l;
+    computeUnisonLayout(l, 7, 0, 0, 0.7f, 0.7f, 0.8f * 0.42f, false);
+    ASSERT_EQ(l.voiceCount, 7);
+    EXPECT_EQ(l.randomSpread, 0);
+    EXPECT_NEAR(l.gainL[0], 0.1902f, 1e-4f);
+    EXPECT_NEAR(l.gainR[0], 0.1902f, 1e-4f);
+    EXPECT_EQ(l.detune[0], 0.0f);
+    const float detune[6] = {-0.11f, -0.0629f, -0.0195f, 0.0199f, 0.0622f, 0.1075f};
+    const float gl[6] = {0.2402f, 0.1389f, 0.2099f, 0.1635f, 0.2270f, 0.1145f};
+    const float gr[6] = {0.1145f, 0.2270f, 0.1635f, 0.2099f, 0.1389f, 0.2402f};
+    for (int i = 1; i <= 6; ++i) {
+        EXPECT_FLOAT_EQ(l.detune[i], detune[i - 1]) << i;
+        EXPECT_NEAR(l.gainL[i], gl[i - 1], 1e-4f) << i;
+        EXPECT_NEAR(l.gainR[i], gr[i - 1], 1e-4f) << i;
+        EXPECT_EQ(l.frequencyRatio[i], 1.0f);
+    }
+    for (int i = 7; i < kMaxUnison; ++i) {
+        EXPECT_EQ(l.gainL[i], 0.0f);
+        EXPECT_EQ(l.gainR[i], 0.0f);
+        EXPECT_EQ(l.frequencyRatio[i], 1.0f);
+        EXPECT_EQ(l.detune[i], 0.0f);
+    }
+}
+
+TEST(UnisonLayout, TwoVoicesSitLeftAndRight)
+{
+    UnisonLayout l;
+    computeUnisonLayout(l, 2, 0, 0, 0.7f, 0.7f, 1.0f, false);
+    EXPECT_FLOAT_EQ(l.detune[0], -0.11f);
+    EXPECT_FLOAT_EQ(l.detune[1], 0.11f);
+    EXPECT_NEAR(l.gainL[0], 1.3396f, 1e-4f);
+    EXPECT_NEAR(l.gainR[0], 0.6382f, 1e-4f);
+    EXPECT_NEAR(l.gainL[1], 0.6382f, 1e-4f);
+    EXPECT_NEAR(l.gainR[1], 1.3396f, 1e-4f);
+}
+
+TEST(UnisonLayout, SingleVoice)
+{
+    const float mix = 0.7f;
+    const float o = 1.0f - 0.62f * mix, t = (1.15f - 0.5f * mix) * mix;
+    const float u = o * o + 6.0f * t * t;
+    UnisonLayout l;
+    computeUnisonLayout(l, 1, 0, 0, mix, 0.7f, 0.5f, false);
+    EXPECT_EQ(l.voiceCount, 1);
+    EXPECT_NEAR(l.gainL[0], std::sqrt(u) * 0.5f, 1e-6f);
+    computeUnisonLayout(l, 1, 0, 0, mix, 0.7f, 0.5f, true);
+    EXPECT_NEAR(l.gainL[0], 0.5f, 1e-6f);
+    EXPECT_NEAR(l.gainR[0], 0.5f, 1e-6f);
+}
+
+TEST(UnisonLayout, ChordStacks)
+{
+    struct Case {
+        int voices, stack;
+        float expected[16];
+    };
+    const Case cases[] = {
+        // Major over 5 voices: centre root, inner pair the third, outer pair the fifth.
+        {5, 5, {0, 7, 4, 4, 7}},
+        // Minor 7 over 4 voices: the pairs play 0/3 and 7/10.
+        {4, 8, {7, 0, 3, 10}},
+        // Octave over 3 voices.
+        {3, 1, {0, 12, 12}},
+    };
+    for (const Case& c : cases) {
+        UnisonLayout l;
+        computeUnisonLayout(l, c.voices, 0, c.stack, 0.5f, 0.5f, 1.0f, true);
+        for (int i = 0; i < c.voices; ++i) {
+            EXPECT_EQ(l.semitoneOffset[i], c.expected[i]) << "voices " << c.voices << " index " << i;
+            EXPECT_NEAR(l.frequencyRatio[i], std::exp2(c.expected[i] / 12.0f), 1e-6f);
+        }
+    }
+}
+
+TEST(UnisonLayout, NormalizedPowerIsOneForEveryCount)
+{
+    for (int voices = 1; voices <= 16; ++voices) {
+        for (float mix : {0.0f, 0.3f, 0.7f, 1.0f}) {
+            UnisonLayout l;
+            computeUnisonLayout(l, voices, 1, 0, mix, 0.0f, 1.0f, true);
+            EXPECT_NEAR(powerOf(l), 1.0f, 2e-5f) << voices << " voices, mix " << mix;
+        }
+    }
+}
+
+TEST(UnisonLayout, SpreadsAndClamping)
+{
+    UnisonLayout l;
+    computeUnisonLayout(l, 5, 2, 0, 0.5f, 0.5f, 1.0f, true);   // Tight: cubic
+    EXPECT_FLOAT_EQ(l.detune[4], 0.11f);
+    EXPECT_FLOAT_EQ(l.detune[3], 0.11f * 0.125f);
+    computeUnisonLayout(l, 5, 3, 0, 0.5f, 0.5f, 1.0f, true);   // Random uses the Even detunes and the flag
+    EXPECT_EQ(l.randomSpread, 1);
+    EXPECT_FLOAT_EQ(l.detune[3], 0.055f);
+    computeUnisonLayout(l, 40, 9, 0, 0.5f, 0.5f, 1.0f, true);  // clamped to 16, unknown spread is Classic
+    EXPECT_EQ(l.voiceCount, 16);
+    EXPECT_EQ(l.randomSpread, 0);
+    computeUnisonLayout(l, -3, 0, 99, 0.5f, 2.0f, 1.0f, true);  // odd values do not read outside tables
+    EXPECT_EQ(l.voiceCount, 1);
+    for (int i = 0; i < kMaxUnison; ++i) {
+        EXPECT_TRUE(std::isfinite(l.gainL[i]));
+        EXPECT_TRUE(std::isfinite(l.gainR[i]));
+    }
+}
