@@ -52,6 +52,23 @@ TEST(Microphone, RecordsFromTheInputDevice) {
     for (size_t i = exact; i < kMicrophoneCapacity; i += 997) ASSERT_EQ(mic->samples()[i], 0) << i;
 }
 
+TEST(Microphone, TakeLeftRunningFillsTheBuffer) {
+    if (waveInGetNumDevs() == 0) {
+        if (deviceExpected()) FAIL() << "the private sound configuration offers no wave input";
+        GTEST_SKIP() << "no wave input on this system";
+    }
+    auto mic = createMicrophone();
+    ASSERT_NE(mic, nullptr);
+    // A real device takes 12 s; the null capture source of the test
+    // configuration delivers faster than real time.
+    for (int i = 0; i < 140 && !mic->isFull(); ++i) Sleep(100);
+    ASSERT_TRUE(mic->isFull());
+    EXPECT_NE(static_cast<WinMic*>(mic.get())->device, nullptr) << "full, but still open until stopped";
+    EXPECT_EQ(mic->samplesRecorded(), kMicrophoneCapacity);
+    mic->stop();
+    EXPECT_EQ(mic->samplesRecorded(), kMicrophoneCapacity);
+}
+
 TEST(Microphone, ClockEstimateIsCappedAtTwelveSeconds) {
     // A take whose start lies 20 s in the past reports the capacity, never more.
     WinMic mic;

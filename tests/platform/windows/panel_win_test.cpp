@@ -737,6 +737,51 @@ TEST_F(PanelTest, SaveDialogAddsTheExtensionToTheSuggestedName) {
     EXPECT_STREQ(cwdAfter, cwdBefore) << "the dialog leaves the current folder alone";
 }
 
+TEST_F(PanelTest, SaveDialogAsksBeforeReplacingAFile) {
+    const std::string folder = documentsFolder();
+    const std::string target = folder + "\\Existing.korvalzyn";
+    {
+        std::ofstream f(pathFromUtf8(target), std::ios::binary);
+        f << "old";
+    }
+    const DWORD thread = GetCurrentThreadId();
+    HWND saveDialog = nullptr;
+    bool confirmed = false;
+    ModalHelper helper([&] {
+        HWND dlg = findDialog(thread);
+        if (!dlg) return false;
+        if (!saveDialog) {
+            saveDialog = dlg;
+            PostMessageW(dlg, WM_COMMAND, IDOK, 0);
+            return false;
+        }
+        // The confirmation is a second dialog owned by the first.
+        HWND confirm = nullptr;
+        std::pair<HWND, HWND*> search(saveDialog, &confirm);
+        EnumThreadWindows(
+            thread,
+            [](HWND w, LPARAM p) -> BOOL {
+                auto* pair = reinterpret_cast<std::pair<HWND, HWND*>*>(p);
+                wchar_t cls[32] = {};
+                GetClassNameW(w, cls, 32);
+                if (w != pair->first && wcscmp(cls, L"#32770") == 0 && IsWindowVisible(w)) {
+                    *pair->second = w;
+                    return FALSE;
+                }
+                return TRUE;
+            },
+            reinterpret_cast<LPARAM>(&search));
+        if (!confirm) return false;
+        confirmed = true;
+        PostMessageW(confirm, WM_COMMAND, IDYES, 0);
+        return true;
+    });
+    EXPECT_EQ(window->chooseFileToSave(folder, "Existing", "korvalzyn"), target);
+    EXPECT_TRUE(confirmed);
+    std::error_code ec;
+    std::filesystem::remove(pathFromUtf8(target), ec);
+}
+
 TEST_F(PanelTest, DestroyedParentLeavesThePanelHarmless) {
     HWND own = makeHost();
     ASSERT_NE(own, nullptr);
