@@ -33,7 +33,6 @@ class RecordingEvents : public PanelEvents {
 public:
     struct Paint {
         bool full;
-        RECT update;  // the window's update rectangle as the paint began
     };
     std::vector<Paint> paints;
     std::vector<Call> calls;
@@ -41,22 +40,16 @@ public:
     // What the next paints draw and report.
     Gdiplus::Color fillColor{255, 255, 0, 0};
     PixelRect fillRect{0, 0, 0, 0};
-    PixelRect reportOnce{0, 0, 0, 0};
-    bool fillAll = true;
-    HWND window = nullptr;
 
     PixelRect paint(Gdiplus::Graphics& g, bool full) override {
-        Paint p{full, {}};
-        paints.push_back(p);
+        paints.push_back(Paint{full});
         Gdiplus::SolidBrush brush(fillColor);
-        if (full && fillAll) {
+        if (full) {
             g.FillRectangle(&brush, 0, 0, 10000, 10000);
         } else if (fillRect.width > 0) {
             g.FillRectangle(&brush, fillRect.x, fillRect.y, fillRect.width, fillRect.height);
         }
-        PixelRect r = reportOnce.width > 0 ? reportOnce : fillRect;
-        reportOnce = {0, 0, 0, 0};
-        return r;
+        return fillRect;
     }
     void tick() override { ++ticks; }
     void mouseDown(float x, float y, bool shift, bool ctrl, bool dbl) override {
@@ -69,7 +62,15 @@ public:
         c.shift = shift;
         calls.push_back(c);
     }
-    void mouseUp(float x, float y) override { calls.push_back(Call{"up", x, y}); }
+    void mouseUp(float x, float y) override {
+        calls.push_back(Call{"up", x, y});
+        if (releaseOnUp) {
+            PanelWindow* w = releaseOnUp;
+            releaseOnUp = nullptr;
+            w->setMouseCapture(false);
+        }
+    }
+    PanelWindow* releaseOnUp = nullptr;  // release the capture in the next mouseUp, as an editor does
     void mouseLeave() override { calls.push_back(Call{"leave"}); }
     void rightClick(float x, float y) override { calls.push_back(Call{"right", x, y}); }
     void wheel(float x, float y, float notches, bool shift) override {
@@ -162,7 +163,6 @@ protected:
         panel = static_cast<WinPanel*>(window.get());
         hwnd = static_cast<HWND>(window->nativeHandle());
         ASSERT_NE(hwnd, nullptr);
-        events.window = hwnd;
         UpdateWindow(hwnd);
         drain();
     }
@@ -359,6 +359,19 @@ TEST_F(PanelTest, CaptureAndItsLossEndTheGesture) {
     EXPECT_EQ(c[0].what, "up");
     EXPECT_EQ(c[0].x, 0.0f);
     EXPECT_EQ(c[0].y, 0.0f);
+
+    // An editor that releases the capture while handling the button's release
+    // sees mouseUp twice: with the position, then re-entrantly with 0, 0.
+    window->setMouseCapture(true);
+    events.releaseOnUp = window.get();
+    SendMessageW(hwnd, WM_LBUTTONUP, 0, MAKELPARAM(33, 44));
+    c = events.take();
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].x, 33.0f);
+    EXPECT_EQ(c[0].y, 44.0f);
+    EXPECT_EQ(c[1].what, "up");
+    EXPECT_EQ(c[1].x, 0.0f);
+    EXPECT_EQ(GetCapture(), nullptr);
 
     // Releasing while another window holds the capture leaves it there.
     SetCapture(parent);
