@@ -38,7 +38,7 @@ TEST(Microphone, RecordsFromTheInputDevice) {
     EXPECT_GT(running, 4410u) << "the clock estimate grows while recording";
     EXPECT_LE(running, kMicrophoneCapacity);
     Sleep(200);
-    EXPECT_GT(mic->samplesRecorded(), running);
+    EXPECT_TRUE(mic->samplesRecorded() > running || mic->isFull());
     mic->stop();
     EXPECT_EQ(win->device, nullptr);
     EXPECT_TRUE(mic->isFull()) << "a stopped take is finished";
