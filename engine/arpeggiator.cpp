@@ -50,7 +50,7 @@ int32_t arpRandomPosition(uint32_t& seed, int32_t e, int32_t lastPosition) {
   return q;
 }
 
-uint32_t arpKeysHash(const int32_t* slots, int32_t count) {
+uint32_t heldKeysHash(const int32_t* slots, int32_t count) {
   uint32_t hash = 0x811c9dc5u;
   for (int32_t i = 0; i < count; ++i) hash = (hash ^ uint32_t(slots[i])) * 16777619u;
   return hash;

@@ -156,6 +156,14 @@ bool advancePhase(double& phase, double cyclesPerSecond, int frames, double rate
     return false;
 }
 
+// Which parameters skip the smoothing (choices and counts), looked up once per process.
+struct SteppedTable {
+    uint8_t stepped[kParamCount];
+    SteppedTable() {
+        for (int i = 0; i < kParamCount; ++i) stepped[i] = isSteppedParam(i) ? 1 : 0;
+    }
+};
+
 inline float seedToRandom(uint32_t seed) {
     return static_cast<float>(static_cast<int32_t>(seed)) * 4.656612873077393e-10f;  // 2^-31
 }
@@ -179,12 +187,13 @@ void Synth::updateControls(int32_t frames) {
     macrosActive = anyMacro ? 1 : 0;
 
     // 2. Smooth, shape and convert every parameter; a steady one costs one comparison.
+    static const SteppedTable table;
     for (int i = 0; i < kParamCount; ++i) {
         float target = params[i].load(std::memory_order_relaxed);
         // Values outside 0..1 (or not numbers at all) would stick in the smoother for good.
         target = target >= 0.0f ? std::min(target, 1.0f) : 0.0f;
         float sm = smoothed[i];
-        if (isSteppedParam(i)) {
+        if (table.stepped[i]) {
             sm = target;
         } else if (sm != target) {
             sm += (target - sm) * s;

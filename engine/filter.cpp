@@ -8,6 +8,8 @@
 // state-variable), where it saturates and which output it taps.
 #include "engine/filter.h"
 
+#include "engine/params.h"
+
 #include <cmath>
 #include <cstring>
 
@@ -195,6 +197,27 @@ float smoothFilterCutoff(float targetHz, float& cutoff, uint8_t& firstBlock) {
 float filterResonance(float resonanceParam, float resonanceMod) {
     const float mod = resonanceMod > -1.0f ? (resonanceMod < 1.0f ? resonanceMod : 1.0f) : -1.0f;
     return clamp01(mod + resonanceParam);
+}
+
+namespace {
+
+// A plain choice value as an integer; anything that is not a small
+// non-negative number becomes 0.
+int32_t choiceIndex(float plain) {
+    return plain >= 0.0f && plain < 1024.0f ? static_cast<int32_t>(plain) : 0;
+}
+
+}  // namespace
+
+void computeVoiceFilter(FilterCoeffs& out, const float* plain, double sampleRate,
+                        const FilterModulation& mod, float resonanceMod, float& cutoff,
+                        uint8_t& firstBlock) {
+    const float target = filterCutoffTarget(plain[pid::FilterCutoff], mod);
+    const float smoothed = smoothFilterCutoff(target, cutoff, firstBlock);
+    const float resonance = filterResonance(plain[pid::FilterResonance], resonanceMod);
+    computeFilterCoeffs(out, choiceIndex(plain[pid::FilterType]), smoothed, resonance,
+                        plain[pid::FilterDrive], sampleRate,
+                        choiceIndex(plain[pid::FilterDriveType]));
 }
 
 // ---- Kernels ----

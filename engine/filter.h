@@ -168,4 +168,13 @@ float smoothFilterCutoff(float targetHz, float& cutoff, uint8_t& firstBlock);
 // Resonance of the block: clamp(clamp(resonanceMod, -1, 1) + resonance, 0, 1).
 float filterResonance(float resonanceParam, float resonanceMod);
 
+// A voice's filter work for one block after its oscillators: the cutoff
+// target from the block's plain parameter values and the modulation, its
+// smoothing (cutoff and firstBlock are the voice's), the resonance with the
+// note's resonanceMod, and the coefficients for the Filter Type, Filter Drive
+// and Filter Drive Type (choices truncated to integers).
+void computeVoiceFilter(FilterCoeffs& out, const float* plain, double sampleRate,
+                        const FilterModulation& mod, float resonanceMod, float& cutoff,
+                        uint8_t& firstBlock);
+
 }  // namespace engine

@@ -11,18 +11,20 @@
 namespace engine {
 
 StepTime splitStepPosition(double position, double swing) {
+  // The position is a sum of per-block increments: a step that is due within the rounding of
+  // that sum counts as begun, so step changes land on the block their frame computes.
   StepTime t;
-  const double whole = std::floor(position);
+  const double whole = std::floor(position + kStepTolerance);
   t.n = int64_t(whole);
-  t.f = position - whole;
+  t.f = std::max(0.0, position - whole);
   // Odd steps come late: until swing has passed, the previous (even) step still runs.
-  if ((t.n & 1) != 0 && t.f < swing) {
+  if ((t.n & 1) != 0 && t.f < swing - kStepTolerance) {
     t.n -= 1;
     t.f += 1.0;
   }
   if ((t.n & 1) != 0) {
     t.s = -swing;
-    t.f -= swing;
+    t.f = std::max(0.0, t.f - swing);
   } else {
     t.s = swing;
   }

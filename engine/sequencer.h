@@ -53,6 +53,9 @@ constexpr uint32_t sanitize(uint32_t word) {
 // Where a position (in steps since the start) lies in the swung pattern: step n, the time f
 // since that step began and the step's swing share s (+swing for even steps, which last
 // 1 + swing, -swing for odd steps, which last 1 - swing).
+// Step times within this much of a step boundary count as reached.
+constexpr double kStepTolerance = 0.000000001;
+
 struct StepTime {
   int64_t n;
   double f;
@@ -86,7 +89,7 @@ int32_t arpOrderIndex(int32_t order, int32_t p, int32_t e);
 int32_t arpRandomPosition(uint32_t& seed, int32_t e, int32_t lastPosition);
 
 // FNV-1a 32 over the held key slots, each taken as one 32-bit value.
-uint32_t arpKeysHash(const int32_t* slots, int32_t count);
+uint32_t heldKeysHash(const int32_t* slots, int32_t count);
 
 
 // ---- Fit Chord ------------------------------------------------------------------------

@@ -71,10 +71,11 @@ void Delay::process(const FxRack& rack, float* left, float* right, int frames, c
     const int32_t newKind = std::clamp(int32_t(p[kPDelayFilter]), 0, 6);
     const float fadeStep = float(frames) / (0.004f * sr);
     if (newRouting == routing && newKind == filterKind) {
-        routingFade = std::min(routingFade + fadeStep, 1.0f);
+        routingFade = routingFade + fadeStep >= 1.0f - 1e-6f ? 1.0f : routingFade + fadeStep;
     } else {
         routingFade -= fadeStep;
-        if (routingFade <= 0.0f) {
+        // (the tolerance keeps float rounding from adding a call to the 4 ms)
+        if (routingFade <= 1e-6f) {
             routingFade = 0;
             routing = newRouting;
             filterKind = newKind;

@@ -38,12 +38,32 @@ constexpr float kGain[kDistortionTypes][3] = {
     {0.53f, 0.81f, 5.88f}, {2.11f, -2.38f, 0.94f},
 };
 
-inline double crushIntegral(double u, double q) {
+}  // namespace
+
+double crushIntegral(double u, double q) {
     const double n = std::floor(u * q + 0.5);
     return (u * n - n * n / (2.0 * q)) / q;
 }
 
-}  // namespace
+float crushShaper(float u, double q, float& prevIn, double& prevF) {
+    const double n = std::floor(double(u) * q + 0.5);
+    const double F = (double(u) * n - n * n / (2.0 * q)) / q;
+    const double du = double(u) - double(prevIn);
+    const float y = std::fabs(du) > 0.000001 ? float((F - prevF) / du) : float(n / q);
+    prevIn = u;
+    prevF = F;
+    return y;
+}
+
+float antialiasedShaper(int type, float u, float& prevIn, double& prevF) {
+    const double F = shaperIntegral(type, u);
+    const double du = double(u) - double(prevIn);
+    const float y =
+        std::fabs(du) > 0.001 ? float((F - prevF) / du) : shaperCurve(type, 0.5f * (u + prevIn));
+    prevIn = u;
+    prevF = F;
+    return y;
+}
 
 float shaperCurve(int type, float u) {
     switch (type) {
@@ -233,18 +253,9 @@ void Distortion::process(const FxRack& rack, float* left, float* right, int fram
                 }
                 pIn = u;
             } else if (t == 10) {
-                const double n = std::floor(double(u) * q + 0.5);
-                const double F = (double(u) * n - n * n / (2.0 * q)) / q;
-                const double du = double(u) - double(pIn);
-                y = std::fabs(du) > 0.000001 ? float((F - pF) / du) : float(n / q);
-                pIn = u;
-                pF = F;
+                y = crushShaper(u, q, pIn, pF);
             } else {
-                const double F = shaperIntegral(t, u);
-                const double du = double(u) - double(pIn);
-                y = std::fabs(du) > 0.001 ? float((F - pF) / du) : shaperCurve(t, 0.5f * (u + pIn));
-                pIn = u;
-                pF = F;
+                y = antialiasedShaper(t, u, pIn, pF);
             }
 
             float v;

@@ -16,6 +16,14 @@ float shaperCurve(int type, float x);
 // Antiderivative of shaperCurve, in double precision.
 double shaperIntegral(int type, double x);
 
+// One anti-aliased shaper step of a curve type: the slope of the
+// antiderivative between the previous input and u, or the curve at their
+// midpoint when they are closer than 0.001. Updates prevIn and prevF.
+float antialiasedShaper(int type, float u, float& prevIn, double& prevF);
+// The same for Bitcrush: a staircase of q levels per unit (threshold 1e-6).
+float crushShaper(float u, double q, float& prevIn, double& prevF);
+double crushIntegral(double u, double q);
+
 struct Distortion {
     int32_t type = -1;  // type the state was primed for
     float prevIn[2] = {0, 0};

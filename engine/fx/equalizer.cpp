@@ -100,21 +100,30 @@ void Equalizer::process(const FxRack& rack, float* left, float* right, int frame
     if (n == 0) return;  // y = x: the mix leaves the input as it is
     float* chans[2] = {left, right};
     for (int c = 0; c < 2; ++c) {
+        // Work on local copies so the states stay in registers across the block.
+        float s1[kEqMaxSections], s2[kEqMaxSections];
+        for (int32_t j = 0; j < n; ++j) {
+            s1[j] = state[kinds[j]][c][0];
+            s2[j] = state[kinds[j]][c][1];
+        }
         float* buf = chans[c];
         for (int i = 0; i < frames; ++i) {
             const float x = buf[i];
             float u = x;
             for (int32_t j = 0; j < n; ++j) {
-                const EqSection& s = sec[j];
-                float* st = state[kinds[j]][c];
-                const float t = u - st[1];
-                const float bp = s.a1 * st[0] + s.a2 * t;
-                const float lp = st[1] + s.a2 * st[0] + s.a3 * t;
-                st[0] = 2.0f * bp - st[0];
-                st[1] = 2.0f * lp - st[1];
-                u = s.m0 * u + s.m1 * bp + s.m2 * lp;
+                const EqSection& q = sec[j];
+                const float t = u - s2[j];
+                const float bp = q.a1 * s1[j] + q.a2 * t;
+                const float lp = s2[j] + q.a2 * s1[j] + q.a3 * t;
+                s1[j] = 2.0f * bp - s1[j];
+                s2[j] = 2.0f * lp - s2[j];
+                u = q.m0 * u + q.m1 * bp + q.m2 * lp;
             }
             buf[i] = x + wet * (u - x);
+        }
+        for (int32_t j = 0; j < n; ++j) {
+            state[kinds[j]][c][0] = s1[j];
+            state[kinds[j]][c][1] = s2[j];
         }
     }
 }

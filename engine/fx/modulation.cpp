@@ -121,10 +121,11 @@ void Chorus::process(const FxRack& rack, float* left, float* right, int frames, 
     const float sr = rack.sampleRate;
     const float fadeStep = float(frames) / (0.004f * sr);
     if (newModel == model) {
-        modelFade = std::min(modelFade + fadeStep, 1.0f);
+        modelFade = modelFade + fadeStep >= 1.0f - 1e-6f ? 1.0f : modelFade + fadeStep;
     } else {
         modelFade -= fadeStep;
-        if (modelFade <= 0.0f) {
+        // (the tolerance keeps float rounding from adding a call to the 4 ms)
+        if (modelFade <= 1e-6f) {
             modelFade = 0;
             model = newModel;
             phase2 = 0;

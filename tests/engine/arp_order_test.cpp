@@ -109,17 +109,17 @@ TEST(ArpOrder, RandomDrawsFromTheSharedGenerator) {
 }
 
 TEST(ArpKeysHash, IsFnv1aOverSlotWords) {
-  EXPECT_EQ(arpKeysHash(nullptr, 0), 0x811c9dc5u);
+  EXPECT_EQ(heldKeysHash(nullptr, 0), 0x811c9dc5u);
   const int32_t one[] = {0};
-  EXPECT_EQ(arpKeysHash(one, 1), 0x811c9dc5u * 16777619u);
+  EXPECT_EQ(heldKeysHash(one, 1), 0x811c9dc5u * 16777619u);
   const int32_t a[] = {3, 7, 12};
   const int32_t b[] = {3, 12, 7};
   const int32_t c[] = {3, 7};
   uint32_t h = 0x811c9dc5u;
   for (int32_t s : a) h = (h ^ uint32_t(s)) * 16777619u;
-  EXPECT_EQ(arpKeysHash(a, 3), h);
-  EXPECT_NE(arpKeysHash(a, 3), arpKeysHash(b, 3));
-  EXPECT_NE(arpKeysHash(a, 3), arpKeysHash(c, 2));
+  EXPECT_EQ(heldKeysHash(a, 3), h);
+  EXPECT_NE(heldKeysHash(a, 3), heldKeysHash(b, 3));
+  EXPECT_NE(heldKeysHash(a, 3), heldKeysHash(c, 2));
 }
 
 TEST(Xorshift32, UsesShifts13_17_5) {

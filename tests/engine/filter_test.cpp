@@ -1,6 +1,8 @@
 // Voice filter: coefficients, cutoff path, pre-shaper and the 15 kernels.
 #include "engine/filter.h"
 
+#include "engine/params.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -371,6 +373,35 @@ TEST(FilterCutoffPath, Resonance) {
     EXPECT_FLOAT_EQ(filterResonance(0.5f, 3.0f), 1.0f);
     EXPECT_FLOAT_EQ(filterResonance(0.5f, -3.0f), 0.0f);
     EXPECT_FLOAT_EQ(filterResonance(0.9f, 0.5f), 1.0f);
+}
+
+TEST(FilterCutoffPath, VoiceBlockCoefficients) {
+    float plain[kParamCount] = {};
+    plain[pid::FilterType] = 9.0f;
+    plain[pid::FilterCutoff] = 500.0f;
+    plain[pid::FilterResonance] = 0.7f;
+    plain[pid::FilterDrive] = 0.25f;
+    plain[pid::FilterDriveType] = 2.0f;
+    auto m = mod();
+    m.envelopeAmount = 1.0f;
+    m.envelopeLevel = 0.25f;  // +2 octaves: target 2 kHz
+    float cutoff = 123.0f;
+    uint8_t first = 1;
+    FilterCoeffs got, want;
+    computeVoiceFilter(got, plain, 44100.0, m, 0.5f, cutoff, first);
+    computeFilterCoeffs(want, 9, 2000.0f, 1.0f, 0.25f, 44100.0, 2);
+    EXPECT_EQ(first, 0);
+    EXPECT_NEAR(cutoff, 2000.0f, 0.01f);
+    EXPECT_EQ(got.type, 9);
+    EXPECT_EQ(got.driveType, 2);
+    EXPECT_NEAR(got.g, want.g, 1e-6f);
+    EXPECT_FLOAT_EQ(got.k, want.k);  // resonance 0.7 + 0.5 clamped to 1
+    EXPECT_FLOAT_EQ(got.driveOut, want.driveOut);
+
+    // The next block moves half-way (in octaves) to a new target of 8 kHz.
+    m.envelopeLevel = 0.5f;
+    computeVoiceFilter(got, plain, 44100.0, m, 0.0f, cutoff, first);
+    EXPECT_NEAR(cutoff, 4000.0f, 0.05f);
 }
 
 // ---------------------------------------------------------------------------

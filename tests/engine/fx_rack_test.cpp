@@ -2,9 +2,12 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <atomic>
 #include <new>
+#include <thread>
 #include <vector>
 
+#include "engine/control.h"
 #include "engine/fx/fx_rack.h"
 #include "tests/engine/fx_test_util.h"
 
@@ -376,4 +379,60 @@ TEST(FxRack, ImpulseAndSweepStayFinite) {
             EXPECT_LT(fxtest::rms(l, 0, n), 100.0) << c.name;
         }
     }
+}
+
+TEST(FxRack, TakesTheControlFrame) {
+    FxRack rack;
+    rack.setSampleRate(48000.0);
+    ControlFrame frame;
+    for (int i = 0; i < kParamCount; ++i) frame.plain[i] = kParams[i].defaultValue;
+    frame.plain[kPDistortionMix] = 1.0f;
+    frame.plain[kPDistortionDrive] = 1.0f;
+    std::vector<float> l(16, 0.5f), r(16, 0.5f);
+    rack.process(l.data(), r.data(), 16, frame, 120.0);
+    EXPECT_GT(rack.wet[kFxDistortion], 0.0f);
+    EXPECT_EQ(rack.distortion.type, 0);
+}
+
+TEST(FxRack, VoiceAfterSilenceTakesTheOrderAtOnce) {
+    FxRack rack;
+    rack.setSampleRate(48000.0);
+    const uint8_t ids[7] = {6, 5, 4, 3, 2, 1, 0};
+    rack.setOrder(ids);
+    rack.fade = 0.4f;
+    rack.takeOrderNow();
+    EXPECT_EQ(packEffectOrder(rack.current), packEffectOrder(ids));
+    EXPECT_EQ(rack.fade, 1.0f);
+}
+
+// Orders written from another thread while the rack renders: every block sees
+// a whole order, and the order in force is always a permutation.
+TEST(FxRackStress, OrderWritesFromAnotherThread) {
+    FxRack rack;
+    rack.setSampleRate(48000.0);
+    Plain p = fxtest::defaults();
+    p[kPDelayMix] = 0.3f;
+    p[kPPhaserMix] = 0.3f;
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        const uint8_t a[7] = {0, 1, 2, 3, 4, 6, 5}, b[7] = {5, 6, 4, 3, 2, 1, 0};
+        const uint8_t bad[7] = {0, 0, 1, 2, 3, 4, 5};
+        for (int i = 0; !stop.load(); ++i) {
+            rack.setOrder(i % 3 == 0 ? a : (i % 3 == 1 ? b : bad));
+            rack.compSolo.exchange(i % 4 - 1);
+        }
+    });
+    std::vector<float> l(16), r(16);
+    bool ok = true;
+    for (int call = 0; call < 20000 && ok; ++call) {
+        for (int i = 0; i < 16; ++i) l[size_t(i)] = r[size_t(i)] = 0.1f;
+        rack.process(l.data(), r.data(), 16, p.data(), 120.0);
+        ok = isEffectPermutation(rack.current) && rack.fade >= 0.0f && rack.fade <= 1.0f;
+    }
+    stop.store(true);
+    writer.join();
+    EXPECT_TRUE(ok);
+    uint8_t ids[7];
+    unpackEffectOrder(rack.order.load(), ids);
+    EXPECT_TRUE(isEffectPermutation(ids));
 }

@@ -75,3 +75,43 @@ TEST(Synth, ResetKeepsVoices) {
   synth->reset();
   EXPECT_EQ(synth->voices[0].active, 1);
 }
+
+TEST(Synth, LiveControlFrameStartsNeutral) {
+  auto synth = std::make_unique<Synth>();
+  const ControlFrame& f = synth->control;
+  EXPECT_EQ(f.modGainLeft, 1.0f);
+  EXPECT_EQ(f.modGainRight, 1.0f);
+  EXPECT_EQ(f.prevModGainLeft, 1.0f);
+  EXPECT_EQ(f.prevModGainRight, 1.0f);
+  EXPECT_EQ(f.tempo, 120.0);
+  for (const DecodedStep& s : f.steps) {
+    EXPECT_EQ(s.on, 1);
+    EXPECT_FLOAT_EQ(s.velocity, 0.8f);
+  }
+  for (const ControlFrame& b : synth->blockFrames) {
+    EXPECT_EQ(b.sampleRate, 44100.0);
+    EXPECT_EQ(b.modGainLeft, 1.0f);
+  }
+  // LFO state as constructed.
+  EXPECT_EQ(synth->lfo1Seed, 12345u);
+  EXPECT_EQ(synth->lfoSeed, 991u);
+  EXPECT_EQ(synth->motionPhase[0], 0.2);
+  EXPECT_EQ(synth->motionPhase[1], 0.6);
+  // Drawn waves: off, the default ramp, nothing published.
+  for (DrawnWave& w : synth->drawnWaves) {
+    EXPECT_EQ(w.on.load(), 0);
+    EXPECT_EQ(w.published.load(), -1);
+    EXPECT_FLOAT_EQ(w.samples[0], 0.5f / 256.0f - 1.0f);
+  }
+}
+
+TEST(Synth, FirstControlBlockConvertsEveryDefault) {
+  auto synth = std::make_unique<Synth>();
+  synth->updateControls(16);
+  for (int i = 0; i < kParamCount; ++i) {
+    EXPECT_EQ(synth->control.plain[i], normalizedToPlain(i, defaultNormalized(i))) << kParams[i].name;
+    EXPECT_EQ(synth->lastShaped[i], synth->smoothed[i]) << kParams[i].name;
+  }
+  EXPECT_EQ(synth->unisonDirty, 0);
+  EXPECT_EQ(synth->envCoeffsValid, 1);
+}

@@ -270,9 +270,10 @@ TEST(Clipboard, OpenedElsewhereFailsQuietly) {
 
 TEST(SystemInfo, TickCountAdvances) {
     const uint32_t a = tickCount();
-    Sleep(50);
+    Sleep(100);
     const uint32_t b = tickCount();
-    EXPECT_GE(static_cast<uint32_t>(b - a), 40u);
+    // The tick count's resolution is coarse (up to about 16 ms).
+    EXPECT_GE(static_cast<uint32_t>(b - a), 60u);
     EXPECT_LT(static_cast<uint32_t>(b - a), 2000u);
 }
 

@@ -1,0 +1,202 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <complex>
+#include <cstring>
+#include <memory>
+
+#include "engine/morph/morph.h"
+
+namespace engine {
+namespace {
+
+MorphSlot flatSlot(int frames, uint8_t byte) {
+    MorphSource s;
+    s.frameCount = frames;
+    s.tone.assign(static_cast<size_t>(frames) * 24, byte);
+    MorphSlot slot;
+    fillMorphSlot(slot, s);
+    return slot;
+}
+
+struct ShaperTest : ::testing::Test {
+    std::unique_ptr<MorphShaper> shaper = std::make_unique<MorphShaper>();
+    uint32_t noise = 22222;
+
+    void prepare(float rate) {
+        shaper->sampleRate = rate;
+        shaper->prepare();
+    }
+    void fill(float* l, float* r, int n) {
+        for (int i = 0; i < n; ++i) {
+            noise ^= noise << 13;
+            noise ^= noise >> 17;
+            noise ^= noise << 5;
+            l[i] = static_cast<int32_t>(noise) * 1e-10f;
+            r[i] = 0.5f * l[i];
+        }
+    }
+    // Runs blocks; returns true when the output equalled the input exactly.
+    bool run(int blocks, const MorphSlot& slot, int mode, float amount, float grain = 0.0f,
+             float tone = 0.0f, float* peak = nullptr) {
+        bool same = true;
+        for (int b = 0; b < blocks; ++b) {
+            float l[16], r[16], l0[16], r0[16];
+            fill(l, r, 16);
+            std::memcpy(l0, l, sizeof l);
+            std::memcpy(r0, r, sizeof r);
+            shaper->process(l, r, 16, slot, mode, amount, 1.0f, tone, 12.0f, grain);
+            for (int i = 0; i < 16; ++i) {
+                if (l[i] != l0[i] || r[i] != r0[i]) same = false;
+                EXPECT_TRUE(std::isfinite(l[i]) && std::isfinite(r[i]));
+                if (peak) *peak = std::max(*peak, std::max(std::fabs(l[i]), std::fabs(r[i])));
+            }
+        }
+        return same;
+    }
+};
+
+TEST_F(ShaperTest, PassesThroughWhenOff) {
+    prepare(44100.0f);
+    const MorphSlot piano = [] {
+        MorphSlot s;
+        fillMorphSlot(s, builtInRecording(15));
+        return s;
+    }();
+    const MorphSlot empty = flatSlot(1, 192);
+    const struct {
+        const MorphSlot* slot;
+        int mode;
+        float amount;
+    } cases[] = {{&piano, 1, 0.0f}, {&piano, 0, 1.0f}, {&empty, 2, 1.0f}};
+    for (const auto& c : cases) {
+        EXPECT_FALSE(run(100, piano, 2, 1.0f));  // on: the signal is shaped
+        run(12, *c.slot, c.mode, c.amount);       // 4 ms fade-out and a little more
+        EXPECT_TRUE(run(20, *c.slot, c.mode, c.amount));
+        EXPECT_EQ(shaper->fade, 0.0f);
+        EXPECT_EQ(shaper->amount, 0.0f);
+    }
+}
+
+TEST_F(ShaperTest, LoopPlayheadSwingsBackAndForth) {
+    prepare(44100.0f);
+    const MorphSlot slot = flatSlot(11, 192);  // last = 10
+    const struct {
+        double position;
+        float fraction;
+    } cases[] = {{0, 0.0f}, {5, 0.5f}, {10, 1.0f}, {15, 0.5f}, {20, 0.0f}, {27, 0.7f}, {1003, 0.3f}};
+    for (const auto& c : cases) {
+        shaper->position = c.position;
+        run(1, slot, 2, 1.0f);
+        EXPECT_NEAR(shaper->playhead.load(), c.fraction, 1e-6) << c.position;
+        EXPECT_NEAR(shaper->position, c.position + 16.0 / 44100.0 * 100.0, 1e-9);
+    }
+}
+
+TEST_F(ShaperTest, StabPlayheadRunsToTheEndAndStays) {
+    prepare(44100.0f);
+    const MorphSlot slot = flatSlot(100, 192);
+    shaper->restart();
+    run(1, slot, 1, 1.0f);
+    EXPECT_EQ(shaper->playhead.load(), 0.0f);
+    EXPECT_EQ(shaper->retrigger, 0);
+    // 100 frames per second at speed 1: the last frame comes after 0.99 s,
+    // then the fraction stays 1.
+    run(2699, slot, 1, 1.0f);
+    EXPECT_NEAR(shaper->position, 2700 * 16 / 441.0, 1e-4);
+    EXPECT_NEAR(shaper->playhead.load(), 2699 * 16 / 441.0 / 99.0, 1e-5);
+    run(300, slot, 1, 1.0f);
+    EXPECT_EQ(shaper->playhead.load(), 1.0f);
+    shaper->restart();
+    run(1, slot, 1, 1.0f);
+    EXPECT_EQ(shaper->playhead.load(), 0.0f);
+}
+
+// Band b's log2 peak gain from its settled bell coefficients.
+double gainOf(const MorphShaper& s, int b) {
+    const double a1 = s.bandCoeffs[b][0], t = s.centres[b];
+    const double k = (1.0 / a1 - 1.0) / t - t;
+    return 2.0 * std::log2(1.0 / (3.0 * k));
+}
+
+TEST_F(ShaperTest, FlatRecordingGivesAFlatLift) {
+    prepare(48000.0f);
+    const uint8_t byte = 192 + 24;  // +6 dB, about one log2 unit
+    const MorphSlot slot = flatSlot(40, byte);
+    const double level = 24 * 0.25 / 6.0206;
+    const float amount = 0.8f;
+    run(3000, slot, 2, amount);
+    EXPECT_NEAR(shaper->amount, amount, 1e-4);
+    for (int b = 0; b < 24; ++b) EXPECT_NEAR(shaper->targets[b], level, 1e-4);
+    // Solved gains g satisfy M g = amount x L at every centre.
+    double g[24];
+    for (int b = 0; b < 24; ++b) g[b] = gainOf(*shaper, b);
+    for (int a = 0; a < 24; ++a) {
+        double sum = 0.0;
+        for (int b = 0; b < 24; ++b) {
+            const std::complex<double> s(0.0, shaper->centres[a] / shaper->centres[b]);
+            const std::complex<double> h = 1.0 + 0.5 * s / (s * s + s / 6.0 + 1.0);
+            sum += 0.5 * std::log2(std::abs(h)) * g[b];
+        }
+        EXPECT_NEAR(sum, amount * level, 2e-3) << a;
+    }
+}
+
+TEST_F(ShaperTest, TargetsFollowWithTheSmoothingTime) {
+    prepare(48000.0f);
+    const MorphSlot slot = flatSlot(40, 192 + 24);
+    const double level = 24 * 0.25 / 6.0206;
+    shaper->restart();
+    run(1, slot, 1, 1.0f);  // restart block: 1.5 ms
+    EXPECT_NEAR(shaper->targets[0], level * (1.0 - std::exp(-16.0 / (0.0015 * 48000.0))), 1e-5);
+    const float before = shaper->targets[0];
+    float l[16] = {}, r[16] = {};
+    shaper->process(l, r, 16, slot, 1, 1.0f, 1.0f, 0.0f, 12.0f, 0.0f);  // 6 ms
+    EXPECT_NEAR(shaper->targets[0], before + (level - before) * (1.0 - std::exp(-16.0 / (0.006 * 48000.0))), 1e-5);
+}
+
+TEST_F(ShaperTest, ToneShiftRetunesAndCapsTheCentres) {
+    prepare(44100.0f);
+    const MorphSlot slot = flatSlot(40, 192);
+    run(1, slot, 2, 1.0f, 0.0f, 12.0f);
+    EXPECT_EQ(shaper->toneShift, 12.0f);
+    const double fs = 44100.0;
+    EXPECT_NEAR(shaper->centres[23], std::tan(3.14159265358979 * 0.44), 1e-5);
+    for (int b = 0; b < 23; ++b)
+        EXPECT_NEAR(shaper->centres[b], std::tan(3.14159265358979 * morphBandCentre(b) * 2.0 / fs), 1e-5) << b;
+}
+
+// Below about 20.3 kHz the top centres crowd under 0.44 fs; the solver then
+// leaves them flat instead of inverting a singular matrix.
+TEST_F(ShaperTest, FiniteAtEveryAcceptedRate) {
+    const struct {
+        float rate;
+        int solved;
+    } cases[] = {{8000.0f, 18}, {16000.0f, 21}, {22050.0f, 23}, {44100.0f, 24}, {48000.0f, 24}, {96000.0f, 24}};
+    MorphSlot piano;
+    fillMorphSlot(piano, builtInRecording(15));
+    for (const auto& c : cases) {
+        shaper = std::make_unique<MorphShaper>();
+        prepare(c.rate);
+        EXPECT_EQ(shaper->solvedBands, c.solved) << c.rate;
+        for (auto& row : shaper->inverse)
+            for (float v : row) ASSERT_TRUE(std::isfinite(v)) << c.rate;
+        float peak = 0.0f;
+        run(200, piano, 2, 1.0f, 0.0f, 0.0f, &peak);
+        run(200, piano, 2, 1.0f, 0.6f, 12.0f, &peak);
+        run(200, piano, 1, 1.0f, 0.0f, -12.0f, &peak);
+        EXPECT_GT(peak, 0.0f);
+        EXPECT_LT(peak, 20.0f) << c.rate;
+    }
+}
+
+TEST_F(ShaperTest, GrainedTargetsStayNearTheTrack) {
+    prepare(48000.0f);
+    const MorphSlot slot = flatSlot(60, 200);
+    run(400, slot, 2, 1.0f, 1.0f);
+    const double level = 8 * 0.25 / 6.0206;
+    for (int b = 0; b < 24; ++b) EXPECT_NEAR(shaper->targets[b], level, 0.9) << b;
+}
+
+}  // namespace
+}  // namespace engine

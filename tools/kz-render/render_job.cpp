@@ -1,0 +1,312 @@
+#include "tools/kz-render/render_job.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/params.h"
+#include "engine/synth.h"
+
+namespace kzrender {
+
+namespace {
+
+constexpr double kMaxSeconds = 3600.0;
+constexpr int kMaxBlock = 1 << 16;
+
+std::string trim(const std::string& s) {
+    size_t a = 0, b = s.size();
+    while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
+    while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
+    return s.substr(a, b - a);
+}
+
+// A whole decimal number; false for anything else (empty, trailing text, out of range).
+bool parseNumber(const std::string& text, double& out) {
+    const std::string t = trim(text);
+    if (t.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const double v = std::strtod(t.c_str(), &end);
+    if (end != t.c_str() + t.size() || errno == ERANGE || !std::isfinite(v)) return false;
+    // strtod also reads hexadecimal and "inf"/"nan"; only plain decimal numbers are meant here.
+    for (char c : t)
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '+' || c == 'e' || c == 'E'))
+            return false;
+    out = v;
+    return true;
+}
+
+bool parseInteger(const std::string& text, long& out) {
+    double v;
+    if (!parseNumber(text, v) || v != std::floor(v) || std::fabs(v) > 1e9) return false;
+    out = static_cast<long>(v);
+    return true;
+}
+
+bool equalsIgnoringCase(const std::string& a, const char* b) {
+    const size_t n = std::strlen(b);
+    if (a.size() != n) return false;
+    for (size_t i = 0; i < n; ++i)
+        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+    return true;
+}
+
+std::string formatRange(const engine::ParamInfo& p) {
+    char buf[96];
+    std::snprintf(buf, sizeof buf, "%g to %g%s%s", p.min, p.max, p.unit[0] ? " " : "", p.unit);
+    return buf;
+}
+
+}  // namespace
+
+const char* usageText() {
+    return "usage: kz-render --out FILE.wav [--rate HZ] [--seconds S] [--block FRAMES]\n"
+           "                 [--multicore on|off] [--note KEY[@START][+LENGTH][:VELOCITY]]...\n"
+           "                 [--set \"NAME=VALUE\"]...\n"
+           "\n"
+           "Renders the engine offline into a 32-bit float stereo WAV file and prints the\n"
+           "peak and RMS of each channel.\n"
+           "  --out FILE.wav   the file to write (required)\n"
+           "  --rate HZ        sample rate, 8000 to 400000 (default 48000)\n"
+           "  --seconds S      length in seconds, above 0 and at most 3600 (default 2)\n"
+           "  --block FRAMES   frames per render call, 1 to 65536 (default 512); calls are\n"
+           "                   also cut where a note starts or ends\n"
+           "  --multicore on|off  render voices on worker threads (default off)\n"
+           "  --note KEY[@START][+LENGTH][:VELOCITY]\n"
+           "                   MIDI key 0..127, start and length in seconds, velocity 0..1\n"
+           "                   (default 0.78); without a length the note is held until half a\n"
+           "                   second before the end. Without any --note, key 60 plays that way.\n"
+           "  --set \"NAME=VALUE\"  a parameter by its full name (\"Filter Cutoff=900\"): a plain\n"
+           "                   value in its unit, or for a choice its text or index\n";
+}
+
+std::string parseSetting(const std::string& text, ParamSetting& out) {
+    const size_t eq = text.find('=');
+    if (eq == std::string::npos) return "--set \"" + text + "\" needs the form \"NAME=VALUE\"";
+    const std::string name = trim(text.substr(0, eq));
+    const std::string value = trim(text.substr(eq + 1));
+    int index = engine::findParam(name.c_str());
+    if (index < 0) {
+        for (int i = 0; i < engine::kParamCount; ++i)
+            if (equalsIgnoringCase(name, engine::kParams[i].name)) index = i;
+    }
+    if (index < 0) return "unknown parameter \"" + name + "\" (use the full name, for example \"Filter Cutoff\")";
+    const engine::ParamInfo& p = engine::kParams[index];
+    if (value.empty()) return std::string("no value given for \"") + p.name + "\"";
+
+    if (p.kind == engine::ParamKind::Choice) {
+        const int count = static_cast<int>(p.max) + 1;
+        int choice = -1;
+        // The choice's text first (exact, then ignoring case), then its index.
+        for (int c = 0; c < count && choice < 0; ++c)
+            if (value == p.choices[c]) choice = c;
+        for (int c = 0; c < count && choice < 0; ++c)
+            if (equalsIgnoringCase(value, p.choices[c])) choice = c;
+        long n;
+        if (choice < 0 && parseInteger(value, n) && n >= 0 && n < count) choice = static_cast<int>(n);
+        if (choice < 0) {
+            std::string list;
+            for (int c = 0; c < count; ++c) list += (c ? ", \"" : "\"") + std::string(p.choices[c]) + "\"";
+            return "bad value \"" + value + "\" for \"" + p.name + "\": choose one of " + list +
+                   " or an index 0 to " + std::to_string(count - 1);
+        }
+        out.index = index;
+        out.normalized = engine::plainToNormalized(index, static_cast<float>(choice));
+        return {};
+    }
+
+    double v;
+    if (!parseNumber(value, v)) return "bad value \"" + value + "\" for \"" + p.name + "\": not a number";
+    if (v < p.min || v > p.max)
+        return "value " + value + " for \"" + p.name + "\" is outside its range " + formatRange(p);
+    out.index = index;
+    out.normalized = engine::plainToNormalized(index, static_cast<float>(v));
+    return {};
+}
+
+std::string parseNote(const std::string& text, NoteEvent& out) {
+    NoteEvent n;
+    const std::string bad = "bad --note \"" + text + "\": ";
+    // Split at the markers, which must come in the order @ + :.
+    const size_t at = text.find('@');
+    const size_t plus = text.find('+', at == std::string::npos ? 0 : at);
+    const size_t colon = text.find(':');
+    const size_t keyEnd = std::min({at, plus, colon, text.size()});
+    long key;
+    if (!parseInteger(text.substr(0, keyEnd), key) || key < 0 || key > 127)
+        return bad + "the key must be a MIDI note 0 to 127";
+    n.key = static_cast<int>(key);
+    if (at != std::string::npos) {
+        if (at != keyEnd) return bad + "write KEY[@START][+LENGTH][:VELOCITY]";
+        const size_t end = std::min({plus, colon, text.size()});
+        double s;
+        if (!parseNumber(text.substr(at + 1, end - at - 1), s) || s < 0.0 || s > kMaxSeconds)
+            return bad + "the start must be a time in seconds, 0 or more";
+        n.start = s;
+    }
+    if (plus != std::string::npos) {
+        if (colon != std::string::npos && colon < plus) return bad + "write KEY[@START][+LENGTH][:VELOCITY]";
+        const size_t end = std::min(colon, text.size());
+        double l;
+        if (!parseNumber(text.substr(plus + 1, end - plus - 1), l) || l < 0.0 || l > kMaxSeconds)
+            return bad + "the length must be a time in seconds, 0 or more";
+        n.length = l;
+    }
+    if (colon != std::string::npos) {
+        if (text.find(':', colon + 1) != std::string::npos) return bad + "write KEY[@START][+LENGTH][:VELOCITY]";
+        double v;
+        if (!parseNumber(text.substr(colon + 1), v) || v < 0.0 || v > 1.0)
+            return bad + "the velocity must be a number 0 to 1";
+        n.velocity = static_cast<float>(v);
+    }
+    out = n;
+    return {};
+}
+
+std::string parseArguments(const std::vector<std::string>& args, RenderJob& job) {
+    RenderJob j;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            j.help = true;
+            continue;
+        }
+        const bool known = a == "--out" || a == "--rate" || a == "--seconds" || a == "--block" ||
+                           a == "--multicore" || a == "--note" || a == "--set";
+        if (!known) return "unknown argument \"" + a + "\"";
+        if (i + 1 >= args.size()) return a + " needs a value";
+        const std::string& v = args[++i];
+        if (a == "--out") {
+            if (v.empty()) return "--out needs a file name";
+            j.out = v;
+        } else if (a == "--rate") {
+            double r;
+            if (!parseNumber(v, r) || r < 8000.0 || r > 400000.0 || r != std::floor(r))
+                return "bad --rate \"" + v + "\": give a whole number of Hz from 8000 to 400000";
+            j.rate = r;
+        } else if (a == "--seconds") {
+            double s;
+            if (!parseNumber(v, s) || !(s > 0.0) || s > kMaxSeconds)
+                return "bad --seconds \"" + v + "\": give a length above 0 and at most 3600";
+            j.seconds = s;
+        } else if (a == "--block") {
+            long b;
+            if (!parseInteger(v, b) || b < 1 || b > kMaxBlock)
+                return "bad --block \"" + v + "\": give a whole number of frames from 1 to 65536";
+            j.block = static_cast<int>(b);
+        } else if (a == "--multicore") {
+            if (v == "on") j.multicore = true;
+            else if (v == "off") j.multicore = false;
+            else return "bad --multicore \"" + v + "\": give on or off";
+        } else if (a == "--note") {
+            NoteEvent n;
+            const std::string e = parseNote(v, n);
+            if (!e.empty()) return e;
+            j.notes.push_back(n);
+        } else {
+            ParamSetting s;
+            const std::string e = parseSetting(v, s);
+            if (!e.empty()) return e;
+            j.settings.push_back(s);
+        }
+    }
+    if (!j.help && j.out.empty()) return "--out FILE.wav is required";
+    job = j;
+    return {};
+}
+
+RenderResult renderJob(engine::Synth& synth, const RenderJob& job) {
+    synth.setSampleRate(job.rate);
+    synth.setMultiCore(job.multicore);
+    for (const ParamSetting& s : job.settings) synth.params[s.index].store(s.normalized);
+
+    const int64_t total = static_cast<int64_t>(std::llround(job.seconds * job.rate));
+    std::vector<NoteEvent> notes = job.notes;
+    if (notes.empty()) notes.push_back(NoteEvent{});
+
+    // Events in frames: note-offs sort before note-ons at the same frame.
+    struct Event {
+        int64_t frame;
+        bool on;
+        int note;
+    };
+    std::vector<Event> events;
+    const int64_t defaultEnd = std::max<int64_t>(0, total - static_cast<int64_t>(std::llround(0.5 * job.rate)));
+    for (int i = 0; i < static_cast<int>(notes.size()); ++i) {
+        const NoteEvent& n = notes[i];
+        const int64_t start = static_cast<int64_t>(std::llround(n.start * job.rate));
+        const int64_t end = n.length < 0.0 ? std::max(start, defaultEnd)
+                                           : start + static_cast<int64_t>(std::llround(n.length * job.rate));
+        if (start >= total) continue;
+        events.push_back({start, true, i});
+        if (end < total) events.push_back({end, false, i});
+    }
+    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+        return a.frame != b.frame ? a.frame < b.frame : (!a.on && b.on);
+    });
+
+    RenderResult out;
+    out.left.assign(static_cast<size_t>(total), 0.0f);
+    out.right.assign(static_cast<size_t>(total), 0.0f);
+
+    // Voice slots as a host hands them out: the first free slot, else the oldest note's slot.
+    std::vector<int> slotOfNote(notes.size(), -1);
+    std::vector<uint64_t> slotStarted(engine::kMaxVoices, 0);
+    uint64_t started = 0;
+    size_t next = 0;
+    int64_t pos = 0;
+    while (pos < total) {
+        while (next < events.size() && events[next].frame <= pos) {
+            const Event& e = events[next++];
+            if (e.on) {
+                int slot = -1;
+                for (int v = 0; v < engine::kMaxVoices && slot < 0; ++v)
+                    if (!synth.voices[v].active) slot = v;
+                if (slot < 0) {
+                    slot = static_cast<int>(std::min_element(slotStarted.begin(), slotStarted.end()) - slotStarted.begin());
+                    synth.killVoice(slot);
+                }
+                const float v = notes[e.note].velocity;
+                engine::NoteInfo info;
+                info.pitch = static_cast<float>(notes[e.note].key * 100);
+                info.gainLeft = info.gainRight = 0.65f * v * v + 0.15f;
+                info.velocity = v;
+                synth.noteInfo[slot] = info;
+                synth.startVoice(slot, info);
+                // A note whose slot is taken over (stolen, or ended and reused) is not
+                // released later: its note-off would end the new note.
+                for (int& s : slotOfNote)
+                    if (s == slot) s = -1;
+                slotOfNote[e.note] = slot;
+                slotStarted[slot] = ++started;
+            } else if (slotOfNote[e.note] >= 0) {
+                synth.releaseVoice(slotOfNote[e.note]);
+                slotOfNote[e.note] = -1;
+            }
+        }
+        int64_t frames = std::min<int64_t>(job.block, total - pos);
+        if (next < events.size()) frames = std::min(frames, events[next].frame - pos);
+        synth.render(out.left.data() + pos, out.right.data() + pos, static_cast<int32_t>(frames));
+        pos += frames;
+    }
+    synth.setMultiCore(false);
+    return out;
+}
+
+ChannelStats measureChannel(const std::vector<float>& samples) {
+    ChannelStats s;
+    double sum = 0.0;
+    for (float x : samples) {
+        const double a = std::fabs(static_cast<double>(x));
+        if (a > s.peak || std::isnan(a)) s.peak = a;
+        sum += static_cast<double>(x) * x;
+    }
+    s.rms = samples.empty() ? 0.0 : std::sqrt(sum / static_cast<double>(samples.size()));
+    return s;
+}
+
+}  // namespace kzrender

@@ -1,0 +1,65 @@
+// Command line, parameter settings and the offline render of kz-render.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace engine {
+struct Synth;
+}
+
+namespace kzrender {
+
+struct NoteEvent {
+    int key = 60;          // MIDI note 0..127
+    double start = 0.0;    // seconds
+    double length = -1.0;  // seconds; < 0: held until half a second before the end
+    float velocity = 0.78f;  // 0..1
+};
+
+struct ParamSetting {
+    int index = 0;
+    float normalized = 0.0f;
+};
+
+struct RenderJob {
+    std::string out;
+    double rate = 48000.0;
+    double seconds = 2.0;
+    int block = 512;
+    bool multicore = false;
+    std::vector<NoteEvent> notes;      // empty: one note 60 from 0 until half a second before the end
+    std::vector<ParamSetting> settings;
+    bool help = false;
+};
+
+// Parses the arguments after the program name. Returns an empty string on success, else a
+// sentence naming the bad argument.
+std::string parseArguments(const std::vector<std::string>& args, RenderJob& job);
+
+// Parses one "NAME=VALUE" of --set: the full parameter name and a plain value in its unit,
+// or for a choice parameter the choice's text or index.
+std::string parseSetting(const std::string& text, ParamSetting& out);
+
+// Parses one KEY[@START][+LENGTH][:VELOCITY] of --note.
+std::string parseNote(const std::string& text, NoteEvent& out);
+
+// The usage text.
+const char* usageText();
+
+struct RenderResult {
+    std::vector<float> left, right;
+};
+
+// Renders the job into memory with the given engine (which the caller built): sample rate,
+// multicore, settings, then the notes, started and released at their exact frames.
+RenderResult renderJob(engine::Synth& synth, const RenderJob& job);
+
+struct ChannelStats {
+    double peak = 0.0;
+    double rms = 0.0;
+};
+ChannelStats measureChannel(const std::vector<float>& samples);
+
+}  // namespace kzrender
