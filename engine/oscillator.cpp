@@ -472,7 +472,7 @@ void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, co
     // 11. Start phases of a new note.
     if (pickStartPhases) {
         float s = -1.0f;
-        if (pl[pid::MorphMode] > 0.5f && frame.body && bodyModeCount(*frame.body) > 0 &&
+        if (pl[pid::MorphMode] > 0.5f && frame.body && frame.body->modeCount > 0 &&
             pl[pid::MorphAmount] * pl[pid::MorphBody] > 0.0f && pl[pid::MorphStrike] > 0.0f)
             s = std::clamp(note.velocity * stepLevel, 0.05f, 1.0f);
         chooseStartPhases(frame, P, f1, F, s);

@@ -127,7 +127,7 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
             break;
     }
     slot = std::clamp(slot, 0, 3);
-    control.body = morphSlotBody(morphSlots[slot]);
+    control.body = morphSlots[slot].body.get();
 
     // 3. Layouts published during the last chunk move to the ring's base slot.
     for (int a = 0; a < 3; ++a) {
@@ -205,8 +205,10 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
         const int m = std::min(kBlockFrames, n - o);
         const int morphMode = int(F.plain[pid::MorphMode]);
         if (morphMode == 1 && blockStepRetrigger[b])
-            retriggerMorphShaper(morphShaper);
-        runMorphShaper(morphShaper, left + o, right + o, m, morphSlots[slot], morphMode, F.plain);
+            morphShaper.restart();
+        morphShaper.process(left + o, right + o, m, morphSlots[slot], morphMode, F.plain[pid::MorphAmount],
+                            F.plain[pid::MorphSpeed], F.plain[pid::MorphToneShift], F.plain[pid::MorphSmooth],
+                            F.plain[pid::MorphGrain]);
         if (anyBypass) {
             for (int w = 0; w < busCount; ++w) {
                 if (!busBypassUsed[w])

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/morph/morph.h"
 #include "engine/oscillator.h"
 
 #if __has_include("engine/filter.h")
@@ -37,25 +38,6 @@ struct VoiceBlock {
     FilterCoeffs coeffs;
 #endif
 };
-
-// Number of modes and sustained share of a morph body model (0 for a model
-// type that carries none).
-template <class M>
-int bodyModeCount(const M& model)
-{
-    if constexpr (requires { model.modeCount; })
-        return int(model.modeCount);
-    else
-        return ((void)model, 0);
-}
-template <class M>
-float bodySustainShare(const M& model)
-{
-    if constexpr (requires { model.sustainShare; })
-        return float(model.sustainShare);
-    else
-        return ((void)model, 0.0f);
-}
 
 enum EnvelopeStage : int32_t {
     kStageAttack = 0,
@@ -106,6 +88,7 @@ struct Voice {
     double filterEnvLevel = 0.0;
     int32_t filterEnvStage = kStageAttack;
     double pitchEnvLevel = 0.0;
+    BodyVoice body;                   // the morph body player
 
     // ---- filter --------------------------------------------------------------------
     float filterCutoff = 1000.0f;     // last smoothed cutoff in Hz

@@ -339,3 +339,24 @@ TEST(Render, OddVoiceCountRendersTheLastPairAlone)
     for (int v = 0; v < 5; ++v)
         EXPECT_GT(t.synth->voices[v].ampLevel, 0.0) << v;
 }
+
+TEST(Render, MorphBodyAloneStillSounds)
+{
+    for (float mode : {0.5f, 1.0f}) {   // Stab, Loop
+        VoiceTrace t;
+        t.set(pid::MorphMode, mode);
+        t.set(pid::MorphAmount, 1.0f);
+        t.set(pid::MorphBody, 1.0f);
+        t.on(0, 60);
+        t.render(9600);
+        float peak = 0.0f;
+        for (float v : t.left) {
+            ASSERT_TRUE(std::isfinite(v));
+            peak = std::max(peak, std::fabs(v));
+        }
+        EXPECT_GT(peak, 1e-3f) << mode;
+        EXPECT_LT(peak, 1.5f);
+        EXPECT_NE(t.synth->control.body, nullptr);
+        EXPECT_EQ(t.synth->busBypassUsed[0], 1);   // the body went past the shaper
+    }
+}
