@@ -367,7 +367,6 @@ float oscillatorDetuneAmount(float detune, float bassFocus)
 
 void Voice::prepareFilter(VoiceBlock& block, const NoteInfo& note, const ControlFrame& frame, float P, float E)
 {
-#if KZ_VOICE_FILTER
     const float* pl = frame.plain;
     FilterModulation mod;
     mod.envelopeAmount = pl[pid::FilterEnvelope];
@@ -388,10 +387,6 @@ void Voice::prepareFilter(VoiceBlock& block, const NoteInfo& note, const Control
     computeFilterCoeffs(block.coeffs, int32_t(pl[pid::FilterType]), cutoff,
                         filterResonance(pl[pid::FilterResonance], note.resonanceMod), pl[pid::FilterDrive],
                         frame.sampleRate, int32_t(pl[pid::FilterDriveType]));
-#else
-    (void)block, (void)note, (void)frame, (void)P, (void)E;
-    filterFirstBlock = 0;
-#endif
 }
 
 void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, const ControlFrame& frame)

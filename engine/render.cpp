@@ -438,7 +438,6 @@ void Synth::renderVoicePair(int32_t first, int32_t worker)
             if (voice.stepRetrigger)
                 std::atomic_ref<uint8_t>(blockStepRetrigger[i]).store(1, std::memory_order_relaxed);
         }
-#if KZ_VOICE_FILTER
         if (live[0] && live[1]) {
             renderFilterPair(&voices[ids[0]].filter, &blocks[0].coeffs, blocks[0].left, blocks[0].right,
                              &voices[ids[1]].filter, &blocks[1].coeffs, blocks[1].left, blocks[1].right, m);
@@ -447,7 +446,6 @@ void Synth::renderVoicePair(int32_t first, int32_t worker)
             renderFilterPair(&voices[ids[q]].filter, &blocks[q].coeffs, blocks[q].left, blocks[q].right, nullptr,
                              nullptr, nullptr, nullptr, m);
         }
-#endif
         for (int q = 0; q < count; ++q) {
             if (!live[q])
                 continue;

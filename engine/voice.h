@@ -3,15 +3,10 @@
 
 #include <cstdint>
 
+#include "engine/filter.h"
 #include "engine/morph/morph.h"
 #include "engine/oscillator.h"
 
-#if __has_include("engine/filter.h")
-#include "engine/filter.h"
-#define KZ_VOICE_FILTER 1
-#else
-#define KZ_VOICE_FILTER 0
-#endif
 
 namespace engine {
 
@@ -34,9 +29,7 @@ constexpr int kVoiceBlockFrames = 16;
 struct VoiceBlock {
     float left[kVoiceBlockFrames];
     float right[kVoiceBlockFrames];
-#if KZ_VOICE_FILTER
-    FilterCoeffs coeffs;
-#endif
+    FilterCoeffs coeffs;   // the filter's coefficients for the block
 };
 
 enum EnvelopeStage : int32_t {
@@ -92,9 +85,7 @@ struct Voice {
 
     // ---- filter --------------------------------------------------------------------
     float filterCutoff = 1000.0f;     // last smoothed cutoff in Hz
-#if KZ_VOICE_FILTER
-    FilterState filter{};
-#endif
+    FilterState filter{};             // the filter kernel's state
 
     // ---- step sequencer ----------------------------------------------------------------
     double stepPosition = 0.0;        // position in steps since the sequence started

@@ -93,6 +93,7 @@ void Voice::init(const NoteInfo& note, uint32_t seedValue, float startPitch, flo
     stepRetrigger = 0;
     filterCutoff = 1000.0f;
     body.clearForNote();
+    resetFilterState(filter);
 
     active = 1;
     filterFirstBlock = 1;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <vector>
+#include <xmmintrin.h>
 
 #include "engine/synth.h"
 #include "voice_slot_trace.h"
@@ -359,4 +360,16 @@ TEST(Render, MorphBodyAloneStillSounds)
         EXPECT_NE(t.synth->control.body, nullptr);
         EXPECT_EQ(t.synth->busBypassUsed[0], 1);   // the body went past the shaper
     }
+}
+
+TEST(Render, FlushToZeroOnlyDuringTheCall)
+{
+    auto s = std::make_unique<Synth>();
+    const unsigned before = _mm_getcsr();
+    _mm_setcsr(before & ~0x8040u);
+    std::vector<float> l(64), r(64);
+    s->startVoice(0, VoiceTrace::note(60));
+    s->render(l.data(), r.data(), 64);
+    EXPECT_EQ(_mm_getcsr() & 0x8040u, 0u);   // the caller's mode is back
+    _mm_setcsr(before);
 }
