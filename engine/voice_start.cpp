@@ -93,6 +93,9 @@ void Voice::init(const NoteInfo& note, uint32_t seedValue, float startPitch, flo
     driftCursor = 0;
     stepRetrigger = 0;
     filterCutoff = 1000.0f;
+#if KZ_VOICE_FILTER
+    resetFilterState(filter);
+#endif
 
     active = 1;
     filterFirstBlock = 1;
