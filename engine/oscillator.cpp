@@ -382,11 +382,8 @@ void Voice::prepareFilter(VoiceBlock& block, const NoteInfo& note, const Control
     mod.cutoffMod = note.cutoffMod;
     mod.velocity = note.velocity;
     mod.velocityAmount = pl[pid::VelocityToFilter];
-    const float target = filterCutoffTarget(pl[pid::FilterCutoff], mod);
-    const float cutoff = smoothFilterCutoff(target, filterCutoff, filterFirstBlock);
-    computeFilterCoeffs(block.coeffs, int32_t(pl[pid::FilterType]), cutoff,
-                        filterResonance(pl[pid::FilterResonance], note.resonanceMod), pl[pid::FilterDrive],
-                        frame.sampleRate, int32_t(pl[pid::FilterDriveType]));
+    computeVoiceFilter(block.coeffs, pl, frame.sampleRate, mod, note.resonanceMod, filterCutoff,
+                       filterFirstBlock);
 }
 
 void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, const ControlFrame& frame)
