@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "platform/memory/memory_panel.h"
 #include "platform/memory/memory_services.h"
 #include "platform/services.h"
 
@@ -65,6 +66,7 @@ std::string defaultDocuments() {
 namespace memory_services {
 
 void reset() {
+    clearMicrophoneInput();
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.storeExists = false;
