@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -127,5 +128,26 @@ BENCHMARK(BM_WorstCallWithBursts)
     ->Iterations(2000)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// One unison start-phase choice for a note of three 16-voice stacks.
+void BM_ChooseStartPhases(benchmark::State& state)
+{
+    auto s = makeEngine(kWorstCase, false);
+    std::vector<float> l(64), r(64);
+    s->startVoice(0, note(60));
+    s->render(l.data(), r.data(), 64);
+    const ControlFrame frame = s->control;
+    Voice v = s->voices[0];
+    const double f1 = 440.0 * std::exp2((6000.0 - 6900.0) / 1200.0) / kRate;
+    for (auto _ : state) {
+        v.chooseStartPhases(frame, 6000.0f, f1, 1.0f, -1.0f);
+        benchmark::DoNotOptimize(v.osc[0].startPhase[0][0]);
+    }
+}
+BENCHMARK(BM_ChooseStartPhases)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -2,14 +2,33 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <cstring>
 
 namespace engine {
 
 namespace {
 
-using cf = std::complex<float>;
+// Plain complex numbers: the library's operators guard against infinities with
+// slow library calls that these finite sums never need.
+struct cf {
+    float re = 0.0f, im = 0.0f;
+    constexpr cf() = default;
+    constexpr cf(float r, float i) : re(r), im(i) {}
+    float real() const { return re; }
+    float imag() const { return im; }
+};
+inline cf operator*(cf a, cf b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
+inline cf operator*(float g, cf a) { return {g * a.re, g * a.im}; }
+inline cf operator/(cf a, float d) { return {a.re / d, a.im / d}; }
+inline cf operator+(cf a, cf b) { return {a.re + b.re, a.im + b.im}; }
+inline cf& operator+=(cf& a, cf b)
+{
+    a.re += b.re;
+    a.im += b.im;
+    return a;
+}
+inline cf& operator*=(cf& a, cf b) { return a = a * b; }
+inline float norm(cf a) { return a.re * a.re + a.im * a.im; }
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr float kInv2p31 = 1.0f / 2147483648.0f;
@@ -135,15 +154,15 @@ void placeStartPhases(OscUnison osc[3], uint32_t& phaseSeed, const PhaseStack* s
             ratio[si][i] = float(fn / noteHz);
             const double beat = fa - fn;
             for (int t = 0; t < kTimes; ++t) {
-                const double a = kTwoPi * frac(beat * kTimePoints[t]);
-                rho[i][t] = t == 0 ? cf(1.0f, 0.0f) : cf(float(std::cos(a)), float(std::sin(a)));
+                const float a = float(kTwoPi * frac(beat * kTimePoints[t]));
+                rho[i][t] = t == 0 ? cf(1.0f, 0.0f) : cf(std::cos(a), std::sin(a));
             }
             const float q = glv[i] * glv[i] + grv[i] * grv[i];
             if (oct <= 3) {
                 const int mult = 1 << oct;
                 const int kmax = oct == 0 ? 5 : oct == 1 ? 4 : oct == 2 ? 2 : 1;
                 for (int k = 1; k <= kmax; ++k)
-                    expected[slot][k * mult] += q * std::norm(h[k - 1]);
+                    expected[slot][k * mult] += q * norm(h[k - 1]);
             }
         }
 
@@ -173,8 +192,8 @@ void placeStartPhases(OscUnison osc[3], uint32_t& phaseSeed, const PhaseStack* s
                 const double u = double(pos) + Y;
                 const double phi = frac(sigma * u * u / (2.0 * double(count)) + Z + j);
                 candidate[i] = uint32_t(uint64_t(phi * 4294967040.0));
-                const double ang = kTwoPi * phi;
-                const cf e(float(std::cos(ang)), float(std::sin(ang)));
+                const float ang = float(kTwoPi * phi);
+                const cf e(std::cos(ang), std::sin(ang));
                 const int m = stepOf[i];
                 const int slot = slotOf[i];
                 for (int t = 0; t < kTimes; ++t) {
@@ -205,7 +224,7 @@ void placeStartPhases(OscUnison osc[3], uint32_t& phaseSeed, const PhaseStack* s
                     double A[kBins];
                     double total = 0.0;
                     for (int n = 1; n <= 8; ++n) {
-                        A[n] = double(std::norm(work.left[s][t][n])) + double(std::norm(work.right[s][t][n]));
+                        A[n] = double(norm(work.left[s][t][n])) + double(norm(work.right[s][t][n]));
                         total += A[n];
                     }
                     const double l1 = std::log(total / ys + 0.001);
@@ -240,7 +259,7 @@ void placeStartPhases(OscUnison osc[3], uint32_t& phaseSeed, const PhaseStack* s
         return;
     const int nf = 1 << ((-lowest) / 12);
     const cf z0 = running.left[slot][0][nf] + running.right[slot][0][nf];
-    if (std::norm(z0) < 1e-6f)
+    if (norm(z0) < 1e-6f)
         return;
     const double x = noteHz * (double(-1.7f) * std::exp2(double(-4.2f) * double(std::min(1.0f, strike)))) *
                          (1.0 + double(1.5f) * double(sustainShare)) * 0.0005 - 0.075;
