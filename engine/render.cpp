@@ -375,7 +375,7 @@ void Synth::renderVoicePair(int32_t first, int32_t worker)
     for (int q = 0; q < count; ++q) {
         const int v = ids[q];
         if (renderNoteOrder[v] != voices[v].order) {
-            NoteInfo r = noteInfo[v];
+            NoteInfo r = isFiniteNote(noteInfo[v]) ? noteInfo[v] : voices[v].noteInfo;
             r.pitch += arpPitchOffset[v];
             r.gainLeft *= arpGain[v];
             r.gainRight *= arpGain[v];
@@ -409,7 +409,7 @@ void Synth::renderVoicePair(int32_t first, int32_t worker)
             }
             const int k = std::clamp(int(voice.keyIndex), 0, kMaxVoices - 1);
             NoteInfo& r = rec[q];
-            if (voice.keyChanged) {
+            if (voice.keyChanged && isFiniteNote(noteInfo[k])) {
                 voice.glideOffset += r.pitch - noteInfo[k].pitch;
                 voice.keyChanged = 0;
                 r.pitch = noteInfo[k].pitch;
@@ -418,7 +418,8 @@ void Synth::renderVoicePair(int32_t first, int32_t worker)
                 r.velocity = noteInfo[k].velocity;
             }
             NoteInfo target = r;
-            if (k == v || (voices[k].active && voices[k].holder && voices[k].order == voice.keyOrder)) {
+            if ((k == v || (voices[k].active && voices[k].holder && voices[k].order == voice.keyOrder)) &&
+                isFiniteNote(noteInfo[k])) {
                 const NoteInfo& host = noteInfo[k];
                 target.pitch = host.pitch + arpPitchOffset[k];
                 target.cutoffMod = host.cutoffMod;
