@@ -61,15 +61,17 @@ void BM_Render(benchmark::State& state)
     std::vector<float> l(static_cast<size_t>(buffer)), r(static_cast<size_t>(buffer));
     for (int i = 0; i < 20; ++i)   // past the note starts
         s->render(l.data(), r.data(), buffer);
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         s->render(l.data(), r.data(), buffer);
         benchmark::DoNotOptimize(l.data());
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const double frames = double(state.iterations()) * buffer;
     const double uvSamples = frames * voices * sceneUnison(scene);
-    state.counters["ns_per_uv_sample"] =
-        benchmark::Counter(uvSamples * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["realtime_x"] = benchmark::Counter(frames / kRate, benchmark::Counter::kIsRate);
+    // Wall-clock figures: nanoseconds per unison-voice sample, audio seconds per second.
+    state.counters["ns_per_uv_sample"] = seconds * 1e9 / uvSamples;
+    state.counters["realtime_x"] = (frames / kRate) / seconds;
     state.counters["workers"] = double(s->pool.workerCount());
 }
 
