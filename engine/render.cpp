@@ -79,9 +79,12 @@ void Synth::render(float* left, float* right, int32_t frames)
                 next = std::min(next, arpGateEnd);
             const int rate = std::clamp(int(std::lround(5.0f * std::clamp(loadParam(*this, pid::SequencerRate), 0.0f, 1.0f))), 0, 5);
             stepsPerFrame = (tempo.load(std::memory_order_relaxed) / 60.0) * double(kStepsPerBeat[rate]) / control.sampleRate;
+            if (!(stepsPerFrame > 0.0 && stepsPerFrame < 1e9))
+                stepsPerFrame = 0.0;   // a tempo that is not a positive number holds the clock
             if (next <= 1e29 && stepsPerFrame > 0.0) {
                 const double toNext = std::ceil((next - arpClock) / stepsPerFrame - 0.000001);
-                const int32_t cut = int32_t(std::clamp(toNext, 1.0, double(kMaxChunkFrames)));
+                // Written so that a value that is not a number gives the shortest chunk.
+                const int32_t cut = toNext >= 1.0 ? (toNext < double(kMaxChunkFrames) ? int32_t(toNext) : kMaxChunkFrames) : 1;
                 n = std::min(n, cut);
             }
         }
@@ -151,7 +154,7 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
     renderCount = 0;
     chunkHeldKeys = 0;
     for (int v = 0; v < kMaxVoices; ++v) {
-        if (voices[v].active)
+        if (voices[v].active && !voices[v].released)
             ++chunkHeldKeys;
         if (voices[v].active && !voices[v].holder)
             renderList[renderCount++] = v;
