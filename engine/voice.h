@@ -1,6 +1,7 @@
 // One of the engine's 48 voices and the note record it starts from.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/filter.h"
@@ -21,6 +22,13 @@ struct NoteInfo {
     float gainRight = 0.0f;
     float velocity = 0.78f;     // 0.78 is neutral
 };
+
+// Every field is a finite number (hosts fill the record; anything else is refused).
+inline bool isFiniteNote(const NoteInfo& n)
+{
+    return std::isfinite(n.pitch) && std::isfinite(n.cutoffMod) && std::isfinite(n.resonanceMod) &&
+           std::isfinite(n.gainLeft) && std::isfinite(n.gainRight) && std::isfinite(n.velocity);
+}
 
 constexpr int kVoiceBlockFrames = 16;
 

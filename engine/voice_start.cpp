@@ -148,7 +148,7 @@ void Voice::lockPhases(float phaseLock)
 
 void Synth::startVoice(int32_t i, const NoteInfo& note)
 {
-    if (i < 0 || i >= kMaxVoices)
+    if (i < 0 || i >= kMaxVoices || !isFiniteNote(note))
         return;
 
     if (idleFrames.load(std::memory_order_relaxed) > 5.0 * control.sampleRate && !anyVoiceActive())
