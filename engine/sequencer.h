@@ -10,6 +10,13 @@
 
 namespace engine {
 
+// One held key of the mono step sequencer's sorted key list.
+struct SequencerKey {
+  int32_t voice = 0;
+  uint32_t order = 0;
+  float pitch = 0.0f;
+};
+
 // ---- the step word ------------------------------------------------------------
 // bit 0 on, bit 1 tie, bits 8..15 note 40..88 (64 = no transposition), bits 16..23 velocity
 // 0..255, every other bit 0.
