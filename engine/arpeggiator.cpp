@@ -190,6 +190,12 @@ void Synth::clockArpeggiator() {
   }
   const double swing = arpSwing(*this);
   if (arpReady && arpClock >= nextStepTime(*this, swing) - kClockTolerance) {
+    if (arpStepCount + 1 >= kStepWrap) {
+      // A run of a few months: the count and the clock step back together.
+      arpStepCount -= kStepWrap;
+      arpClock -= double(kStepWrap);
+      if (arpGateEnd >= 0.0) arpGateEnd -= double(kStepWrap);
+    }
     arpStepCount += 1;
     arpStep(swing);
   }
@@ -247,7 +253,7 @@ void Synth::arpStep(double swing) {
     arpRepeatCount += 1;
     if (arpRepeatCount >= repeats) {
       arpRepeatCount = 0;
-      arpChordOctave += 1;
+      arpChordOctave = (arpChordOctave + 1) % 12;  // 12: every octave count 1..4 divides it
     }
     // Notes of a tied chord slide in their own slots; a key new to the chord starts afresh.
     bool wasPlaying[kMaxVoices] = {};

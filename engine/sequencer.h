@@ -63,6 +63,10 @@ constexpr uint32_t sanitize(uint32_t word) {
 // Step times within this much of a step boundary count as reached.
 constexpr double kStepTolerance = 0.000000001;
 
+// Step counters wrap by this many steps, a multiple of every pattern length 1..16 and even,
+// so the step in the pattern and the swing of every step stay as they were.
+constexpr int32_t kStepWrap = 1441440 * 1000;
+
 struct StepTime {
   int64_t n;
   double f;

@@ -12,6 +12,7 @@
 
 using namespace engine;
 using kztest::join;
+using kztest::midiCents;
 using kztest::VoiceTrace;
 
 namespace {
@@ -206,6 +207,26 @@ TEST(Arpeggiator, NoteThatDiedAwayIsStillPlayedAtItsNextTurn) {
   EXPECT_TRUE(t.synth->voices[0].holder);
   t.render(2 * kStep, 64);
   EXPECT_EQ(join(t.notesStarted()), "C4 E4 C4");
+}
+
+TEST(Arpeggiator, AVeryLongRunKeepsItsPlaceInThePattern) {
+  VoiceTrace t;
+  arpPatch(t);
+  t.set("Sequencer Length", 3);
+  t.setSteps({step::make(true, false, 65, 204), step::make(true, false, 66, 204),
+              step::make(true, false, 67, 204)});
+  t.noteOn(0, C4);
+  t.render(kStep / 2, 64);
+  // Months later: the step before the counters wrap.
+  Synth& s = *t.synth;
+  s.arpStepCount = kStepWrap - 1;
+  s.arpClock = double(kStepWrap) - 0.5;
+  s.arpGateEnd = -1.0;
+  t.render(kStep, 64);
+  EXPECT_EQ(s.arpStepCount, 0);
+  EXPECT_LT(s.arpClock, 1.0);
+  // Step kStepWrap of the pattern: index kStepWrap mod 3.
+  EXPECT_EQ(kztest::noteName(midiCents(C4) + 100.0f * float(1 + kStepWrap % 3)), t.gatedAt(t.frame()));
 }
 
 TEST(Arpeggiator, AddedKeyContinuesAfterTheLastNote) {

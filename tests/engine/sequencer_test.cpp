@@ -158,6 +158,21 @@ TEST_F(OneVoice, TiedStepAfterAClosedGateRetriggers) {
   EXPECT_FALSE(voice.slideOn);
 }
 
+TEST_F(OneVoice, AVeryLongRunKeepsItsPlaceInThePattern) {
+  frame->plain[pid::SequencerLength] = 3.0f;
+  for (int i = 0; i < 3; ++i) setStep(i, SeqStep{true, false, i + 1, 0.8f});
+  // Months of steps later: the last step before the counters wrap.
+  voice.stepPosition = double(kStepWrap) - 0.5;
+  voice.currentStep = kStepWrap - 1;
+  run(kStep / 2 + 16);
+  EXPECT_LT(voice.stepPosition, 1.0);
+  EXPECT_EQ(voice.currentStep, 0);
+  EXPECT_EQ(voice.slideTarget, float((kStepWrap % 3) + 1) * 100.0f);  // the pattern goes on
+  run(kStep);
+  EXPECT_EQ(voice.currentStep, 1);
+  EXPECT_EQ(voice.slideTarget, float(((kStepWrap + 1) % 3) + 1) * 100.0f);
+}
+
 TEST_F(OneVoice, SwitchingOffReopensAClosedGate) {
   run(kStep - 16);  // gate closed after 3,000 frames
   ASSERT_EQ(voice.ampStage, kStageRelease);
