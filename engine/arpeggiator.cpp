@@ -57,11 +57,7 @@ uint32_t heldKeysHash(const int32_t* slots, int32_t count) {
   return hash;
 }
 
-}  // namespace engine
-
 // ---- the engine's arpeggiator ------------------------------------------------------------
-
-namespace engine {
 
 namespace {
 
@@ -69,7 +65,8 @@ constexpr double kClockTolerance = 0.000000001;
 
 float rawParam(const Synth& s, int index) { return s.params[index].load(std::memory_order_relaxed); }
 
-float clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
+// Clamped to 0..1; a value that is not a number counts as 0.
+float clamp01(float v) { return !(v > 0.0f) ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
 // "Voice Mode": 0 Poly, 1 Mono, 2 Legato.
 int32_t voiceModeOf(const Synth& s) { return int32_t(roundHalfAway(clamp01(rawParam(s, pid::VoiceMode)) * 2.0f)); }
@@ -80,7 +77,7 @@ bool arpModeOn(const Synth& s) {
 
 // A count parameter 1 + span x n, rounded, clamped to 1..1 + span.
 int32_t countOf(const Synth& s, int index, int32_t span) {
-  const long v = std::lround(1.0f + float(span) * rawParam(s, index));
+  const long v = std::lround(1.0f + float(span) * clamp01(rawParam(s, index)));
   return int32_t(std::clamp<long>(v, 1, 1 + span));
 }
 

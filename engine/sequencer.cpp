@@ -65,11 +65,7 @@ FitChoice fitChord(const float* pitches, int32_t count, float t) {
   return best;
 }
 
-}  // namespace engine
-
 // ---- the voice's sequencer --------------------------------------------------------------
-
-namespace engine {
 
 namespace {
 
@@ -104,6 +100,7 @@ int32_t previousKeyIndex(const Voice& v, const SequencerKey* keys, int32_t count
 
 float Voice::pickSequencerNote(const SequencerKey* keys, int32_t count, const ControlFrame& f,
                                int32_t stepIndex, int32_t length) {
+  count = std::clamp(count, 0, kMaxVoices);
   const uint32_t previousNewest = keyWalkOrder;
   uint32_t newest = 0;
   for (int32_t i = 0; i < count; ++i) newest = std::max(newest, keys[i].order);
@@ -252,7 +249,8 @@ void Voice::stepSequencer(int32_t frames, const ControlFrame& f, const Sequencer
   const int32_t length = int32_t(std::clamp<long>(std::lround(f.plain[pid::SequencerLength]), 1, 16));
   const double swing = double(f.plain[pid::SequencerSwing]) / 100.0;
   const double perBeat = double(kStepsPerBeat[plainIndex(f, pid::SequencerRate, 5)]);
-  if (keyCount <= 0) keys = nullptr;
+  keyCount = std::clamp(keyCount, 0, kMaxVoices);
+  if (keyCount == 0) keys = nullptr;
 
   const StepTime at = splitStepPosition(stepPosition, swing);
   const int32_t index = int32_t(at.n % length);
