@@ -86,13 +86,6 @@ double arpSwing(const Synth& s) { return double(clamp01(rawParam(s, pid::Sequenc
 bool sounding(const Voice& v) { return v.active && !v.holder; }
 bool activeHolder(const Voice& v) { return v.active && v.holder; }
 
-void releaseNote(Voice& v) {
-  v.released = 1;
-  v.releasePending = 0;
-  v.ampStage = 2;
-  v.filterEnvStage = 2;
-}
-
 void makeHolder(Voice& v) {
   v.active = 1;
   v.holder = 1;
@@ -103,8 +96,8 @@ void makeHolder(Voice& v) {
 // Both envelopes start again from their attack, the step state with them.
 void restartEnvelopes(Voice& v, float phaseLock) {
   v.envRestart = 1;
-  v.ampStage = 0;
-  v.filterEnvStage = 0;
+  v.ampStage = kStageAttack;
+  v.filterEnvStage = kStageAttack;
   v.stepPosition = 0.0;
   v.currentStep = -1;
   if (phaseLock > 0.0f) v.lockPhases(phaseLock);
@@ -114,7 +107,7 @@ void restartEnvelopes(Voice& v, float phaseLock) {
 void releaseArpNotes(Synth& s) {
   for (int32_t i = 0; i < s.arpPlayingCount; ++i) {
     Voice& v = s.voices[s.arpPlaying[i]];
-    if (sounding(v) && !v.released) releaseNote(v);
+    if (sounding(v) && !v.released) v.release();
   }
   s.arpPlayingCount = 0;
 }
@@ -424,7 +417,7 @@ void Synth::stopSequencer() {
   for (int32_t i = 0; i < arpPlayingCount; ++i) {
     const int32_t j = arpPlaying[i];
     Voice& v = voices[j];
-    if (sounding(v) && !v.released && !(arpKey[j] && arpKeyDown[j])) releaseNote(v);
+    if (sounding(v) && !v.released && !(arpKey[j] && arpKeyDown[j])) v.release();
   }
 
   const int32_t mode = voiceModeOf(*this);
@@ -443,7 +436,7 @@ void Synth::stopSequencer() {
       if (activeHolder(v)) {
         v.active = 0;
       } else if (sounding(v) && !v.released) {
-        releaseNote(v);
+        v.release();
       }
     } else if (mode == 0 || j == newest) {
       // A key still down plays on as an ordinary note.

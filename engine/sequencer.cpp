@@ -238,9 +238,9 @@ void Voice::stepSequencer(int32_t frames, const ControlFrame& f, const Sequencer
       stepFilterDepth = 1.0f;
       slideTarget = 0.0f;
       stepLevelTarget = 1.0f;
-      if (ampStage == 2) {
-        ampStage = 0;
-        filterEnvStage = 0;
+      if (ampStage == kStageRelease) {
+        ampStage = kStageAttack;
+        filterEnvStage = kStageAttack;
       }
     }
     return;
@@ -274,12 +274,12 @@ void Voice::stepSequencer(int32_t frames, const ControlFrame& f, const Sequencer
       const bool open = (next.on && next.tie) ||
                         at.f <= double(f.plain[pid::SequencerGate]) / 100.0 * (1.0 + at.s) + kStepTolerance;
       if (!open) {
-        ampStage = 2;
-        filterEnvStage = 2;
+        ampStage = kStageRelease;
+        filterEnvStage = kStageRelease;
       }
     }
   } else if (st.on) {
-    const bool tie = currentStep >= 0 && st.tie && ampStage != 2;
+    const bool tie = currentStep >= 0 && st.tie && ampStage != kStageRelease;
     currentStep = int32_t(at.n);
     slideTarget = keys != nullptr ? pickSequencerNote(keys, keyCount, f, index, length)
                                   : float(st.semitones) * 100.0f;
@@ -287,14 +287,14 @@ void Voice::stepSequencer(int32_t frames, const ControlFrame& f, const Sequencer
     stepLevelTarget = 0.25f + 0.9375f * st.velocity;
     stepFilterDepth = 2.0f * (st.velocity - 0.8f) + 1.0f;
     if (!tie) {
-      ampStage = 0;
-      filterEnvStage = 0;
+      ampStage = kStageAttack;
+      filterEnvStage = kStageAttack;
       stepRetrigger = 1;
     }
   } else {
     currentStep = int32_t(at.n);
-    ampStage = 2;
-    filterEnvStage = 2;
+    ampStage = kStageRelease;
+    filterEnvStage = kStageRelease;
   }
   // A tempo that is not a positive finite number holds the pattern where it is.
   const double advance = double(frames) * f.tempo / 60.0 * perBeat / f.sampleRate;
