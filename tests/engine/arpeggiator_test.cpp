@@ -147,7 +147,10 @@ TEST(Arpeggiator, TiedNextStepKeepsTheNoteAndSlidesWithoutANewAttack) {
   EXPECT_TRUE(e.active && !e.holder && !e.released);
   EXPECT_EQ(e.ampStage, int32_t(kStageDecay));
   EXPECT_TRUE(e.slideOn);
-  EXPECT_NEAR(e.slideOffset, -400.0f, 400.0f);
+  // 64 frames into the 22 ms slide from C up to E: still most of the 400 cents below.
+  EXPECT_GT(e.slideOffset, -400.5f);
+  EXPECT_LT(e.slideOffset, -300.0f);
+  EXPECT_EQ(e.glideOffset, 0.0f);
   EXPECT_TRUE(t.synth->voices[0].holder);
   EXPECT_EQ(t.gatedAt(kStep + 64), "E4");
 }
