@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render_hooks.h"
 #include "engine/sequencer.h"
 #include "engine/synth.h"
 
@@ -405,7 +404,7 @@ void Synth::arpPlayNote(int32_t k, float cents, uint32_t word, bool tie, bool mo
   v.keyChanged = 0;
   lastNotePitch = n.pitch;
   hasLastNote = 1;
-  if (rawParam(*this, pid::MorphMode) < 0.75f) restartMorphPlayback(morphShaper);
+  if (rawParam(*this, pid::MorphMode) < 0.75f) morphShaper.restart();
   if (!kPlaying) arpPlaying[arpPlayingCount++] = k;
 }
 
