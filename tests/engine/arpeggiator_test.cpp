@@ -232,6 +232,25 @@ TEST(Arpeggiator, AVeryLongRunKeepsItsPlaceInThePattern) {
   EXPECT_EQ(kztest::noteName(midiCents(C4) + 100.0f * float(1 + kStepWrap % 3)), t.gatedAt(t.frame()));
 }
 
+TEST(Arpeggiator, EachNoteRestartsTheMorphPlaybackUnlessItLoops) {
+  for (const char* mode : {"Off", "Stab", "Loop"}) {
+    VoiceTrace t;
+    arpPatch(t);
+    t.set("Morph Mode", mode[0] == 'O' ? 0.0f : (mode[0] == 'S' ? 1.0f : 2.0f));
+    t.noteOn(0, C4);
+    t.noteOn(1, E4);
+    t.render(kStep - 64, 64);
+    t.synth->morphShaper.position = 123.0;
+    t.synth->morphShaper.retrigger = 0;
+    t.render(128, 64);  // step 1 starts E
+    if (mode[0] == 'L') {
+      EXPECT_GE(t.synth->morphShaper.position, 123.0) << mode;
+    } else {
+      EXPECT_LT(t.synth->morphShaper.position, 123.0) << mode;
+    }
+  }
+}
+
 TEST(Arpeggiator, AddedKeyContinuesAfterTheLastNote) {
   VoiceTrace t;
   arpPatch(t);
