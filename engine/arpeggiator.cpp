@@ -102,6 +102,27 @@ void restartEnvelopes(Voice& v, float phaseLock) {
   if (phaseLock > 0.0f) v.lockPhases(phaseLock);
 }
 
+// A voice whose note still rings takes a new note in place: its envelopes start again from
+// the level they have and its pitch glides on from where it is.
+void takeNoteInPlace(Voice& v, const NoteInfo& n, uint32_t order, float phaseLock) {
+  const float oldPitch = v.noteInfo.pitch;
+  v.order = order;
+  v.released = 0;
+  v.keyChanged = 0;
+  v.releasePending = 0;
+  v.holder = 0;
+  v.active = 1;
+  v.keyWalking = 0;
+  v.keyWalkOrder = 0;
+  const float gl = v.noteInfo.gainLeft, gr = v.noteInfo.gainRight;
+  v.noteInfo = n;
+  v.noteInfo.gainLeft = gl;
+  v.noteInfo.gainRight = gr;
+  v.glideOffset += oldPitch - n.pitch;
+  if (v.ampLevel < 0.001) v.filterFirstBlock = 1;
+  restartEnvelopes(v, phaseLock);
+}
+
 // Every note the arpeggiator started that still sounds unreleased is released; the list empties.
 void releaseArpNotes(Synth& s) {
   for (int32_t i = 0; i < s.arpPlayingCount; ++i) {
@@ -336,22 +357,7 @@ void Synth::arpPlayNote(int32_t k, float cents, uint32_t word, bool tie, bool mo
   if ((!tie && !mono) || c < 0) {
     if (sounding(v)) {
       // The key's previous note still rings: the new note takes it over in place.
-      const float oldPitch = v.noteInfo.pitch;
-      v.order = noteCounter;
-      v.released = 0;
-      v.keyChanged = 0;
-      v.releasePending = 0;
-      v.holder = 0;
-      v.active = 1;
-      v.keyWalking = 0;
-      v.keyWalkOrder = 0;
-      const float gl = v.noteInfo.gainLeft, gr = v.noteInfo.gainRight;
-      v.noteInfo = n;
-      v.noteInfo.gainLeft = gl;
-      v.noteInfo.gainRight = gr;
-      v.glideOffset += oldPitch - n.pitch;
-      if (v.ampLevel < 0.001) v.filterFirstBlock = 1;
-      restartEnvelopes(v, phaseLock);
+      takeNoteInPlace(v, n, noteCounter, phaseLock);
     } else {
       v.init(n, noteCounter, hasLastNote ? lastNotePitch : n.pitch, phaseLock);
     }
@@ -438,10 +444,16 @@ void Synth::stopSequencer() {
         v.release();
       }
     } else if (mode == 0 || j == newest) {
-      // A key still down plays on as an ordinary note.
-      if (activeHolder(v)) {
+      // A key still down plays on as an ordinary note. One whose arpeggiator note was
+      // dying away starts again from the level it has, so a held key never falls silent.
+      const bool dying = sounding(v) && v.released;
+      if (activeHolder(v) || dying) {
         noteCounter += 1;
-        v.init(noteInfo[j], noteCounter, noteInfo[j].pitch, phaseLock);
+        if (dying) {
+          takeNoteInPlace(v, noteInfo[j], noteCounter, phaseLock);
+        } else {
+          v.init(noteInfo[j], noteCounter, noteInfo[j].pitch, phaseLock);
+        }
         v.order = noteCounter;
         v.keyOrder = noteCounter;
         v.keyIndex = j;

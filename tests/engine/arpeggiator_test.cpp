@@ -320,15 +320,21 @@ TEST(Arpeggiator, ArpHoldLatchesUntilANewChord) {
 struct SwitchCase {
   const char* name;
   int voiceMode;
-  const char* sounding;  // what sounds once Sequencer Mode is back at Sequence
+  float gate;
+  float releaseMs;
+  int64_t switchAt;      // frame at which Sequencer Mode goes back to Sequence
+  const char* sounding;  // what sounds then
 };
 
 void PrintTo(const SwitchCase& c, std::ostream* os) { *os << c.name; }
 
 const SwitchCase kSwitches[] = {
-    {"Poly", 0, "C4 E4 G4"},
-    {"Mono", 1, "G4"},
-    {"Legato", 2, "G4"},
+    {"Poly", 0, 100, 1, kStep + kStep / 2, "C4 E4 G4"},
+    {"Mono", 1, 100, 1, kStep + kStep / 2, "G4"},
+    {"Legato", 2, 100, 1, kStep + kStep / 2, "G4"},
+    // E's note is in its release tail at the switch: the held key sounds again.
+    {"PolyNoteDyingAway", 0, 60, 500, kStep + 3 * kStep / 4, "C4 E4 G4"},
+    {"MonoNoteDyingAway", 1, 60, 500, kStep + 3 * kStep / 4, "G4"},
 };
 
 class ArpToSequence : public testing::TestWithParam<SwitchCase> {};
@@ -338,11 +344,12 @@ TEST_P(ArpToSequence, HeldKeysBecomePlainNotes) {
   VoiceTrace t;
   arpPatch(t);
   t.set("Voice Mode", float(c.voiceMode));
-  t.set("Sequencer Gate", 100);
+  t.set("Sequencer Gate", c.gate);
+  t.set("Amp Release", c.releaseMs);
   t.noteOn(0, C4);
   t.noteOn(1, E4);
   t.noteOn(2, G4);
-  t.render(kStep + kStep / 2, 64);
+  t.render(c.switchAt, 64);
   t.set("Sequencer Mode", 0);
   t.set("Sequencer", 0);
   t.render(kStep, 64);
