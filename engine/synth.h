@@ -37,7 +37,6 @@ constexpr uint32_t makeStepWord(bool on, bool tie, int note, int velocity) {
 }
 constexpr uint32_t kDefaultStepWord = makeStepWord(true, false, 64, 204);
 
-
 // Per-oscillator ring of the unison layouts published in the current chunk.
 struct UnisonLayoutRing {
   UnisonLayout slots[kUnisonRingSize];
