@@ -344,6 +344,11 @@ TEST(SequencerEngine, MonoSecondKeyOnlyJoinsTheHeldKeys) {
   EXPECT_TRUE(t.synth->voices[1].holder);
   t.render(kStep, 64);
   EXPECT_EQ(t.gatedAt(kStep + kStep / 2), "E4");
+  // C's voice plays on, now on E's key; E's slot only holds the key.
+  const kztest::SlotTrace& c = t.last().slots[0];
+  EXPECT_TRUE(c.sounding());
+  EXPECT_EQ(c.key, 1);
+  EXPECT_TRUE(t.last().slots[1].holder);
 }
 
 // Step changes land on the first 16-frame block that starts at or after the step time; with
