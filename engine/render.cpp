@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "engine/platform_seam.h"
-#include "engine/render_hooks.h"
 #include "engine/synth.h"
 
 namespace engine {
@@ -408,7 +407,7 @@ void Synth::renderVoicePair(int32_t first, int32_t worker)
             voice.stepRetrigger = 0;
             if (!voice.released) {
                 const bool keys = v == monoVoice && sequencerKeyCount > 0;
-                runStepSequencer(voice, m, F, keys ? sequencerKeys : nullptr, keys ? sequencerKeyCount : 0);
+                voice.stepSequencer(m, F, keys ? sequencerKeys : nullptr, keys ? sequencerKeyCount : 0);
             }
             const int k = std::clamp(int(voice.keyIndex), 0, kMaxVoices - 1);
             NoteInfo& r = rec[q];
