@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "engine/morph/morph.h"
 #include "engine/oscillator.h"
 
 #if __has_include("engine/filter.h")
@@ -106,6 +107,7 @@ struct Voice {
     double filterEnvLevel = 0.0;
     int32_t filterEnvStage = kStageAttack;
     double pitchEnvLevel = 0.0;
+    BodyVoice body;                   // the morph body player
 
     // ---- filter --------------------------------------------------------------------
     float filterCutoff = 1000.0f;     // last smoothed cutoff in Hz

@@ -93,6 +93,7 @@ void Voice::init(const NoteInfo& note, uint32_t seedValue, float startPitch, flo
     driftCursor = 0;
     stepRetrigger = 0;
     filterCutoff = 1000.0f;
+    body.clearForNote();  // resonators, strike, kick and grains stop; the rest carries over
 
     active = 1;
     filterFirstBlock = 1;
