@@ -225,6 +225,40 @@ std::string parseArguments(const std::vector<std::string>& args, RenderJob& job)
     return {};
 }
 
+int64_t totalFrames(const RenderJob& job) { return static_cast<int64_t>(std::llround(job.seconds * job.rate)); }
+
+std::vector<NoteEvent> notesToPlay(const RenderJob& job) {
+    return job.notes.empty() ? std::vector<NoteEvent>{NoteEvent{}} : job.notes;
+}
+
+std::vector<ScheduledEvent> scheduleNotes(const RenderJob& job) {
+    const int64_t total = totalFrames(job);
+    const std::vector<NoteEvent> notes = notesToPlay(job);
+    // At one frame, note-offs of earlier notes come first (a key played again is released,
+    // then struck), then note-ons, then the offs of notes of length 0.
+    struct Keyed {
+        ScheduledEvent e;
+        int order;
+    };
+    std::vector<Keyed> keyed;
+    const int64_t defaultEnd = std::max<int64_t>(0, total - static_cast<int64_t>(std::llround(0.5 * job.rate)));
+    for (int i = 0; i < static_cast<int>(notes.size()); ++i) {
+        const NoteEvent& n = notes[i];
+        const int64_t start = static_cast<int64_t>(std::llround(n.start * job.rate));
+        const int64_t end = n.length < 0.0 ? std::max(start, defaultEnd)
+                                           : start + static_cast<int64_t>(std::llround(n.length * job.rate));
+        if (start >= total) continue;
+        keyed.push_back({{start, true, i}, 1});
+        if (end < total) keyed.push_back({{end, false, i}, end == start ? 2 : 0});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.e.frame != b.e.frame ? a.e.frame < b.e.frame : a.order < b.order;
+    });
+    std::vector<ScheduledEvent> events;
+    for (const Keyed& k : keyed) events.push_back(k.e);
+    return events;
+}
+
 RenderResult renderJob(engine::Synth& synth, const RenderJob& job) {
     synth.setSampleRate(job.rate);
     synth.setMultiCore(job.multicore);
@@ -234,30 +268,9 @@ RenderResult renderJob(engine::Synth& synth, const RenderJob& job) {
         if (row >= 0) synth.setMorphSource(engine::builtInRecording(row));
     }
 
-    const int64_t total = static_cast<int64_t>(std::llround(job.seconds * job.rate));
-    std::vector<NoteEvent> notes = job.notes;
-    if (notes.empty()) notes.push_back(NoteEvent{});
-
-    // Events in frames: note-offs sort before note-ons at the same frame.
-    struct Event {
-        int64_t frame;
-        bool on;
-        int note;
-    };
-    std::vector<Event> events;
-    const int64_t defaultEnd = std::max<int64_t>(0, total - static_cast<int64_t>(std::llround(0.5 * job.rate)));
-    for (int i = 0; i < static_cast<int>(notes.size()); ++i) {
-        const NoteEvent& n = notes[i];
-        const int64_t start = static_cast<int64_t>(std::llround(n.start * job.rate));
-        const int64_t end = n.length < 0.0 ? std::max(start, defaultEnd)
-                                           : start + static_cast<int64_t>(std::llround(n.length * job.rate));
-        if (start >= total) continue;
-        events.push_back({start, true, i});
-        if (end < total) events.push_back({end, false, i});
-    }
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
-        return a.frame != b.frame ? a.frame < b.frame : (!a.on && b.on);
-    });
+    const int64_t total = totalFrames(job);
+    const std::vector<NoteEvent> notes = notesToPlay(job);
+    const std::vector<ScheduledEvent> events = scheduleNotes(job);
 
     RenderResult out;
     out.left.assign(static_cast<size_t>(total), 0.0f);
@@ -271,7 +284,7 @@ RenderResult renderJob(engine::Synth& synth, const RenderJob& job) {
     int64_t pos = 0;
     while (pos < total) {
         while (next < events.size() && events[next].frame <= pos) {
-            const Event& e = events[next++];
+            const ScheduledEvent& e = events[next++];
             if (e.on) {
                 int slot = -1;
                 for (int v = 0; v < engine::kMaxVoices && slot < 0; ++v)
