@@ -149,6 +149,39 @@ TEST_F(ShaperTest, FlatRecordingGivesAFlatLift) {
     }
 }
 
+// Two tones through a recording that lifts one band by 12 dB over the rest:
+// the tones come out 12 dB apart (the make-up gain only moves both together).
+TEST_F(ShaperTest, ToneTrackShapesTheSpectrum) {
+    prepare(48000.0f);
+    MorphSource src;
+    src.frameCount = 20;
+    src.tone.assign(20 * 24, 192 - 24);  // -6 dB
+    for (int f = 0; f < 20; ++f) src.tone[f * 24 + 10] = 192 + 24;  // band 10 at +6 dB
+    MorphSlot slot;
+    fillMorphSlot(slot, src);
+    const double fs = 48000.0, fHigh = morphBandCentre(10), fLow = morphBandCentre(3);
+    double ch = 0, sh = 0, cl = 0, sl = 0;
+    for (int b = 0; b < 4500; ++b) {
+        float l[16], r[16];
+        for (int i = 0; i < 16; ++i) {
+            const double t = (b * 16 + i) / fs;
+            l[i] = r[i] = static_cast<float>(0.1 * std::sin(2 * 3.14159265358979 * fHigh * t) +
+                                             0.1 * std::sin(2 * 3.14159265358979 * fLow * t));
+        }
+        shaper->process(l, r, 16, slot, 2, 1.0f, 1.0f, 0.0f, 12.0f, 0.0f);
+        if (b < 3000) continue;  // settled after 1 s
+        for (int i = 0; i < 16; ++i) {
+            const double t = (b * 16 + i) / fs;
+            ch += l[i] * std::cos(2 * 3.14159265358979 * fHigh * t);
+            sh += l[i] * std::sin(2 * 3.14159265358979 * fHigh * t);
+            cl += l[i] * std::cos(2 * 3.14159265358979 * fLow * t);
+            sl += l[i] * std::sin(2 * 3.14159265358979 * fLow * t);
+        }
+    }
+    const double db = 10.0 * std::log10((ch * ch + sh * sh) / (cl * cl + sl * sl));
+    EXPECT_NEAR(db, 12.0, 1.0);
+}
+
 TEST_F(ShaperTest, TargetsFollowWithTheSmoothingTime) {
     prepare(48000.0f);
     const MorphSlot slot = flatSlot(40, 192 + 24);
