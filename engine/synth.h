@@ -106,7 +106,8 @@ struct alignas(128) Synth {
   MorphSlot morphSlots[4];
   std::atomic<int32_t> morphSlotPublished{0};
   std::atomic<int32_t> morphSlotInUse{0};
-  uint8_t pitchEnvFollowsFilterEnv = 0;
+  // Written by the state reader on the editor thread while the audio thread renders.
+  std::atomic<uint8_t> pitchEnvFollowsFilterEnv{0};
   UnisonLayout unisonScratch;
   UnisonLayoutRing unisonLayoutRing[3];
   int32_t unisonKey[3] = {0, 0, 0};

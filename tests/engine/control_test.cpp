@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include "engine/control.h"
 #include "engine/synth.h"
@@ -568,6 +571,59 @@ TEST_F(ControlUpdate, FrameCarriesTempoRateWavesAndFlags) {
     EXPECT_EQ(frame().waves[0].current, &defaultWaveTable());
     run(23);
     EXPECT_FLOAT_EQ(frame().waves[1].fade, 1.0f);
+}
+
+// While the audio thread renders, a host or editor thread writes parameters, bend, wheel,
+// tempo, step words and the state flags. Every such member is read once per control block
+// and picked up from the next block on (run under ThreadSanitizer this also shows that
+// none of those writes races with the render).
+TEST(ControlStress, HostWritesWhileTheEngineRenders) {
+    auto synth = std::make_unique<Synth>();
+    synth->setSampleRate(48000.0);
+    NoteInfo note;
+    note.gainLeft = note.gainRight = 0.5f;
+    synth->noteInfo[0] = note;
+    synth->startVoice(0, note);
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> writes{0};
+    std::thread host([&] {
+        int n = 0;
+        while (!stop.load()) {
+            const float x = static_cast<float>(n % 100) / 100.0f;
+            synth->params[pid::FilterCutoff].store(x);
+            synth->params[pid::LFO2TargetA].store(x);
+            synth->pitchBend.store(2.0f * x - 1.0f);
+            synth->modWheel.store(x);
+            synth->tempo.store(60.0 + n % 120);
+            synth->steps[n % kSteps].store(makeStepWord(n % 2 == 0, false, 64 + n % 5, 100));
+            synth->pitchEnvFollowsFilterEnv.store(static_cast<uint8_t>(n % 2));
+            ++n;
+            writes.fetch_add(1);
+        }
+    });
+
+    float left[256], right[256];
+    bool finite = true;
+    int calls = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while ((std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300) || writes.load() < 100) &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        synth->render(left, right, 256);
+        for (int i = 0; i < 256; ++i) finite = finite && std::isfinite(left[i]) && std::isfinite(right[i]);
+        ++calls;
+    }
+    stop.store(true);
+    host.join();
+    EXPECT_TRUE(finite);
+    EXPECT_GT(calls, 10);
+
+    // The last values written are the ones the next block uses.
+    const uint8_t flag = synth->pitchEnvFollowsFilterEnv.load();
+    const double tempo = synth->tempo.load();
+    synth->updateControls(16);
+    EXPECT_EQ(synth->control.pitchEnvFollowsFilterEnv, flag);
+    EXPECT_EQ(synth->control.tempo, tempo);
 }
 
 }  // namespace
