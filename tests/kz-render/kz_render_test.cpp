@@ -132,6 +132,8 @@ TEST(Arguments, RefusalsLeaveTheJobUnchanged) {
         {"--out", "x.wav", "--seconds", "0"},
         {"--out", "x.wav", "--seconds", "-1"},
         {"--out", "x.wav", "--seconds", "3601"},
+        // More than a WAV file's 4 GiB of samples (3600 s at 192 kHz is 5.5 GB).
+        {"--out", "x.wav", "--rate", "192000", "--seconds", "3600"},
         {"--out", "x.wav", "--block", "0"},
         {"--out", "x.wav", "--block", "65537"},
         {"--out", "x.wav", "--block", "12.5"},

@@ -16,6 +16,8 @@ namespace {
 
 constexpr double kMaxSeconds = 3600.0;
 constexpr int kMaxBlock = 1 << 16;
+// Stereo 32-bit frames that fit a WAV file's 32-bit sizes beside its 58-byte header.
+constexpr int64_t kMaxWavFrames = (int64_t{0xFFFFFFFF} - 58) / 8;
 
 std::string trim(const std::string& s) {
     size_t a = 0, b = s.size();
@@ -221,6 +223,10 @@ std::string parseArguments(const std::vector<std::string>& args, RenderJob& job)
         }
     }
     if (!j.help && j.out.empty()) return "--out FILE.wav is required";
+    // A WAV file counts its bytes in 32 bits: longer renders would write a broken header.
+    if (totalFrames(j) > kMaxWavFrames)
+        return "--seconds and --rate give more samples than a WAV file can hold (at most " +
+               std::to_string(kMaxWavFrames) + " frames)";
     job = j;
     return {};
 }
