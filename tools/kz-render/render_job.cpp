@@ -59,7 +59,11 @@ bool equalsIgnoringCase(const std::string& a, const char* b) {
 
 std::string formatRange(const engine::ParamInfo& p) {
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%g to %g%s%s", p.min, p.max, p.unit[0] ? " " : "", p.unit);
+    // Percent and Bipolar values are fractions that the panel shows as per cent.
+    if (p.kind == engine::ParamKind::Percent || p.kind == engine::ParamKind::Bipolar)
+        std::snprintf(buf, sizeof buf, "%g to %g (a fraction: 0.5 is 50 %%)", p.min, p.max);
+    else
+        std::snprintf(buf, sizeof buf, "%g to %g%s%s", p.min, p.max, p.unit[0] ? " " : "", p.unit);
     return buf;
 }
 
