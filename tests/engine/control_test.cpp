@@ -8,6 +8,7 @@
 
 #include "engine/control.h"
 #include "engine/synth.h"
+#include "tests/engine/counting_allocator.h"
 
 namespace {
 
@@ -624,6 +625,53 @@ TEST(ControlStress, HostWritesWhileTheEngineRenders) {
     synth->updateControls(16);
     EXPECT_EQ(synth->control.pitchEnvFollowsFilterEnv, flag);
     EXPECT_EQ(synth->control.tempo, tempo);
+}
+
+// Every stage of the control update on the render path at once: Shape macros, LFO 2 and 3
+// on frame fields and on parameters (a unison one and the high-pass among them), Motion,
+// bend and wheel, and drawn waves published between render calls. Only the publishing
+// allocates; the renders never do.
+TEST(ControlAllocation, EveryControlStageRendersWithoutAllocating) {
+    auto synth = std::make_unique<Synth>();
+    synth->setSampleRate(48000.0);
+    auto set = [&](int index, float plain) { synth->params[index].store(plainToNormalized(index, plain)); };
+    for (int k = 0; k < 8; ++k) synth->params[pid::ShapeTone + k].store(k % 2 ? 0.8f : 0.3f);
+    set(pid::Osc1Wave, 3.0f);  // "Drawn"
+    set(pid::Osc2Wave, 4.0f);
+    set(pid::Osc2Level, 0.5f);
+    set(pid::LFO2TargetA, 10.0f);  // "Stack mix"
+    set(pid::LFO2AmountA, 0.6f);
+    set(pid::LFO2TargetB, 7.0f);   // "Hi-pass"
+    set(pid::LFO2AmountB, -0.4f);
+    set(pid::LFO3TargetA, 1.0f);   // "Pitch"
+    set(pid::LFO3AmountA, 0.3f);
+    set(pid::LFO3TargetB, 17.0f);  // "Pan"
+    set(pid::LFO3AmountB, 0.5f);
+    set(pid::LFO3Sync, 6.0f);
+    set(pid::LFO3Wave, 4.0f);      // "Random"
+    synth->pitchBend.store(0.4f);
+    synth->modWheel.store(0.7f);
+    NoteInfo note;
+    note.gainLeft = note.gainRight = 0.3f;
+    synth->noteInfo[0] = note;
+    synth->startVoice(0, note);
+
+    float left[512], right[512];
+    synth->render(left, right, 512);  // the first call may touch lazily built tables
+    float samples[DrawnWave::kSamples];
+    long allocated = 0;
+    for (int round = 0; round < 8; ++round) {
+        for (int i = 0; i < DrawnWave::kSamples; ++i)
+            samples[i] = static_cast<float>(std::sin(2.0 * kPi * (1 + round % 4) * i / DrawnWave::kSamples));
+        ASSERT_TRUE(synth->drawnWaves[round % 2].set(samples));
+        synth->params[pid::FilterCutoff].store(round % 2 ? 0.3f : 0.9f);
+        const long before = test_support::allocationCount();
+        for (int call = 0; call < 6; ++call) synth->render(left, right, 37 + 79 * call);
+        allocated += test_support::allocationCount() - before;
+    }
+    EXPECT_EQ(allocated, 0);
+    EXPECT_EQ(synth->macrosActive, 1);
+    EXPECT_NE(synth->control.lfo2, 0.0f);
 }
 
 }  // namespace
