@@ -143,8 +143,8 @@ struct alignas(128) Synth {
   int32_t sequencerKeyCount = 0;
   SequencerKey sequencerKeys[kMaxVoices];
   int32_t monoVoice = -1;
-  int32_t chunkHeldKeys = 0;
-  uint8_t chunkParallel = 0;  // the last chunk rendered its voices on the worker pool  // slots holding a key (sounding or holder) when the chunk began
+  int32_t chunkHeldKeys = 0;  // keys held (unreleased sounding voices and holders) as the chunk began
+  uint8_t chunkParallel = 0;  // the last chunk rendered its voices on the worker pool
   FxRack fx;
   MorphShaper morphShaper;
   uint8_t blockStepRetrigger[kMaxBlocksPerChunk] = {};
