@@ -161,6 +161,25 @@ TEST(Distortion, BitcrushFollowsAMovingDriveWithoutSpikes) {
     EXPECT_GT(peak, 1.0f);
 }
 
+// Switching to Bitcrush from any type at full drive, in the middle of a
+// note, starts on the staircase: no spike from the other type's last input.
+TEST(Distortion, SwitchToBitcrushStartsWithoutASpike) {
+    for (int from = 0; from < kDistortionTypes; ++from) {
+        FxRack rack;
+        rack.setSampleRate(48000);
+        float peak = 0.0f;
+        for (int i = 0; i < 4800; i += 16) {
+            float l[16], r[16];
+            for (int j = 0; j < 16; ++j)
+                l[j] = r[j] = float(0.9 * std::sin(2.0 * M_PI * 110.0 * double(i + j) / 48000.0));
+            rack.distortion.process(rack, l, r, 16, i < 2400 ? from : 10, 1.0f, 1.0f, 1.0f);
+            if (i >= 2400)
+                for (int j = 0; j < 16; ++j) peak = std::max(peak, std::fabs(l[j]));
+        }
+        EXPECT_LT(peak, 3.0f) << "from type " << from;
+    }
+}
+
 TEST(Distortion, LoFiHoldRate) {
     struct Case {
         float drive;
