@@ -121,13 +121,7 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
     chunkNoteCounter = noteCounter;
 
     // 2. Acknowledge the morph recording in use for this chunk.
-    int32_t slot;
-    for (;;) {
-        slot = morphSlotPublished.load(std::memory_order_acquire);
-        morphSlotInUse.exchange(slot, std::memory_order_acq_rel);
-        if (morphSlotPublished.load(std::memory_order_acquire) == slot)
-            break;
-    }
+    int32_t slot = acknowledgeMorphSlot(morphSlotPublished, morphSlotInUse);
     slot = std::clamp(slot, 0, 3);
     control.body = morphSlots[slot].body.get();
 

@@ -58,6 +58,9 @@ struct alignas(128) Synth {
   Synth& operator=(const Synth&) = delete;
 
   // ---- life cycle -------------------------------------------------------
+  // Throws std::bad_alloc when the effects' delay lines cannot be obtained;
+  // the engine is then left exactly as it was. Hosts catch it at their
+  // plug-in boundary.
   void setSampleRate(double rate);
   void reset();
 
