@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <future>
+#include <ostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -85,6 +87,7 @@ struct DetectCase {
     const char* name;
     int32_t row;
 };
+void PrintTo(const DetectCase& c, std::ostream* os) { *os << '"' << c.name << "\" -> " << c.row; }
 
 class DetectTest : public ::testing::TestWithParam<DetectCase> {};
 
@@ -106,7 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
         DetectCase{"Minilab3 MIDI", 11}, DetectCase{"MIDI Mix", 2}, DetectCase{"LPD8", 1},
         DetectCase{"Impact LX25+", 21}, DetectCase{"Impact LX61+", 22},
         DetectCase{"A-PRO 1", 28}, DetectCase{"Microsoft GS Wavetable Synth", -1},
-        DetectCase{"", -1}, DetectCase{"=", -1}));
+        DetectCase{"", -1}, DetectCase{"=", -1}),
+    [](const ::testing::TestParamInfo<DetectCase>& info) {
+        std::string name = "n" + std::to_string(info.index) + "_";
+        for (const char* p = info.param.name; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
 
 // ---- Default controls -------------------------------------------------------------
 
@@ -140,6 +149,7 @@ struct DefaultsCase {
     std::vector<int32_t> faders;
     int32_t columns;
 };
+void PrintTo(const DefaultsCase& c, std::ostream* os) { *os << "row " << c.row; }
 
 class DefaultsTest : public ::testing::TestWithParam<DefaultsCase> {};
 
@@ -171,7 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
         // 4 knobs
         DefaultsCase{7, {17, 18, 2, 53}, {}, 4},
         // outside the table
-        DefaultsCase{-1, {}, {}, 8}, DefaultsCase{29, {}, {}, 8}));
+        DefaultsCase{-1, {}, {}, 8}, DefaultsCase{29, {}, {}, 8}),
+    [](const ::testing::TestParamInfo<DefaultsCase>& info) {
+        return "row" + std::to_string(info.index) + "_" +
+               (info.param.row < 0 ? std::string("minus1") : std::to_string(info.param.row));
+    });
 
 // ---- Choosing and publishing the map ---------------------------------------------
 

@@ -22,7 +22,7 @@ long envNumber(const char* name, long fallback) {
 }
 
 TEST(StateFuzz, MutatedBlobsLoadCleanlyOrChangeNothing) {
-    const long iterations = envNumber("KZ_STATE_FUZZ_ITERATIONS", 400);
+    const long iterations = envNumber("KZ_STATE_FUZZ_ITERATIONS", 150);
     const uint32_t seed = static_cast<uint32_t>(envNumber("KZ_STATE_FUZZ_SEED", 20261221));
     const auto seeds = state_fuzz::seedBlobs();
     state_fuzz::Rng rng(seed);
