@@ -326,3 +326,292 @@ void renderOscStack(OscUnison& osc, int set, const UnisonLayout& layout, WaveKin
 }
 
 } // namespace engine
+
+// ---- the voice's oscillator section ----------------------------------------------
+
+#include "engine/control.h"
+#include "engine/params.h"
+#include "engine/start_phase.h"
+#include "engine/voice.h"
+
+namespace engine {
+
+namespace {
+
+constexpr double kPi = 3.141592653589793;
+
+// Semitones rounded to whole numbers, halves away from zero.
+inline int roundedSemitones(float v) { return int(roundHalfAway(v)); }
+
+// polyBLEP residual of the sub oscillator's square at distance x (cycles) from a step.
+inline double subBlep(double x, double h)
+{
+    if (x < h) {
+        const double t = x / h;
+        return 2.0 * t - t * t - 1.0;
+    }
+    if (x > 1.0 - h) {
+        const double t = (x - 1.0) / h;
+        return t * t + 2.0 * t + 1.0;
+    }
+    return 0.0;
+}
+
+} // namespace
+
+float oscillatorDetuneAmount(float detune, float bassFocus)
+{
+    const float d2 = detune * detune;
+    return (0.63f * d2 * d2 + 0.25f * d2 + 0.12f * detune) * bassFocus;
+}
+
+void Voice::prepareFilter(VoiceBlock& block, const NoteInfo& note, const ControlFrame& frame, float P, float E)
+{
+#if KZ_VOICE_FILTER
+    const float* pl = frame.plain;
+    FilterModulation mod;
+    mod.envelopeAmount = pl[pid::FilterEnvelope];
+    mod.stepFilterDepth = stepFilterDepth;
+    mod.envelopeLevel = float(filterEnvLevel);
+    mod.pitchCents = P;
+    mod.pitchEnvCents = E;
+    mod.keyTrack = pl[pid::FilterKeyTrack];
+    mod.lfoValue = frame.filterLfo;
+    mod.lfoAmount = pl[pid::LFOToFilter];
+    mod.lfoCutoffOctaves = frame.cutoffMod;
+    mod.modWheelOctaves = frame.wheelCutoff;
+    mod.cutoffMod = note.cutoffMod;
+    mod.velocity = note.velocity;
+    mod.velocityAmount = pl[pid::VelocityToFilter];
+    const float target = filterCutoffTarget(pl[pid::FilterCutoff], mod);
+    const float cutoff = smoothFilterCutoff(target, filterCutoff, filterFirstBlock);
+    computeFilterCoeffs(block.coeffs, int32_t(pl[pid::FilterType]), cutoff,
+                        filterResonance(pl[pid::FilterResonance], note.resonanceMod), pl[pid::FilterDrive],
+                        frame.sampleRate, int32_t(pl[pid::FilterDriveType]));
+#else
+    (void)block, (void)note, (void)frame, (void)P, (void)E;
+    filterFirstBlock = 0;
+#endif
+}
+
+void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, const ControlFrame& frame)
+{
+    const float* pl = frame.plain;
+    const double sr = frame.sampleRate;
+    const float T = float(double(n) / sr);
+
+    // 1. Glide toward the note.
+    const float glide = pl[pid::Glide];
+    if (glide > 0.5f)
+        glideOffset *= std::exp(-3.0f * T / (glide * 0.001f));
+    else
+        glideOffset = 0.0f;
+
+    // 2. Slow analog drift walks.
+    {
+        const float r0 = float(drawSigned(seed)) * kInv2p31;
+        const float r1 = float(drawSigned(seed)) * kInv2p31;
+        const float w = std::min(1.5f * T, 1.0f);
+        driftRandom[0] += w * (r0 * 1.2f - driftRandom[0]);
+        driftRandom[1] += w * (r1 * 1.2f - driftRandom[1]);
+    }
+
+    // 3. A sequencer step that restarts the voice.
+    bool restart = false;
+    if (stepRetrigger) {
+        const float lock = pl[pid::UnisonPhaseLock];
+        if (lock > 0.0f) {
+            lockPhases(lock);
+            restart = true;
+        } else if (ampLevel < 0.5) {
+            pickStartPhases = 1;
+            restart = true;
+        }
+        if (pl[pid::Sequencer] > 0.5f)
+            envRestart = 1;
+    }
+
+    // 4. Instant filter attack.
+    if (filterEnvStage == kStageAttack && frame.filterAttackCoeff >= 1.0f) {
+        filterEnvLevel = 1.0;
+        filterEnvStage = kStageDecay;
+        pitchEnvLevel = 1.0;
+    }
+
+    // 5. Slide.
+    slideOffset += (slideTarget - slideOffset) * (slideOn ? std::min(1.0f, T / 0.022f) : 1.0f);
+
+    // 6, 7. Pitch.
+    const float envLevel = float(frame.pitchEnvFollowsFilterEnv ? filterEnvLevel : pitchEnvLevel);
+    const float E = pl[pid::EnvelopeToPitch] * 100.0f * envLevel;
+    const float P = (pl[pid::LFOToPitch] + frame.vibratoCents) * frame.lfo1 + slideOffset + note.pitch + glideOffset + E +
+                    frame.bendCents + frame.pitchMod;
+    pitchHz = 440.0f * std::exp2((P - 6900.0f) / 1200.0f);
+
+    // 8. Oscillator 1's increment (octave and drift included).
+    const int octave1 = int(pl[kOscillatorParams[0].octave]);
+    const double f1 = 440.0 *
+                      std::exp2((double(driftRandom[0] * pl[pid::Drift] * 8.0f) + double((octave1 - 2) * 1200) +
+                                 double(P) - 6900.0) /
+                                1200.0) /
+                      sr;
+
+    // 9. Unison drift: one of the 48 drift values moves per block.
+    const float unisonDrift = pl[pid::UnisonDrift];
+    if (unisonDrift > 0.0f) {
+        const uint32_t c = driftCursor++;
+        const float r = float(drawSigned(phaseSeed)) * kInv2p31;
+        float& v = osc[(c / 16u) % 3u].unisonRandom[1][c % 16u];
+        v += float(612.0 / sr) * (r * 13.7f - v);
+    }
+
+    // 10. Bass focus.
+    const float focus = pl[pid::UnisonBassFocus];
+    const float F = focus > 0.0f ? std::exp2(std::clamp((P - 6000.0f) / 2400.0f, -2.0f, 0.4f) * focus) : 1.0f;
+
+    // 11. Start phases of a new note.
+    if (pickStartPhases) {
+        float s = -1.0f;
+        if (pl[pid::MorphMode] > 0.5f && frame.body && bodyModeCount(*frame.body) > 0 &&
+            pl[pid::MorphAmount] * pl[pid::MorphBody] > 0.0f && pl[pid::MorphStrike] > 0.0f)
+            s = std::clamp(note.velocity * stepLevel, 0.05f, 1.0f);
+        chooseStartPhases(frame, P, f1, F, s);
+        pickStartPhases = 0;
+    }
+
+    // 12. Clear the block and the saw/pulse scratch bus.
+    float scratchL[kVoiceBlockFrames], scratchR[kVoiceBlockFrames];
+    for (int k = 0; k < n; ++k) {
+        block.left[k] = 0.0f;
+        block.right[k] = 0.0f;
+        scratchL[k] = 0.0f;
+        scratchR[k] = 0.0f;
+    }
+
+    // 13. The three stacks.
+    bool sawOrPulse = false;
+    const float driftAmount = unisonDrift * 0.0081f;
+    for (int a = 0; a < 3; ++a) {
+        const OscillatorParams& op = kOscillatorParams[a];
+        if (!(pl[op.level] > 0.0f) || !frame.layouts[a])
+            continue;
+        const WaveChoice wc = waveChoice(a, int(pl[op.wave]));
+        float g = wc.gain;
+        if (pl[op.invert] > 0.5f)
+            g = -g;
+        double f = f1;
+        float t = 0.5f;
+        if (a > 0) {
+            const float d = a == 1 ? driftRandom[1] : driftRandom[0];
+            const float cDrift = a == 1 ? 12.0f : -10.0f;
+            f = 440.0 *
+                std::exp2((double(d * pl[pid::Drift] * cDrift) + double((int(pl[op.octave]) - 2) * 1200) +
+                           double(roundedSemitones(pl[op.semitones]) * 100) + double(pl[op.fine]) + double(P) +
+                           double(frame.oscPitchMod[a]) - 6900.0) /
+                          1200.0) /
+                sr;
+            t = std::clamp(pl[op.pulseWidth] * 0.01f + frame.lfo1 * pl[pid::LFOToPulseWidth] * 0.45f + frame.pulseWidthMod,
+                           0.03f, 0.97f);
+        }
+        const float detuneAmount = oscillatorDetuneAmount(pl[op.detune], F);
+        const bool toScratch = wc.kind == WaveKind::Saw || wc.kind == WaveKind::Pulse;
+        sawOrPulse = sawOrPulse || toScratch;
+        float* dl = toScratch ? scratchL : block.left;
+        float* dr = toScratch ? scratchR : block.right;
+        const DrawnWaveView& view = frame.waves[a];
+        DrawnTables tables;
+        tables.current = view.current ? view.current->levels[0] : nullptr;
+        tables.previous = view.previous ? view.previous->levels[0] : nullptr;
+        tables.fade = view.fade;
+        const UnisonLayout& layout = *frame.layouts[a];
+        const float S = pl[op.separation];
+        if (!(S > 0.0f)) {
+            renderOscStack(osc[a], 0, layout, wc.kind, g, g, t, float(f), detuneAmount, driftAmount, tables, dl, dr, n);
+        } else {
+            const float angle = float(double(S) * kPi / 2.0);
+            renderOscStack(osc[a], 0, layout, wc.kind, g, std::cos(angle) * g, t, float(f * (1.0 - 0.0046 * double(S))),
+                           detuneAmount, driftAmount, tables, dl, dr, n);
+            renderOscStack(osc[a], 1, layout, wc.kind, 0.0f, std::sin(angle) * g, 1.0f - t,
+                           float(f * (1.0 + 0.0046 * double(S))), detuneAmount, driftAmount, tables, dl, dr, n);
+        }
+        if (a == 0 && wc.kind != WaveKind::Drawn) {
+            // High-pass at 0.7 x the fundamental keeps the stack's DC and rumble out.
+            const float coef = 1.0f - std::exp(float(-2.0 * kPi * 0.7 * std::min(f1, 0.4)));
+            float yl = highPassState[0], yr = highPassState[1];
+            for (int k = 0; k < n; ++k) {
+                yl += (dl[k] - yl) * coef;
+                dl[k] -= yl;
+                yr += (dr[k] - yr) * coef;
+                dr[k] -= yr;
+            }
+            highPassState[0] = yl;
+            highPassState[1] = yr;
+        }
+    }
+
+    // 14. Emphasis of the saw and pulse stacks (and one sample of delay).
+    if (sawOrPulse || emphasisState[0][0] != 0.0f || emphasisState[1][0] != 0.0f) {
+        float* outs[2] = {block.left, block.right};
+        const float* ins[2] = {scratchL, scratchR};
+        for (int ch = 0; ch < 2; ++ch) {
+            float x1 = emphasisState[ch][0], x2 = emphasisState[ch][1];
+            for (int k = 0; k < n; ++k) {
+                const float in = ins[ch][k];
+                outs[ch][k] += 1.21f * x1 - 0.105f * (x2 + in);
+                x2 = x1;
+                x1 = in;
+            }
+            emphasisState[ch][0] = x1;
+            emphasisState[ch][1] = x2;
+        }
+    }
+
+    // 15. Bridge a phase restart.
+    if (restart) {
+        clickOffset[0] = lastOut[0] - block.left[0];
+        clickOffset[1] = lastOut[1] - block.right[0];
+    }
+    if (clickOffset[0] != 0.0f || clickOffset[1] != 0.0f) {
+        const float q = float(std::exp(-1.0 / (sr * 0.0008)));
+        for (int k = 0; k < n; ++k) {
+            block.left[k] += clickOffset[0];
+            block.right[k] += clickOffset[1];
+            clickOffset[0] *= q;
+            clickOffset[1] *= q;
+        }
+        if (std::fabs(clickOffset[0]) + std::fabs(clickOffset[1]) < 1e-5f)
+            clickOffset[0] = clickOffset[1] = 0.0f;
+    }
+
+    // 16.
+    lastOut[0] = block.left[n - 1];
+    lastOut[1] = block.right[n - 1];
+
+    // 17. Filter coefficients of the block.
+    prepareFilter(block, note, frame, P, E);
+
+    // 18. Sub oscillator and noise, the same in both channels.
+    const float subGain = pl[pid::SubLevel] * 0.6f;
+    const float noiseGain = pl[pid::NoiseLevel] * 0.35f;
+    const double h = std::min(0.5 * f1, 0.45);
+    double p = subPhase;
+    for (int k = 0; k < n; ++k) {
+        float v = 0.0f;
+        if (subGain > 0.0f) {
+            double q = p - 0.5;
+            if (q < 0.0)
+                q += 1.0;
+            v = float(subBlep(p, h) + (p < 0.5 ? 1.0 : -1.0) - subBlep(q, h)) * subGain;
+        }
+        p += h;
+        if (p >= 1.0)
+            p -= 1.0;
+        if (noiseGain > 0.0f)
+            v += float(drawSigned(seed)) * kInv2p31 * noiseGain;
+        block.left[k] += v;
+        block.right[k] += v;
+    }
+    subPhase = p;
+}
+
+} // namespace engine

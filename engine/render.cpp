@@ -1,23 +1,461 @@
+// The block render: chunks and control blocks, voice pairs on the audio thread
+// or the worker pool, morph shaper, effects, master volume and the output stage.
 #include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstring>
 
+#include "engine/platform_seam.h"
+#include "engine/render_hooks.h"
 #include "engine/synth.h"
 
 namespace engine {
 
-// Placeholder render: silence until the voices land.
-void Synth::render(float* left, float* right, int32_t frames) {
-  if (frames <= 0) return;
-  std::fill(left, left + frames, 0.0f);
-  std::fill(right, right + frames, 0.0f);
+namespace {
+
+constexpr float kLimiterCeiling = 1.49999988f;   // the largest float below 1.5
+
+inline float loadParam(const Synth& s, int i) { return s.params[i].load(std::memory_order_relaxed); }
+
+bool arpeggiatorMode(const Synth& s)
+{
+    return loadParam(s, pid::Sequencer) > 0.5f && loadParam(s, pid::SequencerMode) > 0.5f;
 }
 
-// Placeholder until the worker pool is wired in: records the wish, starts no thread.
-void Synth::setMultiCore(bool on) { multiCore = on ? 1 : 0; }
-
-bool Synth::anyVoiceActive() const {
-  for (const Voice& v : voices)
-    if (v.active) return true;
-  return false;
+void renderVoicePairJob(void* context, int job, int worker)
+{
+    static_cast<Synth*>(context)->renderVoicePair(2 * job, worker);
 }
 
-}  // namespace engine
+} // namespace
+
+bool Synth::anyVoiceActive() const
+{
+    for (const Voice& v : voices)
+        if (v.active)
+            return true;
+    return false;
+}
+
+void Synth::setMultiCore(bool on)
+{
+    if (on) {
+        if (pool.workerCount() == 0) {
+            const int n = activeProcessorCount();
+            if (n >= 2)
+                pool.start(std::min(n, 4) - 1);
+        }
+    } else {
+        pool.stop();
+    }
+    multiCore = on ? 1 : 0;
+}
+
+void Synth::render(float* left, float* right, int32_t frames)
+{
+    if (frames <= 0 || !left || !right)
+        return;
+    if (idleFrames.load(std::memory_order_relaxed) > 5.0 * control.sampleRate && !anyVoiceActive()) {
+        std::fill(left, left + frames, 0.0f);
+        std::fill(right, right + frames, 0.0f);
+        return;
+    }
+    DenormalScope denormals;
+
+    int32_t position = 0;
+    while (position < frames) {
+        int32_t n = std::min(frames - position, kMaxChunkFrames);
+        const bool arp = arpRunning || arpeggiatorMode(*this);
+        double stepsPerFrame = 0.0;
+        if (arp) {
+            clockArpeggiator();
+            double next = 1e30;
+            if (arpReady) {
+                next = double(arpStepCount + 1);
+                if ((arpStepCount & 1) == 0)
+                    next += double(std::clamp(loadParam(*this, pid::SequencerSwing), 0.0f, 1.0f)) * 0.6;
+            }
+            if (arpGateEnd >= 0.0)
+                next = std::min(next, arpGateEnd);
+            const int rate = std::clamp(int(std::lround(5.0f * std::clamp(loadParam(*this, pid::SequencerRate), 0.0f, 1.0f))), 0, 5);
+            stepsPerFrame = (tempo.load(std::memory_order_relaxed) / 60.0) * double(kStepsPerBeat[rate]) / control.sampleRate;
+            if (next <= 1e29 && stepsPerFrame > 0.0) {
+                const double toNext = std::ceil((next - arpClock) / stepsPerFrame - 0.000001);
+                const int32_t cut = int32_t(std::clamp(toNext, 1.0, double(kMaxChunkFrames)));
+                n = std::min(n, cut);
+            }
+        }
+
+        renderChunk(left + position, right + position, n, frames - position);
+
+        if (arpRunning) {
+            if (arpReady || arpGateEnd >= 0.0)
+                arpClock += double(n) * stepsPerFrame;
+            for (int v = 0; v < kMaxVoices; ++v) {
+                Voice& voice = voices[v];
+                if (arpKey[v] && !voice.active) {
+                    voice.active = 1;
+                    voice.holder = 1;
+                    voice.releasePending = 0;
+                    voice.released = 0;
+                }
+            }
+            int kept = 0;
+            for (int k = 0; k < arpPlayingCount; ++k) {
+                const int p = arpPlaying[k];
+                if (p >= 0 && p < kMaxVoices && voices[p].active && !voices[p].holder)
+                    arpPlaying[kept++] = p;
+            }
+            arpPlayingCount = kept;
+        }
+        position += n;
+    }
+}
+
+void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeftInCall)
+{
+    // 1. Mono hand-backs due since the last chunk.
+    updateMonoVoice();
+    chunkNoteCounter = noteCounter;
+
+    // 2. Acknowledge the morph recording in use for this chunk.
+    int32_t slot;
+    for (;;) {
+        slot = morphSlotPublished.load(std::memory_order_acquire);
+        morphSlotInUse.exchange(slot, std::memory_order_acq_rel);
+        if (morphSlotPublished.load(std::memory_order_acquire) == slot)
+            break;
+    }
+    slot = std::clamp(slot, 0, 3);
+    control.body = morphSlotBody(morphSlots[slot]);
+
+    // 3. Layouts published during the last chunk move to the ring's base slot.
+    for (int a = 0; a < 3; ++a) {
+        UnisonLayoutRing& ring = unisonLayoutRing[a];
+        if (ring.writeCount != 0) {
+            ring.slots[0] = ring.slots[ring.writeCount];
+            control.layouts[a] = &ring.slots[0];
+            ring.writeCount = 0;
+        }
+    }
+
+    // 4. All control work of the chunk, before any voice renders.
+    const int32_t blocks = (n + kBlockFrames - 1) / kBlockFrames;
+    for (int32_t b = 0; b < blocks; ++b) {
+        updateControls(std::min(kBlockFrames, n - kBlockFrames * b));
+        blockFrames[b] = control;
+        blockStepRetrigger[b] = 0;
+    }
+
+    // 5. The voices that render.
+    renderCount = 0;
+    chunkHeldKeys = 0;
+    for (int v = 0; v < kMaxVoices; ++v) {
+        if (voices[v].active)
+            ++chunkHeldKeys;
+        if (voices[v].active && !voices[v].holder)
+            renderList[renderCount++] = v;
+    }
+    chunkFrames = n;
+    callFramesLeft = framesLeftInCall;
+
+    // 6. Dispatch.
+    const int workers = pool.workerCount();
+    const bool parallel = workers > 0 && renderCount >= 4 && renderCount * n >= 1024;
+    chunkParallel = parallel ? 1 : 0;
+    const int busCount = parallel ? workers + 1 : 1;
+
+    // 7. Clear the buses in use.
+    for (int w = 0; w < busCount; ++w) {
+        MixBus& bus = buses[w];
+        std::memset(bus.left, 0, sizeof(float) * size_t(n));
+        std::memset(bus.right, 0, sizeof(float) * size_t(n));
+        if (busBypassUsed[w]) {
+            std::memset(bus.bypassLeft, 0, sizeof(bus.bypassLeft));
+            std::memset(bus.bypassRight, 0, sizeof(bus.bypassRight));
+            busBypassUsed[w] = 0;
+        }
+    }
+
+    // 8. The voices, in pairs.
+    const int pairs = (renderCount + 1) / 2;
+    if (parallel) {
+        pool.run(renderVoicePairJob, this, pairs);
+    } else {
+        for (int j = 0; j < pairs; ++j)
+            renderVoicePair(2 * j, 0);
+    }
+
+    // 9. Sum the buses.
+    std::memcpy(left, buses[0].left, sizeof(float) * size_t(n));
+    std::memcpy(right, buses[0].right, sizeof(float) * size_t(n));
+    bool anyBypass = busBypassUsed[0] != 0;
+    for (int w = 1; w < busCount; ++w) {
+        for (int k = 0; k < n; ++k) {
+            left[k] += buses[w].left[k];
+            right[k] += buses[w].right[k];
+        }
+        anyBypass = anyBypass || busBypassUsed[w];
+    }
+
+    // 10. Per block: morph shaper, bypassed body signal, effects, master volume.
+    for (int32_t b = 0; b < blocks; ++b) {
+        const ControlFrame& F = blockFrames[b];
+        const int o = kBlockFrames * b;
+        const int m = std::min(kBlockFrames, n - o);
+        const int morphMode = int(F.plain[pid::MorphMode]);
+        if (morphMode == 1 && blockStepRetrigger[b])
+            retriggerMorphShaper(morphShaper);
+        runMorphShaper(morphShaper, left + o, right + o, m, morphSlots[slot], morphMode, F.plain);
+        if (anyBypass) {
+            for (int w = 0; w < busCount; ++w) {
+                if (!busBypassUsed[w])
+                    continue;
+                for (int k = 0; k < m; ++k) {
+                    left[o + k] += buses[w].bypassLeft[o + k];
+                    right[o + k] += buses[w].bypassRight[o + k];
+                }
+            }
+        }
+        fx.process(left + o, right + o, m, F, tempo.load(std::memory_order_relaxed));
+
+        const float dB = F.plain[pid::MasterVolume];
+        const float g = dB <= -35.9f ? 0.0f : std::pow(10.0f, dB / 20.0f) * 0.6f;
+        const float g0 = volumeGain;
+        const float step = (g - g0) / float(m);
+        for (int j = 0; j < m; ++j) {
+            const float gain = g0 + float(j + 1) * step;
+            left[o + j] *= gain;
+            right[o + j] *= gain;
+        }
+        volumeGain = g;
+    }
+
+    // 11. Output stage.
+    float peakLeft = 0.0f, peakRight = 0.0f;
+    outputStage(left, right, n, blockFrames[blocks - 1].plain[pid::MonoLows], peakLeft, peakRight);
+
+    // 12. Scope ring.
+    const uint32_t w0 = scopeWrite.load(std::memory_order_relaxed);
+    for (int k = 0; k < n; ++k)
+        scope[(w0 + uint32_t(k)) & uint32_t(kScopeSize - 1)].store((left[k] + right[k]) * 0.5f, std::memory_order_relaxed);
+    scopeWrite.store(w0 + uint32_t(n), std::memory_order_release);
+
+    // 13. Meters, exchanged with 0 by the editor.
+    float pl = peakL.load(std::memory_order_relaxed);
+    while (peakLeft > pl && !peakL.compare_exchange_weak(pl, peakLeft, std::memory_order_relaxed)) {
+    }
+    float pr = peakR.load(std::memory_order_relaxed);
+    while (peakRight > pr && !peakR.compare_exchange_weak(pr, peakRight, std::memory_order_relaxed)) {
+    }
+
+    // 14. Idle detection.
+    if (renderCount == 0 && peakLeft < 3e-6f && peakRight < 3e-6f)
+        idleFrames.store(idleFrames.load(std::memory_order_relaxed) + double(n), std::memory_order_relaxed);
+    else
+        idleFrames.store(0.0, std::memory_order_relaxed);
+}
+
+// Tone, weight and width, Mono Lows, DC blocker and soft limiter over n frames in
+// place; gives the largest magnitude of each channel after the limiter.
+void Synth::outputStage(float* left, float* right, int32_t n, float monoTarget, float& peakLeft, float& peakRight)
+{
+    const double rate = control.sampleRate;
+    peakLeft = 0.0f;
+    peakRight = 0.0f;
+    if (n <= 0)
+        return;
+    {
+        const float T = shapeMacros[0], W = shapeMacros[1], Wd = shapeMacros[4];
+        const float target[4] = {std::exp2(-0.25f * T), std::exp2(0.9f * T), std::exp2(0.8f * W) - 1.0f,
+                                 1.0f + (Wd > 0.0f ? 0.35f * Wd : Wd)};
+        const float deviation = std::fabs(toneGains[0] - 1.0f) + std::fabs(toneGains[1] - 1.0f) +
+                                std::fabs(toneGains[2]) + std::fabs(toneGains[3] - 1.0f);
+        const bool toneOn = macrosActive || deviation >= 0.0001f;
+        if (!toneOn) {
+            toneGains[0] = 1.0f;
+            toneGains[1] = 1.0f;
+            toneGains[2] = 0.0f;
+            toneGains[3] = 1.0f;
+        }
+        float toneStep[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+        if (toneOn) {
+            const float share = std::min(float(double(n) / (0.02 * rate)), 1.0f);
+            for (int q = 0; q < 4; ++q)
+                toneStep[q] = share * (target[q] - toneGains[q]) / float(n);
+        }
+        const float kHi = float(1.0 - std::exp(-6283.1997 / rate));
+        const float kLo = float(1.0 - std::exp(-816.816 / rate));
+        const float kMono = float(1.0 - std::exp(-2.0 * 3.141592653589793 * 120.0 / rate));
+        const float kDc = float(18.8496 / rate);
+        const float release = float(std::exp(-1.0 / (0.12 * rate)));
+
+        for (int k = 0; k < n; ++k) {
+            float l = left[k], r = right[k];
+
+            if (toneOn) {
+                for (int q = 0; q < 4; ++q)
+                    toneGains[q] += toneStep[q];
+                toneFilter[0] += (l - toneFilter[0]) * kHi;
+                toneFilter[1] += (l - toneFilter[1]) * kLo;
+                toneFilter[2] += (r - toneFilter[2]) * kHi;
+                toneFilter[3] += (r - toneFilter[3]) * kLo;
+                const float yl = toneGains[0] * toneFilter[0] + toneGains[1] * (l - toneFilter[0]) + toneGains[2] * toneFilter[1];
+                const float yr = toneGains[0] * toneFilter[2] + toneGains[1] * (r - toneFilter[2]) + toneGains[2] * toneFilter[3];
+                const float mid = (yl + yr) / 2.0f;
+                const float side = (yl - yr) / 2.0f * toneGains[3];
+                l = mid + side;
+                r = mid - side;
+            }
+
+            monoLowsAmount += (monoTarget - monoLowsAmount) * 0.002f;
+            if (monoLowsAmount > 0.0001f) {
+                const float mid = (l + r) / 2.0f;
+                const float side = (l - r) / 2.0f;
+                monoLowsState[0] += (side - monoLowsState[0]) * kMono;
+                const float h = side - monoLowsState[0];
+                monoLowsState[1] += (h - monoLowsState[1]) * kMono;
+                const float h2 = h - monoLowsState[1];
+                const float side2 = side + (h2 - side) * monoLowsAmount;
+                l = mid + side2;
+                r = mid - side2;
+            }
+
+            dcState[0] += (l - dcState[0]) * kDc;
+            l -= dcState[0];
+            dcState[1] += (r - dcState[1]) * kDc;
+            r -= dcState[1];
+
+            const float p = std::max(std::fabs(l), std::fabs(r));
+            if (!(p < 1000000.0f)) {
+                // Not a number, infinite or a runaway: this frame is dropped and the
+                // states it passed through start again from rest, so one bad sample
+                // cannot latch the output.
+                l = 0.0f;
+                r = 0.0f;
+                limiterEnvelope = 1.0f;
+                for (float& s : toneFilter)
+                    s = 0.0f;
+                monoLowsState[0] = monoLowsState[1] = 0.0f;
+                dcState[0] = dcState[1] = 0.0f;
+            } else {
+                limiterEnvelope = std::max((limiterEnvelope - 1.0f) * release + 1.0f, p);
+                if (limiterEnvelope > 1.00001f) {
+                    const float gain = (std::tanh(2.0f * (limiterEnvelope - 1.0f)) * 0.5f + 1.0f) / limiterEnvelope;
+                    l *= gain;
+                    r *= gain;
+                    l = std::clamp(l, -kLimiterCeiling, kLimiterCeiling);
+                    r = std::clamp(r, -kLimiterCeiling, kLimiterCeiling);
+                }
+            }
+            left[k] = l;
+            right[k] = r;
+            peakLeft = std::max(peakLeft, std::fabs(l));
+            peakRight = std::max(peakRight, std::fabs(r));
+        }
+        if (!std::isfinite(monoLowsAmount))
+            monoLowsAmount = 0.0f;
+        for (float& g : toneGains)
+            if (!std::isfinite(g))
+                g = 1.0f;
+        if (!std::isfinite(toneGains[2]))
+            toneGains[2] = 0.0f;
+    }
+}
+
+void Synth::renderVoicePair(int32_t first, int32_t worker)
+{
+    if (first < 0 || first >= renderCount)
+        return;
+    const int count = (first + 1 < renderCount) ? 2 : 1;
+    int ids[2] = {renderList[first], count == 2 ? renderList[first + 1] : -1};
+    NoteInfo rec[2];
+    for (int q = 0; q < count; ++q) {
+        const int v = ids[q];
+        if (renderNoteOrder[v] != voices[v].order) {
+            NoteInfo r = noteInfo[v];
+            r.pitch += arpPitchOffset[v];
+            r.gainLeft *= arpGain[v];
+            r.gainRight *= arpGain[v];
+            r.velocity = std::min(r.velocity * arpVelocity[v], 1.0f);
+            rec[q] = r;
+            renderNoteOrder[v] = voices[v].order;
+        } else {
+            rec[q] = renderNoteInfo[v];
+        }
+    }
+
+    MixBus& bus = buses[worker];
+    VoiceBlock blocks[2];
+    const int chunkBlocks = (chunkFrames + kBlockFrames - 1) / kBlockFrames;
+    for (int i = 0; i < chunkBlocks; ++i) {
+        const int o = kBlockFrames * i;
+        const int m = std::min(kBlockFrames, chunkFrames - o);
+        const ControlFrame& F = blockFrames[i];
+        bool live[2] = {voices[ids[0]].active != 0, count == 2 && voices[ids[1]].active != 0};
+        if (!live[0] && !live[1])
+            break;
+        for (int q = 0; q < count; ++q) {
+            if (!live[q])
+                continue;
+            const int v = ids[q];
+            Voice& voice = voices[v];
+            voice.stepRetrigger = 0;
+            if (!voice.released) {
+                const bool keys = v == monoVoice && sequencerKeyCount > 0;
+                runStepSequencer(voice, m, F, keys ? sequencerKeys : nullptr, keys ? sequencerKeyCount : 0);
+            }
+            const int k = std::clamp(int(voice.keyIndex), 0, kMaxVoices - 1);
+            NoteInfo& r = rec[q];
+            if (voice.keyChanged) {
+                voice.glideOffset += r.pitch - noteInfo[k].pitch;
+                voice.keyChanged = 0;
+                r.pitch = noteInfo[k].pitch;
+                r.cutoffMod = noteInfo[k].cutoffMod;
+                r.resonanceMod = noteInfo[k].resonanceMod;
+                r.velocity = noteInfo[k].velocity;
+            }
+            NoteInfo target = r;
+            if (k == v || (voices[k].active && voices[k].holder && voices[k].order == voice.keyOrder)) {
+                const NoteInfo& host = noteInfo[k];
+                target.pitch = host.pitch + arpPitchOffset[k];
+                target.cutoffMod = host.cutoffMod;
+                target.resonanceMod = host.resonanceMod;
+                target.gainLeft = host.gainLeft * arpGain[k];
+                target.gainRight = host.gainRight * arpGain[k];
+            }
+            const float e = float(m) / float(callFramesLeft - o);
+            const float ge = (e < 0.35f && v == monoVoice && chunkHeldKeys > 1) ? 0.35f : e;
+            r.pitch += (target.pitch - r.pitch) * e;
+            r.cutoffMod += (target.cutoffMod - r.cutoffMod) * e;
+            r.resonanceMod += (target.resonanceMod - r.resonanceMod) * e;
+            r.gainLeft += (target.gainLeft - r.gainLeft) * ge;
+            r.gainRight += (target.gainRight - r.gainRight) * ge;
+
+            voice.renderOscillators(blocks[q], m, r, F);
+            if (voice.stepRetrigger)
+                std::atomic_ref<uint8_t>(blockStepRetrigger[i]).store(1, std::memory_order_relaxed);
+        }
+#if KZ_VOICE_FILTER
+        if (live[0] && live[1]) {
+            renderFilterPair(&voices[ids[0]].filter, &blocks[0].coeffs, blocks[0].left, blocks[0].right,
+                             &voices[ids[1]].filter, &blocks[1].coeffs, blocks[1].left, blocks[1].right, m);
+        } else {
+            const int q = live[0] ? 0 : 1;
+            renderFilterPair(&voices[ids[q]].filter, &blocks[q].coeffs, blocks[q].left, blocks[q].right, nullptr,
+                             nullptr, nullptr, nullptr, m);
+        }
+#endif
+        for (int q = 0; q < count; ++q) {
+            if (!live[q])
+                continue;
+            if (voices[ids[q]].renderAmp(blocks[q], bus.left + o, bus.right + o, bus.bypassLeft + o, bus.bypassRight + o, m,
+                                         rec[q], F))
+                busBypassUsed[worker] = 1;
+        }
+    }
+    for (int q = 0; q < count; ++q)
+        renderNoteInfo[ids[q]] = rec[q];
+}
+
+} // namespace engine

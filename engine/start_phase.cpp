@@ -261,3 +261,80 @@ void placeStartPhases(OscUnison osc[3], uint32_t& phaseSeed, const PhaseStack* s
 }
 
 } // namespace engine
+
+// ---- the voice's call ---------------------------------------------------------------
+
+#include "engine/control.h"
+#include "engine/params.h"
+#include "engine/voice.h"
+
+namespace engine {
+
+float oscillatorDetuneAmount(float detune, float bassFocus);
+
+void Voice::chooseStartPhases(const ControlFrame& frame, float P, double f1, float F, float strike)
+{
+    // 1. Every phase random first.
+    for (OscUnison& o : osc)
+        for (int set = 0; set < 2; ++set)
+            for (int i = 0; i < kMaxUnison; ++i) {
+                const float r = float(drawSigned(phaseSeed)) * kInv2p31;
+                o.startPhase[set][i] = uint32_t(int32_t(r * 2147483392.0f));
+            }
+
+    // 2. The stacks to place, oscillator by oscillator, set A before set B.
+    const float* pl = frame.plain;
+    PhaseStack stacks[6];
+    int count = 0;
+    const UnisonLayout* layouts[3];
+    for (int a = 0; a < 3; ++a) {
+        const OscillatorParams& op = kOscillatorParams[a];
+        layouts[a] = frame.layouts[a];
+        if (!(pl[op.level] > 0.0f) || !layouts[a])
+            continue;
+        const WaveChoice wc = waveChoice(a, int(pl[op.wave]));
+        const float g = pl[op.invert] > 0.5f ? -wc.gain : wc.gain;
+        const float S = pl[op.separation];
+        int semis = (int(pl[op.octave]) - 2) * 12;
+        double freq;
+        float width = 0.5f;
+        if (a == 0) {
+            freq = f1 * frame.sampleRate;
+        } else {
+            semis += int(roundHalfAway(pl[op.semitones]));
+            const float d = a == 1 ? driftRandom[1] : driftRandom[0];
+            const float c = a == 1 ? 12.0f : -10.0f;
+            freq = 440.0 * std::exp2((double(d * pl[pid::Drift] * c) + double(semis * 100) + double(P) +
+                                      double(frame.oscPitchMod[a]) + double(pl[op.fine]) - 6900.0) /
+                                     1200.0);
+            width = std::clamp(pl[op.pulseWidth] * 0.01f, 0.03f, 0.97f);
+        }
+        PhaseStack st;
+        st.oscillator = a;
+        st.set = 0;
+        st.kind = int32_t(wc.kind);
+        st.count = std::min(int(layouts[a]->voiceCount), kMaxUnison);
+        st.gainLeft = g;
+        st.gainRight = S > 0.0f ? float(std::cos(double(S) * kTwoPi / 4.0)) * g : g;
+        st.detuneAmount = oscillatorDetuneAmount(pl[op.detune], F);
+        st.frequency = freq;
+        st.pulseWidth = width;
+        st.semitones = semis;
+        stacks[count++] = st;
+        if (S > 0.0f) {
+            PhaseStack b = st;
+            b.set = 1;
+            b.gainLeft = 0.0f;
+            b.gainRight = float(std::sin(double(S) * kTwoPi / 4.0)) * g;
+            b.frequency = freq * (1.0 + 0.0092 * double(S));
+            b.pulseWidth = 1.0f - width;
+            stacks[count++] = b;
+        }
+    }
+    if (count == 0)
+        return;
+    const float share = frame.body ? bodySustainShare(*frame.body) : 0.0f;
+    placeStartPhases(osc, phaseSeed, stacks, count, layouts, P, strike, share);
+}
+
+} // namespace engine

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/oscillator.h"
+#include "engine/random.h"
 #include "engine/unison.h"
 
 namespace engine {
@@ -22,14 +23,6 @@ struct PhaseStack {
     float pulseWidth;
     int32_t semitones;      // octave and semitone offset of the oscillator
 };
-
-inline uint32_t nextRandom(uint32_t& s)
-{
-    s ^= s << 13;
-    s ^= s >> 17;
-    s ^= s << 5;
-    return s;
-}
 
 // One draw: the next state read as a signed 32-bit integer.
 inline int32_t drawSigned(uint32_t& s) { return int32_t(nextRandom(s)); }

@@ -71,6 +71,8 @@ struct alignas(128) Synth {
   void render(float* left, float* right, int32_t frames);
   void renderChunk(float* left, float* right, int32_t frames, int32_t framesLeftInCall);
   void renderVoicePair(int32_t first, int32_t worker);
+  void outputStage(float* left, float* right, int32_t frames, float monoLowsTarget, float& peakLeft,
+                   float& peakRight);
   bool anyVoiceActive() const;
   void setMultiCore(bool on);
 
@@ -86,6 +88,8 @@ struct alignas(128) Synth {
   int32_t returnToHeldKey(int32_t voice);
   bool returnToLastKey(int32_t voice);
   void updateMonoVoice();
+  void handBack(int32_t from, int32_t to, bool newOrder);
+  void resolveDeferredReleases();
 
   // ---- arpeggiator and sequencer ---------------------------------------------
   void arpNoteOn(int32_t slot);
@@ -136,6 +140,8 @@ struct alignas(128) Synth {
   int32_t callFramesLeft = 0;
   uint8_t multiCore = 0;
   NoteInfo renderNoteInfo[kMaxVoices];
+  // The hosts' note records. Hosts write them only under their engine lock, never
+  // while a render call runs: the render's workers read them without a lock.
   NoteInfo noteInfo[kMaxVoices];
   uint32_t renderNoteOrder[kMaxVoices] = {};
   uint32_t noteCounter = 0;
@@ -143,6 +149,8 @@ struct alignas(128) Synth {
   int32_t sequencerKeyCount = 0;
   SequencerKey sequencerKeys[kMaxVoices];
   int32_t monoVoice = -1;
+  int32_t chunkHeldKeys = 0;
+  uint8_t chunkParallel = 0;  // the last chunk rendered its voices on the worker pool  // slots holding a key (sounding or holder) when the chunk began
   FxRack fx;
   MorphShaper morphShaper;
   uint8_t blockStepRetrigger[kMaxBlocksPerChunk] = {};

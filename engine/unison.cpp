@@ -136,14 +136,72 @@ void computeUnisonLayout(UnisonLayout& out, int voices, int spread, int stack,
 
 } // namespace engine
 
+// ---- the engine's layouts ----------------------------------------------------------
+
+
 namespace engine {
 
-// Minimal stand-in until the layout ring is driven per block: every oscillator reads
-// the first slot of its ring.
-void Synth::updateUnisonLayout(int32_t oscillator, float smoothing, int32_t frames) {
-  (void)smoothing;
-  (void)frames;
-  control.layouts[oscillator] = &unisonLayoutRing[oscillator].slots[0];
+void Synth::updateUnisonLayout(int32_t a, float smoothing, int32_t frames)
+{
+    if (a < 0 || a > 2)
+        return;
+    const OscillatorParams& op = kOscillatorParams[a];
+    const float* pl = control.plain;
+    const int voices = int(std::lround(pl[op.voices]));
+    const int spread = int(pl[op.spread]);
+    const int stack = int(pl[op.stack]);
+    const float level = pl[op.level] * (a == 0 ? 0.42f : 0.55f);
+    computeUnisonLayout(unisonScratch, voices, spread, stack, pl[op.mix], pl[op.width], level, a > 0);
+
+    // Pan is a balance: panning right lowers only the left side.
+    const float pan = pl[op.pan];
+    if (pan != 0.0f) {
+        const float gl = std::min(1.0f - pan, 1.0f), gr = std::min(1.0f + pan, 1.0f);
+        for (int i = 0; i < unisonScratch.voiceCount; ++i) {
+            unisonScratch.gainL[i] *= gl;
+            unisonScratch.gainR[i] *= gr;
+        }
+    }
+
+    UnisonLayoutRing& ring = unisonLayoutRing[a];
+    const int32_t key = voices | (spread << 8) | (stack << 16);
+    float fade;
+    if (key == unisonKey[a]) {
+        fade = unisonFade[a];
+    } else {
+        fade = (unisonKey[a] != 0 && anyVoiceActive()) ? 0.04f : 0.0f;
+        unisonFade[a] = fade;
+        unisonKey[a] = key;
+    }
+    if (fade > 0.0f) {
+        fade -= float(double(frames) / control.sampleRate);
+        unisonFade[a] = fade;
+        if (fade > 0.0f) {
+            // Glide from the layout published last; departing voices keep their pitch.
+            const UnisonLayout& old = ring.slots[ring.writeCount];
+            const int newCount = unisonScratch.voiceCount;
+            const int oldCount = std::clamp(int(old.voiceCount), 0, kMaxUnison);
+            for (int i = newCount; i < oldCount; ++i) {
+                unisonScratch.frequencyRatio[i] = old.frequencyRatio[i];
+                unisonScratch.detune[i] = old.detune[i];
+            }
+            for (int i = 0; i < kMaxUnison; ++i) {
+                unisonScratch.gainL[i] = old.gainL[i] + (unisonScratch.gainL[i] - old.gainL[i]) * smoothing;
+                unisonScratch.gainR[i] = old.gainR[i] + (unisonScratch.gainR[i] - old.gainR[i]) * smoothing;
+            }
+            unisonScratch.voiceCount = std::max(newCount, oldCount);
+        }
+    }
+
+    // A chunk publishes at most 32 layouts after its base slot; should control
+    // blocks run without chunks in between, the ring starts over from its base.
+    if (ring.writeCount + 1 >= kUnisonRingSize) {
+        ring.slots[0] = ring.slots[ring.writeCount];
+        ring.writeCount = 0;
+    }
+    ring.writeCount += 1;
+    ring.slots[ring.writeCount] = unisonScratch;
+    control.layouts[a] = &ring.slots[ring.writeCount];
 }
 
-}  // namespace engine
+} // namespace engine

@@ -5,6 +5,13 @@
 
 #include "engine/oscillator.h"
 
+#if __has_include("engine/filter.h")
+#include "engine/filter.h"
+#define KZ_VOICE_FILTER 1
+#else
+#define KZ_VOICE_FILTER 0
+#endif
+
 namespace engine {
 
 struct ControlFrame;
@@ -26,7 +33,29 @@ constexpr int kVoiceBlockFrames = 16;
 struct VoiceBlock {
     float left[kVoiceBlockFrames];
     float right[kVoiceBlockFrames];
+#if KZ_VOICE_FILTER
+    FilterCoeffs coeffs;
+#endif
 };
+
+// Number of modes and sustained share of a morph body model (0 for a model
+// type that carries none).
+template <class M>
+int bodyModeCount(const M& model)
+{
+    if constexpr (requires { model.modeCount; })
+        return int(model.modeCount);
+    else
+        return ((void)model, 0);
+}
+template <class M>
+float bodySustainShare(const M& model)
+{
+    if constexpr (requires { model.sustainShare; })
+        return float(model.sustainShare);
+    else
+        return ((void)model, 0.0f);
+}
 
 enum EnvelopeStage : int32_t {
     kStageAttack = 0,
@@ -80,6 +109,16 @@ struct Voice {
 
     // ---- filter --------------------------------------------------------------------
     float filterCutoff = 1000.0f;     // last smoothed cutoff in Hz
+#if KZ_VOICE_FILTER
+    FilterState filter{};
+#endif
+
+    // ---- step sequencer ----------------------------------------------------------------
+    double stepPosition = 0.0;        // position in steps since the sequence started
+    int32_t currentStep = -1;         // step playing, -1 before the first
+    uint8_t keyWalking = 0;           // the sequencer walks over the held keys
+    uint32_t keyWalkOrder = 0;
+    float stepFilterDepth = 1.0f;     // filter-envelope factor of the playing step
 
     // ---- operations ------------------------------------------------------------------
     // Resets the voice for a new note.
@@ -92,6 +131,9 @@ struct Voice {
     // whether the bypass lines received signal.
     bool renderAmp(const VoiceBlock& block, float* busLeft, float* busRight, float* bypassLeft,
                    float* bypassRight, int frames, const NoteInfo& note, const ControlFrame& frame);
+    // Cutoff target, smoothing and the filter coefficients of the block.
+    void prepareFilter(VoiceBlock& block, const NoteInfo& note, const ControlFrame& frame, float pitch,
+                       float pitchEnvCents);
     // Structured unison start phases for a new note.
     void chooseStartPhases(const ControlFrame& frame, float pitch, double increment1, float bassFocus,
                            float strike);

@@ -3,9 +3,11 @@
 #include "tests/engine/counting_allocator.h"
 
 #include <atomic>
-#include <cstdint>
 #include <cstdlib>
 #include <new>
+#ifdef _WIN32
+#include <malloc.h>
+#endif
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -15,21 +17,26 @@ void* countedAlloc(std::size_t size) {
     return std::malloc(size ? size : 1);
 }
 
-// Over-aligned blocks: malloc enough to align by hand and keep the pointer
-// malloc returned just below the aligned block (portable, no aligned_alloc).
 void* countedAlignedAlloc(std::size_t size, std::align_val_t align) {
     gAllocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(align);
-    void* raw = std::malloc(size + a + sizeof(void*));
-    if (!raw) return nullptr;
-    auto base = reinterpret_cast<std::uintptr_t>(raw) + sizeof(void*);
-    base = (base + a - 1) / a * a;
-    reinterpret_cast<void**>(base)[-1] = raw;
-    return reinterpret_cast<void*>(base);
+    const std::size_t a = static_cast<std::size_t>(align) < sizeof(void*)
+                              ? sizeof(void*)
+                              : static_cast<std::size_t>(align);
+    const std::size_t rounded = (size + a - 1) / a * a;
+#ifdef _WIN32
+    return _aligned_malloc(rounded ? rounded : a, a);
+#else
+    return std::aligned_alloc(a, rounded ? rounded : a);
+#endif
 }
 
+// Aligned blocks must go back the way they came: on Windows they have their own free.
 void alignedFree(void* p) {
-    if (p) std::free(static_cast<void**>(p)[-1]);
+#ifdef _WIN32
+    _aligned_free(p);
+#else
+    std::free(p);
+#endif
 }
 }  // namespace
 

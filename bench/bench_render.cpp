@@ -1,0 +1,131 @@
+// Whole-engine render cost: ns per unison-voice sample and the real-time factor
+// (audio seconds rendered per second of wall-clock time) at 48 kHz, serial and
+// on the worker pool, at buffer sizes 64 and 512; and the worst single render
+// call while bursts of notes start.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "engine/synth.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr double kRate = 48000.0;
+
+enum Scene { kInitNote = 0, kEightFull = 1, kWorstCase = 2 };
+
+int sceneVoices(int scene) { return scene == kInitNote ? 1 : scene == kEightFull ? 8 : 48; }
+
+// Unison voices one note of the scene renders (all three oscillators).
+int sceneUnison(int scene) { return scene == kInitNote ? 7 : 48; }
+
+void setPlain(Synth& s, int p, float v) { s.params[p].store(plainToNormalized(p, v)); }
+
+std::unique_ptr<Synth> makeEngine(int scene, bool multi)
+{
+    auto s = std::make_unique<Synth>();
+    s->setSampleRate(kRate);
+    if (scene != kInitNote) {
+        for (int a = 0; a < 3; ++a) {
+            setPlain(*s, kOscillatorParams[a].voices, 16.0f);
+            setPlain(*s, kOscillatorParams[a].level, 0.7f);
+        }
+    }
+    s->setMultiCore(multi);
+    return s;
+}
+
+NoteInfo note(int midi)
+{
+    NoteInfo n;
+    n.pitch = float(midi * 100);
+    n.gainLeft = n.gainRight = 0.3f;
+    return n;
+}
+
+void BM_Render(benchmark::State& state)
+{
+    const int scene = int(state.range(0));
+    const bool multi = state.range(1) != 0;
+    const int buffer = int(state.range(2));
+    auto s = makeEngine(scene, multi);
+    const int voices = sceneVoices(scene);
+    for (int v = 0; v < voices; ++v)
+        s->startVoice(v, note(36 + (v * 7) % 48));
+    std::vector<float> l(static_cast<size_t>(buffer)), r(static_cast<size_t>(buffer));
+    for (int i = 0; i < 20; ++i)   // past the note starts
+        s->render(l.data(), r.data(), buffer);
+    for (auto _ : state) {
+        s->render(l.data(), r.data(), buffer);
+        benchmark::DoNotOptimize(l.data());
+    }
+    const double frames = double(state.iterations()) * buffer;
+    const double uvSamples = frames * voices * sceneUnison(scene);
+    state.counters["ns_per_uv_sample"] =
+        benchmark::Counter(uvSamples * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["realtime_x"] = benchmark::Counter(frames / kRate, benchmark::Counter::kIsRate);
+    state.counters["workers"] = double(s->pool.workerCount());
+}
+
+void renderArgs(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"scene", "multicore", "buffer"});
+    for (int scene : {kInitNote, kEightFull, kWorstCase})
+        for (int multi : {0, 1})
+            for (int buffer : {64, 512})
+                b->Args({scene, multi, buffer});
+    b->UseRealTime()->Unit(benchmark::kMicrosecond);
+}
+BENCHMARK(BM_Render)->Apply(renderArgs);
+
+// Bursts of eight note-ons (stealing the oldest slots) every 50 ms over the worst-case sound;
+// reports the longest render call against the buffer's duration.
+void BM_WorstCallWithBursts(benchmark::State& state)
+{
+    const bool multi = state.range(0) != 0;
+    const int buffer = int(state.range(1));
+    auto s = makeEngine(kWorstCase, multi);
+    std::vector<float> l(static_cast<size_t>(buffer)), r(static_cast<size_t>(buffer));
+    for (int v = 0; v < kMaxVoices; ++v)
+        s->startVoice(v, note(36 + (v * 7) % 48));
+    int next = 0, call = 0, midi = 40;
+    const int burstEvery = std::max(1, int(0.05 * kRate) / buffer);
+    double worst = 0.0, total = 0.0;
+    int64_t calls = 0;
+    for (auto _ : state) {
+        if (call++ % burstEvery == 0) {
+            for (int k = 0; k < 8; ++k) {
+                s->killVoice(next);
+                s->startVoice(next, note(midi));
+                next = (next + 1) % kMaxVoices;
+                midi = 36 + (midi + 5 - 36) % 48;
+            }
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        s->render(l.data(), r.data(), buffer);
+        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+        worst = std::max(worst, us);
+        total += us;
+        ++calls;
+        benchmark::DoNotOptimize(l.data());
+    }
+    state.counters["worst_call_us"] = worst;
+    state.counters["mean_call_us"] = calls ? total / double(calls) : 0.0;
+    state.counters["budget_us"] = double(buffer) / kRate * 1e6;
+}
+BENCHMARK(BM_WorstCallWithBursts)
+    ->ArgNames({"multicore", "buffer"})
+    ->Args({0, 512})
+    ->Args({1, 512})
+    ->Args({0, 64})
+    ->Args({1, 64})
+    ->Iterations(2000)
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,341 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <vector>
+
+#include "engine/synth.h"
+#include "voice_slot_trace.h"
+
+using namespace engine;
+using engine::testing::VoiceTrace;
+
+namespace {
+
+struct Stereo {
+    std::vector<float> l, r;
+    explicit Stereo(int n) : l(size_t(n)), r(size_t(n)) {}
+};
+
+float peakOf(const std::vector<float>& x)
+{
+    float p = 0.0f;
+    for (float v : x)
+        p = std::max(p, std::fabs(v));
+    return p;
+}
+
+// The output stage's DC blocker and soft limiter, as a reference for a neutral tone stage.
+struct ReferenceOutput {
+    float dc[2] = {0.0f, 0.0f};
+    float env = 1.0f;
+    void run(float& l, float& r, double rate)
+    {
+        const float kDc = float(18.8496 / rate);
+        dc[0] += (l - dc[0]) * kDc;
+        l -= dc[0];
+        dc[1] += (r - dc[1]) * kDc;
+        r -= dc[1];
+        const float p = std::max(std::fabs(l), std::fabs(r));
+        env = std::max((env - 1.0f) * float(std::exp(-1.0 / (0.12 * rate))) + 1.0f, p);
+        if (env > 1.00001f) {
+            const float g = (std::tanh(2.0f * (env - 1.0f)) * 0.5f + 1.0f) / env;
+            l *= g;
+            r *= g;
+        }
+    }
+};
+
+} // namespace
+
+TEST(Render, ChunksAndEmptyCalls)
+{
+    auto s = std::make_unique<Synth>();
+    Stereo out(1000);
+    s->render(out.l.data(), out.r.data(), 1000);
+    EXPECT_EQ(s->chunkFrames, 488);      // 512 + 488
+    EXPECT_EQ(s->callFramesLeft, 488);
+    EXPECT_EQ(s->scopeWrite.load(), 1000u);
+    out.l[0] = 7.0f;
+    s->render(out.l.data(), out.r.data(), 0);
+    EXPECT_EQ(out.l[0], 7.0f);            // nothing written
+    EXPECT_EQ(s->scopeWrite.load(), 1000u);
+}
+
+TEST(Render, SilenceSkipAndWakeUp)
+{
+    auto s = std::make_unique<Synth>();
+    s->setSampleRate(8000.0);
+    Stereo out(512);
+    for (int i = 0; i < 80; ++i)   // a little over 5 s
+        s->render(out.l.data(), out.r.data(), 512);
+    ASSERT_GT(s->idleFrames.load(), 5.0 * 8000.0);
+    const uint32_t scope = s->scopeWrite.load();
+    s->params[pid::FilterCutoff].store(0.1f);
+    out.l.assign(512, 1.0f);
+    s->render(out.l.data(), out.r.data(), 512);
+    for (float v : out.l)
+        ASSERT_EQ(v, 0.0f);
+    EXPECT_EQ(s->scopeWrite.load(), scope);      // nothing ran
+    EXPECT_NE(s->control.plain[pid::FilterCutoff], normalizedToPlain(pid::FilterCutoff, 0.1f));
+    s->startVoice(0, VoiceTrace::note(60));
+    s->render(out.l.data(), out.r.data(), 512);
+    EXPECT_GT(peakOf(out.l), 1e-3f);
+    EXPECT_EQ(s->idleFrames.load(), 0.0);
+}
+
+TEST(Render, MasterVolume)
+{
+    struct Case {
+        float dB;
+        float gain;
+    };
+    const Case cases[] = {{-36.0f, 0.0f}, {0.0f, 0.6f}, {12.0f, std::pow(10.0f, 0.6f) * 0.6f}};
+    for (const Case& c : cases) {
+        VoiceTrace t;
+        t.setPlain(pid::MasterVolume, c.dB);
+        t.on(0, 60);
+        t.render(2048);
+        EXPECT_NEAR(t.synth->volumeGain, c.gain, 1e-5f) << c.dB;
+        if (c.gain == 0.0f)
+            EXPECT_EQ(peakOf(t.left), 0.0f);
+        else
+            EXPECT_GT(peakOf(t.left), 0.01f);
+    }
+}
+
+TEST(Render, InitNoteIsAudibleFiniteAndBelowTheCeiling)
+{
+    VoiceTrace t;
+    t.on(0, 60);
+    t.render(24000);
+    t.off(0);
+    t.render(24000);
+    float peak = 0.0f;
+    for (const auto* ch : {&t.left, &t.right})
+        for (float v : *ch) {
+            ASSERT_TRUE(std::isfinite(v));
+            peak = std::max(peak, std::fabs(v));
+        }
+    EXPECT_GT(peak, 0.05f);
+    EXPECT_LT(peak, 1.5f);
+    EXPECT_GT(t.synth->peakL.load(), 0.05f);
+}
+
+TEST(OutputStage, NeutralToneLeavesOnlyDcBlockerAndLimiter)
+{
+    auto s = std::make_unique<Synth>();
+    const double rate = s->control.sampleRate;
+    ReferenceOutput ref;
+    std::vector<float> l(512), r(512), el(512), er(512);
+    for (int k = 0; k < 512; ++k) {
+        l[size_t(k)] = 2.5f * std::sin(0.05f * float(k)) + 0.3f;
+        r[size_t(k)] = 0.4f * std::cos(0.11f * float(k));
+        el[size_t(k)] = l[size_t(k)];
+        er[size_t(k)] = r[size_t(k)];
+        ref.run(el[size_t(k)], er[size_t(k)], rate);
+    }
+    float pl, pr;
+    s->outputStage(l.data(), r.data(), 512, 0.0f, pl, pr);
+    for (int k = 0; k < 512; ++k) {
+        ASSERT_EQ(l[size_t(k)], el[size_t(k)]) << k;   // bit-identical to the formulas
+        ASSERT_EQ(r[size_t(k)], er[size_t(k)]) << k;
+    }
+    EXPECT_LT(pl, 1.5f);
+}
+
+TEST(OutputStage, SteadyThreeComesOutNearTheCeilingAndDcGoes)
+{
+    auto s = std::make_unique<Synth>();
+    std::vector<float> l(64, 3.0f), r(64, 3.0f);
+    float pl, pr;
+    s->outputStage(l.data(), r.data(), 64, 0.0f, pl, pr);
+    EXPECT_NEAR(l[0], std::tanh(4.0f) * 0.5f + 1.0f, 2e-3f);
+    // A constant is removed by the 3 Hz blocker.
+    auto q = std::make_unique<Synth>();
+    std::vector<float> c(512, 0.2f), d(512, 0.2f);
+    for (int i = 0; i < 200; ++i) {
+        std::fill(c.begin(), c.end(), 0.2f);
+        std::fill(d.begin(), d.end(), 0.2f);
+        q->outputStage(c.data(), d.data(), 512, 0.0f, pl, pr);
+    }
+    EXPECT_LT(std::fabs(c.back()), 1e-4f);
+}
+
+TEST(OutputStage, NonFiniteAndRunawaySamplesNeverLeaveAndDoNotLatch)
+{
+    const float bad[] = {1e6f, -3e7f, 1e30f, std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    for (float b : bad) {
+        auto s = std::make_unique<Synth>();
+        s->shapeMacros[0] = 0.5f;   // tone stage on, so its states see the value too
+        s->macrosActive = 1;
+        s->params[pid::MonoLows].store(1.0f);
+        std::vector<float> l(256), r(256);
+        for (int k = 0; k < 256; ++k) {
+            l[size_t(k)] = 0.5f * std::sin(0.07f * float(k));
+            r[size_t(k)] = -l[size_t(k)];
+        }
+        l[10] = b;
+        float pl, pr;
+        s->outputStage(l.data(), r.data(), 256, 1.0f, pl, pr);
+        for (int k = 0; k < 256; ++k) {
+            ASSERT_TRUE(std::isfinite(l[size_t(k)]) && std::isfinite(r[size_t(k)])) << b << " at " << k;
+            ASSERT_LT(std::fabs(l[size_t(k)]), 1.5f);
+        }
+        EXPECT_TRUE(std::isfinite(s->limiterEnvelope));
+        EXPECT_LT(s->limiterEnvelope, 2.0f) << b;
+        for (float st : s->toneFilter)
+            EXPECT_TRUE(std::isfinite(st));
+        EXPECT_TRUE(std::isfinite(s->dcState[0]));
+        EXPECT_TRUE(std::isfinite(s->monoLowsState[0]));
+        EXPECT_TRUE(std::isfinite(pl));
+    }
+}
+
+TEST(OutputStage, LargeOrdinaryPeaksStayBelowOnePointFive)
+{
+    auto s = std::make_unique<Synth>();
+    std::vector<float> l(512), r(512);
+    for (float a : {5.0f, 100.0f, 9.9e5f}) {
+        std::fill(l.begin(), l.end(), a);
+        std::fill(r.begin(), r.end(), -a);
+        float pl, pr;
+        s->outputStage(l.data(), r.data(), 512, 0.0f, pl, pr);
+        EXPECT_LT(pl, 1.5f) << a;
+        EXPECT_LT(pr, 1.5f) << a;
+    }
+}
+
+TEST(OutputStage, MonoLowsRemovesLowSide)
+{
+    auto s = std::make_unique<Synth>();
+    s->setSampleRate(48000.0);
+    std::vector<float> l(512), r(512);
+    float side = 0.0f;
+    for (int block = 0; block < 100; ++block) {
+        for (int k = 0; k < 512; ++k) {
+            const float x = 0.3f * std::sin(2.0f * 3.1415927f * 40.0f * float(block * 512 + k) / 48000.0f);
+            l[size_t(k)] = x;
+            r[size_t(k)] = -x;   // pure side at 40 Hz
+        }
+        float pl, pr;
+        s->outputStage(l.data(), r.data(), 512, 1.0f, pl, pr);
+        if (block == 99)
+            side = pl;
+    }
+    EXPECT_GT(s->monoLowsAmount, 0.99f);
+    EXPECT_LT(side, 0.3f * 0.15f);   // two one-pole high-passes at 120 Hz: about -20 dB at 40 Hz
+}
+
+TEST(OutputStage, ToneGlidesBackAndSwitchesOff)
+{
+    auto s = std::make_unique<Synth>();
+    s->shapeMacros[0] = 1.0f;
+    s->macrosActive = 1;
+    std::vector<float> l(512, 0.1f), r(512, 0.1f);
+    float pl, pr;
+    for (int i = 0; i < 10; ++i)
+        s->outputStage(l.data(), r.data(), 512, 0.0f, pl, pr);
+    EXPECT_NEAR(s->toneGains[1], std::exp2(0.9f), 1e-3f);
+    s->shapeMacros[0] = 0.0f;
+    s->macrosActive = 0;
+    for (int i = 0; i < 20; ++i)
+        s->outputStage(l.data(), r.data(), 512, 0.0f, pl, pr);
+    EXPECT_EQ(s->toneGains[0], 1.0f);
+    EXPECT_EQ(s->toneGains[1], 1.0f);
+    EXPECT_EQ(s->toneGains[2], 0.0f);
+    EXPECT_EQ(s->toneGains[3], 1.0f);
+}
+
+TEST(Render, ScopeCounterWraps)
+{
+    auto s = std::make_unique<Synth>();
+    s->scopeWrite.store(0xffffff00u);
+    Stereo out(512);
+    s->startVoice(0, VoiceTrace::note(60));
+    s->render(out.l.data(), out.r.data(), 512);
+    EXPECT_EQ(s->scopeWrite.load(), 0x100u);
+    EXPECT_EQ(s->scope[(0x100u - 1u) & 4095u].load(), (out.l[511] + out.r[511]) * 0.5f);
+}
+
+TEST(Render, DispatchRule)
+{
+    struct Case {
+        int voices, frames;
+        bool parallel;
+    };
+    const Case cases[] = {{3, 512, false}, {4, 256, true}, {4, 255, false}, {8, 128, true}, {1, 512, false}};
+    VoiceTrace t;
+    t.synth->setMultiCore(true);
+    if (t.synth->pool.workerCount() == 0)
+        GTEST_SKIP() << "single processor";
+    for (const Case& c : cases) {
+        for (int v = 0; v < kMaxVoices; ++v)
+            t.synth->killVoice(v);
+        for (int v = 0; v < c.voices; ++v)
+            t.on(v, 48 + v);
+        t.render(c.frames);
+        EXPECT_EQ(t.synth->chunkParallel, c.parallel ? 1 : 0) << c.voices << " voices, " << c.frames << " frames";
+    }
+    t.synth->setMultiCore(false);
+    EXPECT_EQ(t.synth->pool.workerCount(), 0);
+    EXPECT_EQ(t.synth->multiCore, 0);
+}
+
+TEST(Render, SerialAndMulticoreAgree)
+{
+    VoiceTrace serial, multi;
+    multi.synth->setMultiCore(true);
+    for (VoiceTrace* t : {&serial, &multi}) {
+        t->setPlain(pid::Osc1Voices, 16.0f);
+        t->set(pid::Osc2Level, 0.6f);
+        t->set(pid::Osc1Separation, 0.5f);
+    }
+    std::vector<float> a, b;
+    const int script[][3] = {{'n', 0, 48}, {'n', 1, 55}, {'n', 2, 60}, {'n', 3, 64}, {'r', 700, 0}, {'n', 4, 67},
+                             {'r', 1024, 0}, {'f', 1, 0}, {'r', 333, 0},   {'n', 5, 72}, {'r', 2048, 0}};
+    for (const auto& e : script) {
+        for (VoiceTrace* t : {&serial, &multi}) {
+            if (e[0] == 'n')
+                t->on(e[1], e[2]);
+            else if (e[0] == 'f')
+                t->off(e[1]);
+            else
+                t->render(e[1]);
+        }
+        if (e[0] == 'r') {
+            a.insert(a.end(), serial.left.begin(), serial.left.end());
+            b.insert(b.end(), multi.left.begin(), multi.left.end());
+        }
+    }
+    ASSERT_EQ(a.size(), b.size());
+    double maxDiff = 0.0;
+    for (size_t i = 0; i < a.size(); ++i)
+        maxDiff = std::max(maxDiff, double(std::fabs(a[i] - b[i])));
+    EXPECT_LT(maxDiff, 1e-4);
+    EXPECT_GT(peakOf(a), 0.05f);
+}
+
+TEST(Render, SetMultiCoreTwiceStartsThreadsOnce)
+{
+    auto s = std::make_unique<Synth>();
+    s->setMultiCore(true);
+    const int n = s->pool.workerCount();
+    EXPECT_LE(n, 3);
+    s->setMultiCore(true);
+    EXPECT_EQ(s->pool.workerCount(), n);
+    EXPECT_EQ(s->multiCore, 1);
+}
+
+TEST(Render, OddVoiceCountRendersTheLastPairAlone)
+{
+    VoiceTrace t;
+    for (int v = 0; v < 5; ++v)
+        t.on(v, 50 + 2 * v);
+    t.render(256);
+    EXPECT_EQ(t.synth->renderCount, 5);
+    for (int v = 0; v < 5; ++v)
+        EXPECT_GT(t.synth->voices[v].ampLevel, 0.0) << v;
+}
