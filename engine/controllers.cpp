@@ -1,6 +1,7 @@
 #include "engine/controllers.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/synth.h"
 #include "platform/services.h"
@@ -300,7 +301,8 @@ void ControllerState::apply() {
         }
     }
 
-    auto* m = new ControllerMap;
+    auto owned = std::make_unique<ControllerMap>();
+    ControllerMap* m = owned.get();
     int32_t identity;
     if (row >= 0) {
         *m = profileControls(row);
@@ -329,9 +331,10 @@ void ControllerState::apply() {
     for (ControllerControl& c : m->knobs) learn(c);
     for (ControllerControl& c : m->faders) learn(c);
 
-    // Keep the map in the list before it becomes visible, so that it is
-    // owned even if the append fails.
+    // The list owns the map before it becomes visible; a failed append
+    // leaves the previous map published.
     maps.push_back(m);
+    owned.release();
     map.exchange(m);
 }
 
@@ -358,6 +361,8 @@ std::u16string controllerProfileName(const ControllerState& state) {
 namespace {
 
 const ControllerControl* findControl(const ControllerMap& m, int32_t cc) {
+    // -1 marks "no number" in a control; no message may match it.
+    if (cc < 0 || cc > 127) return nullptr;
     for (const ControllerControl& c : m.knobs)
         if (c.cc == cc || c.cc2 == cc) return &c;
     for (const ControllerControl& c : m.faders)

@@ -367,6 +367,16 @@ TEST_F(ControllerTest, TeachingCapturesAndMovesNothing) {
     EXPECT_EQ(applyControllerMapping(params, 74, 0.9f, true), 17);
 }
 
+TEST_F(ControllerTest, NumbersOutsideMidiMatchNoControl) {
+    // The generic knobs have no numbers (-1); a message with -1 must not reach them.
+    for (int32_t cc : {-1, 128, 1000}) {
+        EXPECT_EQ(applyControllerMapping(params, cc, 0.9f, true), -1) << cc;
+        EXPECT_EQ(controllerState().unmappedCC.load(), cc);
+    }
+    for (int i = 0; i < kParams; ++i) EXPECT_EQ(params[i].load(), 0.5f);
+    EXPECT_FALSE(learnControllerCC(-1));
+}
+
 TEST_F(ControllerTest, OutOfRangeValuesAreClamped) {
     selectControllerProfile(kControllerStandard);
     EXPECT_EQ(applyControllerMapping(params, 7, 3.0f, true), 65);
