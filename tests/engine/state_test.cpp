@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/synth.h"
+#include "tests/engine/counting_allocator.h"
 #include "tests/engine/state_test_support.h"
 
 namespace engine {
@@ -525,6 +526,41 @@ TEST(StateBlob, LaterVersionsWithMoreValues) {
     s->multiCore = static_cast<uint8_t>(mc);
     s->mapControllerKnobs.store(kn);
     EXPECT_EQ(Synth::writeState(*s), Synth::writeState(*ref));
+}
+
+TEST(StateBlob, LargestBlobLoadsWithFewAllocations) {
+    // The most a blob can hold: 10,000 values, 1,200 frames, 32 modes. Every
+    // length in it is bounded, so the reader allocates a handful of blocks.
+    Blob b;
+    b.bytes("KZYN", 4);
+    b.u32(1);
+    b.u32(10000);
+    b.u32(0);
+    char name[32] = "Big";
+    b.bytes(name, 32);
+    for (int i = 0; i < 10000; ++i) b.f32(0.5f);
+    for (int w = 0; w < 2; ++w) {
+        b.u32(0);
+        for (int i = 0; i < 512; ++i) b.i16(0);
+    }
+    for (int i = 0; i < 16; ++i) b.u32(kDefaultStepWord);
+    char rec[40] = "Long Take";
+    b.bytes(rec, 40);
+    b.u32(1200);
+    for (int i = 0; i < 1200 * 24; ++i) b.u8(static_cast<uint8_t>(160 + i % 40));
+    const uint8_t order[7] = {0, 1, 2, 3, 4, 6, 5};
+    b.bytes(order, 7);
+    b.u32(0);
+    for (int i = 0; i < 512; ++i) b.i16(0);
+    b.u32(2);
+    b.customBody(*makeCustomBody(32));
+    auto s = newSynth();
+    const long before = test_support::allocationCount();
+    ASSERT_TRUE(Synth::readState(*s, b.data.data(), b.data.size(), nullptr, nullptr));
+    EXPECT_LT(test_support::allocationCount() - before, 32);
+    std::lock_guard<std::mutex> g(s->morphSourceLock);
+    EXPECT_EQ(s->morphSource.frameCount, 1200);
+    EXPECT_EQ(s->morphSource.body->modeCount, 32);
 }
 
 // ---- morph data ----------------------------------------------------------------
