@@ -75,7 +75,7 @@ void BM_FxFullRack(benchmark::State& s) {
 }
 
 BENCHMARK(BM_FxIdle);
-BENCHMARK(BM_FxDistortion)->Arg(0)->Arg(3)->Arg(6)->Arg(10)->Arg(11)->Arg(17);
+BENCHMARK(BM_FxDistortion)->DenseRange(0, 17);
 BENCHMARK(BM_FxPhaser);
 BENCHMARK(BM_FxChorus)->Arg(0)->Arg(1)->Arg(6);
 BENCHMARK(BM_FxDelay)->Arg(0)->Arg(2);

@@ -38,34 +38,6 @@ struct BodyBlock {
     float decayCap;   // seconds
 };
 
-// Plays the voice's morph body for one block into left and right; false when the
-// voice has no body player.
-template <class V, class M>
-bool playBody(V& v, const M& model, const ControlFrame& frame, const BodyBlock& b, float* left, float* right)
-{
-    if constexpr (requires { v.body.level; }) {
-        const float* pl = frame.plain;
-        if (v.envRestart)
-            v.body.start(model, b.strength, v.phaseSeed, frame.sampleRate);
-        v.body.render(model, b.exciter, left, right, b.frames, v.pitchHz, frame.sampleRate, b.level,
-                      pl[pid::MorphStrike], pl[pid::MorphGrain], b.drive, b.decayCap, pl[pid::MorphToneShift],
-                      v.phaseSeed);
-        return true;
-    } else {
-        (void)v, (void)model, (void)frame, (void)b, (void)left, (void)right;
-        return false;
-    }
-}
-
-template <class V>
-float bodyRingLevel(const V& v)
-{
-    if constexpr (requires { v.body.level; })
-        return v.body.level;
-    else
-        return 0.0f;
-}
-
 } // namespace
 
 bool Voice::renderAmp(const VoiceBlock& block, float* busLeft, float* busRight, float* bypassLeft, float* bypassRight,
@@ -89,7 +61,7 @@ bool Voice::renderAmp(const VoiceBlock& block, float* busLeft, float* busRight, 
     // Morph body share.
     const int morphMode = int(pl[pid::MorphMode]);
     const float d = (morphMode == 1 || morphMode == 2) ? pl[pid::MorphAmount] * pl[pid::MorphBody] : 0.0f;
-    const bool bodyOn = frame.body && bodyModeCount(*frame.body) > 0 && d > 0.0f;
+    const bool bodyOn = frame.body && frame.body->modeCount > 0 && d > 0.0f;
     const float dry = bodyOn ? float(std::cos(kHalfPi * double(d))) : 1.0f;
     const float bodyLevel = bodyOn ? float(std::sin(kHalfPi * double(d))) : 0.0f;
 
@@ -166,20 +138,23 @@ bool Voice::renderAmp(const VoiceBlock& block, float* busLeft, float* busRight, 
         b.drive = float(ampLevel) * s1;
         b.decayCap = ampStage == kStageRelease ? std::max(0.04f, 0.0011f * pl[pid::AmpRelease]) : 99.0f;
         float bl[kVoiceBlockFrames] = {}, br[kVoiceBlockFrames] = {};
-        if (playBody(*this, *frame.body, frame, b, bl, br)) {
-            for (int i = 0; i < frames; ++i) {
-                const float pos = float(i + 1) * inv;
-                bypassLeft[i] += (gl0 + (gl1 - gl0) * pos) * bl[i];
-                bypassRight[i] += (gr0 + (gr1 - gr0) * pos) * br[i];
-            }
-            bypassUsed = true;
+        const BodyModel& model = *frame.body;
+        if (envRestart)
+            body.start(model, b.strength, phaseSeed, fs);
+        body.render(model, b.exciter, bl, br, frames, pitchHz, fs, b.level, pl[pid::MorphStrike], pl[pid::MorphGrain],
+                    b.drive, b.decayCap, pl[pid::MorphToneShift], phaseSeed);
+        for (int i = 0; i < frames; ++i) {
+            const float pos = float(i + 1) * inv;
+            bypassLeft[i] += (gl0 + (gl1 - gl0) * pos) * bl[i];
+            bypassRight[i] += (gr0 + (gr1 - gr0) * pos) * br[i];
         }
+        bypassUsed = true;
     }
 
     envRestart = 0;
     noteInfo = note;
 
-    if (released && ampLevel < 0.00003 && !(bodyOn && bodyRingLevel(*this) > 0.00002f))
+    if (released && ampLevel < 0.00003 && !(bodyOn && body.level > 0.00002f))
         active = 0;
     return bypassUsed;
 }

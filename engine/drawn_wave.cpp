@@ -32,16 +32,28 @@ void buildWaveTables(WaveTable& set, const float* samples) {
     }
     fftInPlace(spectrum, false);
 
-    std::vector<std::complex<double>> level(n);
-    for (int k = 0; k < WaveTable::kLevels; ++k) {
+    // Each level is the spectrum cut to its harmonics (no DC) and transformed back. The
+    // spectrum of a real cycle is Hermitian and stays so when cut symmetrically, so every
+    // level is real: two levels share one inverse transform as its real and imaginary parts.
+    auto cut = [&](int k, int b) -> std::complex<double> {
         const int h = kWaveLevelHarmonics[k];
-        level = spectrum;
-        level[0] = 0.0;  // no DC
-        for (int b = h + 1; b <= n - 1 - h; ++b) level[b] = 0.0;
-        fftInPlace(level, true);
-        float* out = set.levels[k];
-        for (int i = 0; i < n; ++i) out[i] = static_cast<float>(level[i].real());
-        out[n] = out[0];
+        return (b == 0 || (b > h && b < n - h)) ? std::complex<double>(0.0, 0.0) : spectrum[b];
+    };
+    std::vector<std::complex<double>> pair(n);
+    for (int k = 0; k < WaveTable::kLevels; k += 2) {
+        for (int b = 0; b < n; ++b) {
+            const std::complex<double> a = cut(k, b), c = cut(k + 1, b);
+            pair[b] = std::complex<double>(a.real() - c.imag(), a.imag() + c.real());  // a + i c
+        }
+        fftInPlace(pair, true);
+        float* even = set.levels[k];
+        float* odd = set.levels[k + 1];
+        for (int i = 0; i < n; ++i) {
+            even[i] = static_cast<float>(pair[i].real());
+            odd[i] = static_cast<float>(pair[i].imag());
+        }
+        even[n] = even[0];
+        odd[n] = odd[0];
     }
 }
 

@@ -367,7 +367,6 @@ float oscillatorDetuneAmount(float detune, float bassFocus)
 
 void Voice::prepareFilter(VoiceBlock& block, const NoteInfo& note, const ControlFrame& frame, float P, float E)
 {
-#if KZ_VOICE_FILTER
     const float* pl = frame.plain;
     FilterModulation mod;
     mod.envelopeAmount = pl[pid::FilterEnvelope];
@@ -383,15 +382,8 @@ void Voice::prepareFilter(VoiceBlock& block, const NoteInfo& note, const Control
     mod.cutoffMod = note.cutoffMod;
     mod.velocity = note.velocity;
     mod.velocityAmount = pl[pid::VelocityToFilter];
-    const float target = filterCutoffTarget(pl[pid::FilterCutoff], mod);
-    const float cutoff = smoothFilterCutoff(target, filterCutoff, filterFirstBlock);
-    computeFilterCoeffs(block.coeffs, int32_t(pl[pid::FilterType]), cutoff,
-                        filterResonance(pl[pid::FilterResonance], note.resonanceMod), pl[pid::FilterDrive],
-                        frame.sampleRate, int32_t(pl[pid::FilterDriveType]));
-#else
-    (void)block, (void)note, (void)frame, (void)P, (void)E;
-    filterFirstBlock = 0;
-#endif
+    computeVoiceFilter(block.coeffs, pl, frame.sampleRate, mod, note.resonanceMod, filterCutoff,
+                       filterFirstBlock);
 }
 
 void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, const ControlFrame& frame)
@@ -472,7 +464,7 @@ void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, co
     // 11. Start phases of a new note.
     if (pickStartPhases) {
         float s = -1.0f;
-        if (pl[pid::MorphMode] > 0.5f && frame.body && bodyModeCount(*frame.body) > 0 &&
+        if (pl[pid::MorphMode] > 0.5f && frame.body && frame.body->modeCount > 0 &&
             pl[pid::MorphAmount] * pl[pid::MorphBody] > 0.0f && pl[pid::MorphStrike] > 0.0f)
             s = std::clamp(note.velocity * stepLevel, 0.05f, 1.0f);
         chooseStartPhases(frame, P, f1, F, s);

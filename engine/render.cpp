@@ -127,7 +127,7 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
             break;
     }
     slot = std::clamp(slot, 0, 3);
-    control.body = morphSlotBody(morphSlots[slot]);
+    control.body = morphSlots[slot].body.get();
 
     // 3. Layouts published during the last chunk move to the ring's base slot.
     for (int a = 0; a < 3; ++a) {
@@ -205,8 +205,10 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
         const int m = std::min(kBlockFrames, n - o);
         const int morphMode = int(F.plain[pid::MorphMode]);
         if (morphMode == 1 && blockStepRetrigger[b])
-            retriggerMorphShaper(morphShaper);
-        runMorphShaper(morphShaper, left + o, right + o, m, morphSlots[slot], morphMode, F.plain);
+            morphShaper.restart();
+        morphShaper.process(left + o, right + o, m, morphSlots[slot], morphMode, F.plain[pid::MorphAmount],
+                            F.plain[pid::MorphSpeed], F.plain[pid::MorphToneShift], F.plain[pid::MorphSmooth],
+                            F.plain[pid::MorphGrain]);
         if (anyBypass) {
             for (int w = 0; w < busCount; ++w) {
                 if (!busBypassUsed[w])
@@ -436,7 +438,6 @@ void Synth::renderVoicePair(int32_t first, int32_t worker)
             if (voice.stepRetrigger)
                 std::atomic_ref<uint8_t>(blockStepRetrigger[i]).store(1, std::memory_order_relaxed);
         }
-#if KZ_VOICE_FILTER
         if (live[0] && live[1]) {
             renderFilterPair(&voices[ids[0]].filter, &blocks[0].coeffs, blocks[0].left, blocks[0].right,
                              &voices[ids[1]].filter, &blocks[1].coeffs, blocks[1].left, blocks[1].right, m);
@@ -445,7 +446,6 @@ void Synth::renderVoicePair(int32_t first, int32_t worker)
             renderFilterPair(&voices[ids[q]].filter, &blocks[q].coeffs, blocks[q].left, blocks[q].right, nullptr,
                              nullptr, nullptr, nullptr, m);
         }
-#endif
         for (int q = 0; q < count; ++q) {
             if (!live[q])
                 continue;

@@ -333,7 +333,7 @@ void Voice::chooseStartPhases(const ControlFrame& frame, float P, double f1, flo
     }
     if (count == 0)
         return;
-    const float share = frame.body ? bodySustainShare(*frame.body) : 0.0f;
+    const float share = frame.body ? frame.body->sustainShare : 0.0f;
     placeStartPhases(osc, phaseSeed, stacks, count, layouts, P, strike, share);
 }
 

@@ -3,14 +3,10 @@
 
 #include <cstdint>
 
+#include "engine/filter.h"
+#include "engine/morph/morph.h"
 #include "engine/oscillator.h"
 
-#if __has_include("engine/filter.h")
-#include "engine/filter.h"
-#define KZ_VOICE_FILTER 1
-#else
-#define KZ_VOICE_FILTER 0
-#endif
 
 namespace engine {
 
@@ -33,29 +29,8 @@ constexpr int kVoiceBlockFrames = 16;
 struct VoiceBlock {
     float left[kVoiceBlockFrames];
     float right[kVoiceBlockFrames];
-#if KZ_VOICE_FILTER
-    FilterCoeffs coeffs;
-#endif
+    FilterCoeffs coeffs;   // the filter's coefficients for the block
 };
-
-// Number of modes and sustained share of a morph body model (0 for a model
-// type that carries none).
-template <class M>
-int bodyModeCount(const M& model)
-{
-    if constexpr (requires { model.modeCount; })
-        return int(model.modeCount);
-    else
-        return ((void)model, 0);
-}
-template <class M>
-float bodySustainShare(const M& model)
-{
-    if constexpr (requires { model.sustainShare; })
-        return float(model.sustainShare);
-    else
-        return ((void)model, 0.0f);
-}
 
 enum EnvelopeStage : int32_t {
     kStageAttack = 0,
@@ -106,12 +81,11 @@ struct Voice {
     double filterEnvLevel = 0.0;
     int32_t filterEnvStage = kStageAttack;
     double pitchEnvLevel = 0.0;
+    BodyVoice body;                   // the morph body player
 
     // ---- filter --------------------------------------------------------------------
     float filterCutoff = 1000.0f;     // last smoothed cutoff in Hz
-#if KZ_VOICE_FILTER
-    FilterState filter{};
-#endif
+    FilterState filter{};             // the filter kernel's state
 
     // ---- step sequencer ----------------------------------------------------------------
     double stepPosition = 0.0;        // position in steps since the sequence started

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render_hooks.h"
 #include "engine/start_phase.h"
 
 namespace engine {
@@ -93,6 +92,8 @@ void Voice::init(const NoteInfo& note, uint32_t seedValue, float startPitch, flo
     driftCursor = 0;
     stepRetrigger = 0;
     filterCutoff = 1000.0f;
+    body.clearForNote();
+    resetFilterState(filter);
 
     active = 1;
     filterFirstBlock = 1;
@@ -217,7 +218,7 @@ void Synth::startVoice(int32_t i, const NoteInfo& note)
     }
 
     if (!(wasActive && loadParam(*this, pid::MorphMode) >= 0.75f))
-        restartMorphPlayback(morphShaper);
+        morphShaper.restart();
 
     Voice& v = voices[i];
     if (u >= 0) {
@@ -453,7 +454,7 @@ int32_t Synth::returnToHeldKey(int32_t i)
     } else {
         handBack(i, u, false);
         if (loadParam(*this, pid::MorphMode) < 0.75f)
-            restartMorphPlayback(morphShaper);
+            morphShaper.restart();
     }
     voices[i].active = 0;
     return u;

@@ -23,5 +23,5 @@ constexpr int kMicrophoneRate = 44100;
 constexpr size_t kMicrophoneCapacity = 529200;  // 12 s at 44,100 Hz
 
 // A new take with recording already running, or null when no input can be
-// opened.
+// opened. Native builds play back memory_services::setMicrophoneInput.
 std::unique_ptr<Microphone> createMicrophone();

@@ -101,7 +101,8 @@ public:
 };
 
 // Creates the panel's child window of that size at 0, 0 in `parent` (an HWND).
-// The receiver is not owned. Null where there is no native window (native builds).
+// The receiver is not owned. Native builds return a MemoryPanelWindow
+// (platform/memory/memory_panel.h) that records the editor's requests.
 std::unique_ptr<PanelWindow> createPanelWindow(void* parent, int32_t width, int32_t height, PanelEvents* events);
 
 // Registers / unregisters the panel window class "KorvalZYNPanel" for a module

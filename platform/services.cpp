@@ -15,6 +15,13 @@ std::string midiInputOffSettingName(uint32_t key) {
     return "App MIDI off " + std::to_string(key);
 }
 
+int32_t scaleSettingDefault(int32_t dpiPercent) {
+    if (dpiPercent > 189) return 200;
+    if (dpiPercent > 149) return 150;
+    if (dpiPercent >= 120) return 125;
+    return 100;
+}
+
 // Walks the units in order. Well-formed surrogate pairs give four bytes; lone
 // surrogates (and a high surrogate followed by anything but a low one) are
 // written in the three-byte form of their own value. NUL units convert like

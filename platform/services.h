@@ -31,6 +31,10 @@ std::string controllerSettingName(uint32_t identity, int32_t slot);
 // "App MIDI off " followed by the key in decimal.
 std::string midiInputOffSettingName(uint32_t key);
 
+// Default of the "Scale" setting for a display scale in percent: above 189
+// gives 200, above 149 gives 150, 120 to 149 gives 125, below 120 gives 100.
+int32_t scaleSettingDefault(int32_t dpiPercent);
+
 // ---- String conversion -----------------------------------------------------
 
 // Through the system's UTF-8 converter (used by this layer: settings, folders,

@@ -64,11 +64,11 @@ void Delay::process(const FxRack& rack, float* left, float* right, int frames, c
                     float wet, double tempo) {
     if (frames <= 0) return;
     const float sr = rack.sampleRate;
-    const float target = delayTargetSamples(int(p[kPDelayTime]), p[kPDelayFreeTime], tempo, sr);
+    const float target = delayTargetSamples(fxChoice(p[kPDelayTime], 8), p[kPDelayFreeTime], tempo, sr);
     if (delaySmoothed < 0.0f) delaySmoothed = target;
 
-    const int32_t newRouting = std::clamp(int32_t(p[kPDelayRouting]), 0, 2);
-    const int32_t newKind = std::clamp(int32_t(p[kPDelayFilter]), 0, 6);
+    const int32_t newRouting = fxChoice(p[kPDelayRouting], 2);
+    const int32_t newKind = fxChoice(p[kPDelayFilter], 6);
     const float fadeStep = float(frames) / (0.004f * sr);
     if (newRouting == routing && newKind == filterKind) {
         routingFade = routingFade + fadeStep >= 1.0f - 1e-6f ? 1.0f : routingFade + fadeStep;

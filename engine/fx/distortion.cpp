@@ -1,6 +1,8 @@
 #include "engine/fx/distortion.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 #include <cmath>
 
 #include "engine/fx/fx_rack.h"
@@ -65,7 +67,8 @@ float antialiasedShaper(int type, float u, float& prevIn, double& prevF) {
     return y;
 }
 
-float shaperCurve(int type, float u) {
+namespace {
+[[gnu::always_inline]] inline float curveImpl(int type, float u) {
     switch (type) {
         case 0:
         case 6:
@@ -109,7 +112,7 @@ float shaperCurve(int type, float u) {
     }
 }
 
-double shaperIntegral(int type, double u) {
+[[gnu::always_inline]] inline double integralImpl(int type, double u) {
     switch (type) {
         case 0:
         case 6:
@@ -153,6 +156,11 @@ double shaperIntegral(int type, double u) {
     }
 }
 
+}  // namespace
+
+float shaperCurve(int type, float u) { return curveImpl(type, u); }
+double shaperIntegral(int type, double u) { return integralImpl(type, u); }
+
 void Distortion::reset() {
     for (int c = 0; c < 2; ++c) {
         prevIn[c] = dc[c] = band620[c] = band[c] = deemph[c] = 0;
@@ -162,31 +170,147 @@ void Distortion::reset() {
     type = -1;
 }
 
+namespace {
+
+// Per-call coefficients shared by both channels.
+struct DistortionCoeffs {
+    float o, drive, k2600, k620, k220, gc, h, a, dcK, deK, G, wet;
+    double q;
+    bool toneOn;
+};
+
+// Channel state, loaded into locals for the loop.
+struct DistortionChannel {
+    float pIn, dcS, b620, b, de, hd, lt, t1, t2, phase;
+    double pF;
+};
+
+// One channel over a block, for one type; the type is a template argument so
+// that its curve and antiderivative are inlined.
+template <int T>
+void runChannel(float* buf, int frames, const DistortionCoeffs& k, DistortionChannel& ch) {
+    DistortionChannel s = ch;
+    for (int i = 0; i < frames; ++i) {
+        const float x = buf[i];
+        float u;
+        if constexpr (T == 4) {
+            s.b += k.k2600 * (x - s.b);
+            u = 0.8f * k.o * (x + 1.6f * (x - s.b));
+        } else if constexpr (T == 6) {
+            s.b620 += k.k620 * (x - s.b620);
+            u = 1.6f * k.o * (x - s.b620);
+        } else if constexpr (T == 7) {
+            u = 1.5f * k.o * x;
+        } else if constexpr (T == 9) {
+            u = 0.8f * k.o * x;
+        } else if constexpr (T == 10) {
+            u = std::clamp(x, -1.5f, 1.5f);
+        } else if constexpr (T == 11) {
+            u = x;
+        } else if constexpr (T == 12) {
+            u = 0.8f * k.gc * x;
+        } else if constexpr (T == 13) {
+            s.b += k.k220 * (x - s.b);
+            u = 0.6f * k.o * s.b;
+        } else if constexpr (T == 14) {
+            s.b += k.k2600 * (x - s.b);
+            u = 0.35f * k.o * (x - s.b);
+        } else if constexpr (T == 15) {
+            u = 0.6f * k.o * x;
+        } else if constexpr (T == 16) {
+            u = 3.2f * (1.0f - 0.6f * k.drive) * x;
+        } else if constexpr (T == 17) {
+            u = 0.4f * k.o * x;
+        } else {
+            u = k.o * x;
+        }
+
+        float y;
+        if constexpr (T == 11) {
+            s.phase += 1.0f;
+            if (s.phase >= k.h) {
+                const float w = s.lt;
+                s.lt = s.hd = x;
+                s.phase -= k.h;
+                y = std::tanh(w + (x - w) * std::min(s.phase, 1.0f));
+            } else {
+                y = std::tanh(s.hd);
+            }
+            s.pIn = u;
+        } else if constexpr (T == 10) {
+            y = crushShaper(u, k.q, s.pIn, s.pF);
+        } else {
+            const double F = integralImpl(T, u);
+            const double du = double(u) - double(s.pIn);
+            y = std::fabs(du) > 0.001 ? float((F - s.pF) / du) : curveImpl(T, 0.5f * (u + s.pIn));
+            s.pIn = u;
+            s.pF = F;
+        }
+
+        float v;
+        if constexpr (T == 4) {
+            s.de += (y - s.de) * k.deK;
+            v = s.de + 0.3846f * (y - s.de);
+        } else if constexpr (T == 6) {
+            v = 0.75f * y + 1.1f * s.b620 / (0.4f * std::fabs(s.b620) + 1.0f);
+        } else if constexpr (T == 13) {
+            v = 1.3f * y + (x - s.b);
+        } else if constexpr (T == 14) {
+            v = y * (0.6f * k.drive + 0.2f) + x;
+        } else {
+            v = y;
+        }
+
+        s.dcS += k.dcK * (v - s.dcS);
+        v -= s.dcS;
+        if (k.toneOn) {
+            s.t1 += k.a * (v - s.t1);
+            s.t2 += k.a * (s.t1 - s.t2);
+            v = s.t2;
+        } else {
+            s.t1 = s.t2 = v;
+        }
+        buf[i] = x + k.wet * (k.G * v - x);
+    }
+    ch = s;
+}
+
+using ChannelFn = void (*)(float*, int, const DistortionCoeffs&, DistortionChannel&);
+
+template <size_t... I>
+constexpr std::array<ChannelFn, sizeof...(I)> channelTable(std::index_sequence<I...>) {
+    return {&runChannel<int(I)>...};
+}
+constexpr auto kChannelFns = channelTable(std::make_index_sequence<kDistortionTypes>{});
+
+}  // namespace
+
 void Distortion::process(const FxRack& rack, float* left, float* right, int frames, int t,
                          float drive, float tone, float wet) {
     if (frames <= 0) return;
     t = std::clamp(t, 0, kDistortionTypes - 1);
     const float sr = rack.sampleRate;
-    const float o = 1.2f * std::exp2(6.0f * drive);
-    float G;
+    DistortionCoeffs k;
+    k.o = 1.2f * std::exp2(6.0f * drive);
     if (t <= 1)
-        G = 0.75f / (0.5f * drive + 0.6f);
+        k.G = 0.75f / (0.5f * drive + 0.6f);
     else if (t == 2)
-        G = 0.5f;
+        k.G = 0.5f;
     else
-        G = kGain[t][0] + kGain[t][1] * drive + kGain[t][2] * drive * drive;
-
-    const float k2600 = 1.0f - std::exp(-16336.319f / sr);
-    const float k620 = 1.0f - std::exp(-3895.584f / sr);
-    const float k220 = 1.0f - std::exp(-1382.304f / sr);
-    const float gc = std::exp2(2.5f * drive);
-    const double q = std::exp2(6.5 - 6.2 * double(drive));
-    const float h = sr / std::min(18000.0f * std::exp2(-4.2f * drive), sr);
+        k.G = kGain[t][0] + kGain[t][1] * drive + kGain[t][2] * drive * drive;
+    k.drive = drive;
+    k.wet = wet;
+    k.k2600 = 1.0f - std::exp(-16336.319f / sr);
+    k.k620 = 1.0f - std::exp(-3895.584f / sr);
+    k.k220 = 1.0f - std::exp(-1382.304f / sr);
+    k.gc = std::exp2(2.5f * drive);
+    k.q = std::exp2(6.5 - 6.2 * double(drive));
+    k.h = sr / std::min(18000.0f * std::exp2(-4.2f * drive), sr);
 
     if (t != type) {
         type = t;
         for (int c = 0; c < 2; ++c) {
-            prevF[c] = t == 10 ? crushIntegral(prevIn[c], q) : shaperIntegral(t, prevIn[c]);
+            prevF[c] = t == 10 ? crushIntegral(prevIn[c], k.q) : shaperIntegral(t, prevIn[c]);
             dc[c] = band620[c] = band[c] = deemph[c] = held[c] = lastTaken[c] = 0;
         }
         holdPhase = 0;
@@ -195,103 +319,30 @@ void Distortion::process(const FxRack& rack, float* left, float* right, int fram
     toneSmoothed += (1.0f - std::exp(-float(frames) / (0.01f * sr))) * (tone - toneSmoothed);
     if (std::fabs(toneSmoothed - tone) <= 0.0001f) toneSmoothed = tone;
     const float H = std::min(350.0f * std::exp2(5.8f * toneSmoothed), 0.45f * sr);
-    const float a = 1.0f - std::exp(-6.2832f * H / sr);
-    const bool toneOn = toneSmoothed < 1.0f;
+    k.a = 1.0f - std::exp(-6.2832f * H / sr);
+    k.toneOn = toneSmoothed < 1.0f;
+    k.dcK = 75.3984f / sr;
+    k.deK = k.k2600 * 0.3846f / (1.0f - 0.6154f * k.k2600);
 
-    const float dcK = 75.3984f / sr;
-    const float deK = k2600 * 0.3846f / (1.0f - 0.6154f * k2600);
-    const float startPhase = holdPhase;
+    // Left over the whole block, then right; both start from the stored hold
+    // phase, and the right channel's end value is kept.
+    const ChannelFn run = kChannelFns[size_t(t)];
     float* chans[2] = {left, right};
     for (int c = 0; c < 2; ++c) {
-        float* buf = chans[c];
-        float phase = startPhase;
-        float pIn = prevIn[c];
-        double pF = prevF[c];
-        float dcS = dc[c], b620 = band620[c], b = band[c], de = deemph[c];
-        float hd = held[c], lt = lastTaken[c], t1 = tone1[c], t2 = tone2[c];
-        for (int i = 0; i < frames; ++i) {
-            const float x = buf[i];
-            float u;
-            switch (t) {
-                case 4:
-                    b += k2600 * (x - b);
-                    u = 0.8f * o * (x + 1.6f * (x - b));
-                    break;
-                case 6:
-                    b620 += k620 * (x - b620);
-                    u = 1.6f * o * (x - b620);
-                    break;
-                case 7: u = 1.5f * o * x; break;
-                case 9: u = 0.8f * o * x; break;
-                case 10: u = std::clamp(x, -1.5f, 1.5f); break;
-                case 11: u = x; break;
-                case 12: u = 0.8f * gc * x; break;
-                case 13:
-                    b += k220 * (x - b);
-                    u = 0.6f * o * b;
-                    break;
-                case 14:
-                    b += k2600 * (x - b);
-                    u = 0.35f * o * (x - b);
-                    break;
-                case 15: u = 0.6f * o * x; break;
-                case 16: u = 3.2f * (1.0f - 0.6f * drive) * x; break;
-                case 17: u = 0.4f * o * x; break;
-                default: u = o * x; break;
-            }
-
-            float y;
-            if (t == 11) {
-                phase += 1.0f;
-                if (phase >= h) {
-                    const float w = lt;
-                    lt = hd = x;
-                    phase -= h;
-                    y = std::tanh(w + (x - w) * std::min(phase, 1.0f));
-                } else {
-                    y = std::tanh(hd);
-                }
-                pIn = u;
-            } else if (t == 10) {
-                y = crushShaper(u, q, pIn, pF);
-            } else {
-                y = antialiasedShaper(t, u, pIn, pF);
-            }
-
-            float v;
-            switch (t) {
-                case 4:
-                    de += (y - de) * deK;
-                    v = de + 0.3846f * (y - de);
-                    break;
-                case 6: v = 0.75f * y + 1.1f * b620 / (0.4f * std::fabs(b620) + 1.0f); break;
-                case 13: v = 1.3f * y + (x - b); break;
-                case 14: v = y * (0.6f * drive + 0.2f) + x; break;
-                default: v = y; break;
-            }
-
-            dcS += dcK * (v - dcS);
-            v -= dcS;
-            if (toneOn) {
-                t1 += a * (v - t1);
-                t2 += a * (t1 - t2);
-                v = t2;
-            } else {
-                t1 = t2 = v;
-            }
-            buf[i] = x + wet * (G * v - x);
-        }
-        prevIn[c] = pIn;
-        prevF[c] = pF;
-        dc[c] = dcS;
-        band620[c] = b620;
-        band[c] = b;
-        deemph[c] = de;
-        held[c] = hd;
-        lastTaken[c] = lt;
-        tone1[c] = t1;
-        tone2[c] = t2;
-        holdPhase = phase;
+        DistortionChannel ch{prevIn[c], dc[c],   band620[c], band[c],  deemph[c],
+                             held[c],   lastTaken[c], tone1[c], tone2[c], holdPhase, prevF[c]};
+        run(chans[c], frames, k, ch);
+        prevIn[c] = ch.pIn;
+        prevF[c] = ch.pF;
+        dc[c] = ch.dcS;
+        band620[c] = ch.b620;
+        band[c] = ch.b;
+        deemph[c] = ch.de;
+        held[c] = ch.hd;
+        lastTaken[c] = ch.lt;
+        tone1[c] = ch.t1;
+        tone2[c] = ch.t2;
+        if (c == 1) holdPhase = ch.phase;
     }
 }
 

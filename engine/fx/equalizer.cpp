@@ -90,42 +90,54 @@ void Equalizer::reset() {
 
 void Equalizer::process(const FxRack& rack, float* left, float* right, int frames,
                         const float* plain, float wet) {
-    EqSection sec[kEqMaxSections];
-    int32_t kinds[kEqMaxSections];
-    const int32_t n = buildEqSections(plain, rack.sampleRate, sec, kinds);
+    // Parameters 157..169 are EQ on and the twelve section settings.
+    const float* v = plain + kPEqLowCut;
+    bool same = builtCount >= 0 && builtRate == rack.sampleRate;
+    for (int i = 0; i < 12 && same; ++i) same = builtFrom[i] == v[i];
+    if (!same) {
+        builtCount = buildEqSections(plain, rack.sampleRate, sections, kinds);
+        builtRate = rack.sampleRate;
+        for (int i = 0; i < 12; ++i) builtFrom[i] = v[i];
+    }
+    const int32_t n = builtCount;
     bool used[8] = {};
     for (int32_t i = 0; i < n; ++i) used[kinds[i]] = true;
     for (int k = 0; k < 8; ++k)
         if (!used[k]) state[k][0][0] = state[k][0][1] = state[k][1][0] = state[k][1][1] = 0;
     if (n == 0) return;  // y = x: the mix leaves the input as it is
-    float* chans[2] = {left, right};
-    for (int c = 0; c < 2; ++c) {
-        // Work on local copies so the states stay in registers across the block.
-        float s1[kEqMaxSections], s2[kEqMaxSections];
+
+    // Both channels in one pass (independent chains overlap), on local copies
+    // of the states so they stay in registers across the block.
+    float s1[2][kEqMaxSections], s2[2][kEqMaxSections];
+    for (int32_t j = 0; j < n; ++j)
+        for (int c = 0; c < 2; ++c) {
+            s1[c][j] = state[kinds[j]][c][0];
+            s2[c][j] = state[kinds[j]][c][1];
+        }
+    for (int i = 0; i < frames; ++i) {
+        const float xl = left[i], xr = right[i];
+        float ul = xl, ur = xr;
         for (int32_t j = 0; j < n; ++j) {
-            s1[j] = state[kinds[j]][c][0];
-            s2[j] = state[kinds[j]][c][1];
+            const EqSection& q = sections[j];
+            const float tl = ul - s2[0][j], tr = ur - s2[1][j];
+            const float bpl = q.a1 * s1[0][j] + q.a2 * tl, bpr = q.a1 * s1[1][j] + q.a2 * tr;
+            const float lpl = s2[0][j] + q.a2 * s1[0][j] + q.a3 * tl;
+            const float lpr = s2[1][j] + q.a2 * s1[1][j] + q.a3 * tr;
+            s1[0][j] = 2.0f * bpl - s1[0][j];
+            s1[1][j] = 2.0f * bpr - s1[1][j];
+            s2[0][j] = 2.0f * lpl - s2[0][j];
+            s2[1][j] = 2.0f * lpr - s2[1][j];
+            ul = q.m0 * ul + q.m1 * bpl + q.m2 * lpl;
+            ur = q.m0 * ur + q.m1 * bpr + q.m2 * lpr;
         }
-        float* buf = chans[c];
-        for (int i = 0; i < frames; ++i) {
-            const float x = buf[i];
-            float u = x;
-            for (int32_t j = 0; j < n; ++j) {
-                const EqSection& q = sec[j];
-                const float t = u - s2[j];
-                const float bp = q.a1 * s1[j] + q.a2 * t;
-                const float lp = s2[j] + q.a2 * s1[j] + q.a3 * t;
-                s1[j] = 2.0f * bp - s1[j];
-                s2[j] = 2.0f * lp - s2[j];
-                u = q.m0 * u + q.m1 * bp + q.m2 * lp;
-            }
-            buf[i] = x + wet * (u - x);
-        }
-        for (int32_t j = 0; j < n; ++j) {
-            state[kinds[j]][c][0] = s1[j];
-            state[kinds[j]][c][1] = s2[j];
-        }
+        left[i] = xl + wet * (ul - xl);
+        right[i] = xr + wet * (ur - xr);
     }
+    for (int32_t j = 0; j < n; ++j)
+        for (int c = 0; c < 2; ++c) {
+            state[kinds[j]][c][0] = s1[c][j];
+            state[kinds[j]][c][1] = s2[c][j];
+        }
 }
 
 }  // namespace engine

@@ -32,6 +32,13 @@ double eqMagnitude(const EqSection* sections, int32_t count, double f, double sr
 
 struct Equalizer {
     float state[8][2][2] = {};  // kind, channel, integrator pair
+    // The sections last built and the values and rate they were built from:
+    // a block with the same values reuses them (they would come out the same).
+    float builtFrom[12] = {};
+    float builtRate = 0;
+    int32_t builtCount = -1;
+    EqSection sections[kEqMaxSections] = {};
+    int32_t kinds[kEqMaxSections] = {};
 
     void process(const FxRack& rack, float* left, float* right, int frames, const float* plain,
                  float wet);

@@ -62,6 +62,14 @@ static_assert(pid::CompMidThreshold == pid::CompLowThreshold + 6 &&
                   pid::CompLowGain == pid::CompLowThreshold + 5,
               "compressor band parameters are laid out in groups of six");
 
+// A choice value truncated to an index 0..last; NaN and values outside the
+// range end up at the nearest end instead of an undefined conversion.
+inline int fxChoice(float v, int last) {
+    if (!(v >= 0.0f)) return 0;
+    if (v >= float(last)) return last;
+    return int(v);
+}
+
 // Offsets of a compressor band's parameters from its threshold.
 enum CompBandParam : int {
     kCompThreshold = 0, kCompRatio = 1, kCompAttack = 2, kCompRelease = 3, kCompUpward = 4,

@@ -123,7 +123,9 @@ void FxRack::processBlock(float* left, float* right, int frames, const float* p,
     static constexpr int kMixParam[6] = {kPDistortionMix, kPPhaserMix, kPChorusMix,
                                          kPDelayMix,      kPReverbMix, kPCompMix};
     for (int id = 0; id < 6; ++id) {
-        const float target = p[kMixParam[id]];
+        // Mix levels are 0..1; anything else (or NaN) must not stick in the smoother.
+        const float m = p[kMixParam[id]];
+        const float target = m > 0.0f ? (m < 1.0f ? m : 1.0f) : 0.0f;
         wet[id] += k * (target - wet[id]);
         if (target == 0.0f && wet[id] < 0.0001f) wet[id] = 0.0f;
     }
@@ -160,7 +162,7 @@ void FxRack::processBlock(float* left, float* right, int frames, const float* p,
         if (!(w > 0.0f)) continue;
         switch (id) {
             case kFxDistortion:
-                distortion.process(*this, left, right, frames, int(p[kPDistortionType]),
+                distortion.process(*this, left, right, frames, fxChoice(p[kPDistortionType], kDistortionTypes - 1),
                                    p[kPDistortionDrive], p[kPDistortionTone], w);
                 break;
             case kFxPhaser:
@@ -168,7 +170,7 @@ void FxRack::processBlock(float* left, float* right, int frames, const float* p,
                                p[kPPhaserFeedback], p[kPPhaserPan], w);
                 break;
             case kFxChorus:
-                chorus.process(*this, left, right, frames, int(p[kPChorusType]), p[kPChorusRate],
+                chorus.process(*this, left, right, frames, fxChoice(p[kPChorusType], kChorusModelCount - 1), p[kPChorusRate],
                                p[kPChorusDepth], w);
                 break;
             case kFxDelay:

@@ -34,6 +34,11 @@ void unpackEffectOrder(uint32_t packed, uint8_t* ids);
 // True when the seven bytes are a permutation of 0..6.
 bool isEffectPermutation(const uint8_t* ids);
 
+// The editor reads the meters and the solo band without locks, and the order is
+// published from any thread: each must be a single lock-free 32-bit word.
+static_assert(std::atomic<float>::is_always_lock_free && sizeof(std::atomic<float>) == 4);
+static_assert(std::atomic<int32_t>::is_always_lock_free && std::atomic<uint32_t>::is_always_lock_free);
+
 struct FxRack {
     std::atomic<uint32_t> order{kDefaultEffectOrder};  // target order, packed
     // Read by the editor without locks; compSolo is also written by it.

@@ -12,7 +12,8 @@ namespace memory_services {
 // Kinds of stored values, as the registry would hold them.
 enum class ValueType { Int32, Int64, String, Binary };
 
-// Forgets every setting, folder override, planted list and recorded action.
+// Forgets every setting, folder override, planted list, microphone input
+// and recorded action.
 void reset();
 
 // Plants a raw value (any type, any bytes) under a setting name.

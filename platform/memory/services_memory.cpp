@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include "platform/memory/memory_panel.h"
 #include "platform/memory/memory_services.h"
 #include "platform/services.h"
 
@@ -39,13 +40,25 @@ State& state() {
     return s;
 }
 
+// The scratch Documents folder of this process, removed again at exit.
+struct ScratchDocuments {
+    std::filesystem::path path;
+    ScratchDocuments() {
+        std::error_code ec;
+        std::filesystem::path base = std::filesystem::temp_directory_path(ec);
+        if (ec) base = "/tmp";
+        path = base / ("korvalzyn-documents-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(path, ec);
+    }
+    ~ScratchDocuments() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 std::string defaultDocuments() {
-    std::error_code ec;
-    std::filesystem::path base = std::filesystem::temp_directory_path(ec);
-    if (ec) base = "/tmp";
-    std::filesystem::path p = base / ("korvalzyn-documents-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(p, ec);
-    return p.string();
+    static ScratchDocuments scratch;
+    return scratch.path.string();
 }
 
 }  // namespace
@@ -53,6 +66,7 @@ std::string defaultDocuments() {
 namespace memory_services {
 
 void reset() {
+    clearMicrophoneInput();
     State& s = state();
     std::lock_guard<std::mutex> lock(s.mutex);
     s.storeExists = false;

@@ -557,6 +557,17 @@ INSTANTIATE_TEST_SUITE_P(AllTypes, FilterResponse, testing::ValuesIn(kResponses)
                              return "Type" + std::to_string(info.param.type);
                          });
 
+TEST(FilterKernels, Poly24HpMixesFromTheSaturatedInput) {
+    // A loud step into a low cutoff: the high-pass output is (about) the
+    // saturated input u, limited at 1.6, not the raw input.
+    MonoFilter f(kFilterPoly24Hp, 20.0f);
+    const auto out = f.run(std::vector<float>(16, 10.0f));
+    // Sub-samples 5 and 10 after driveIn 0.5: v = 2.5 and 5.
+    const float u1 = 1.6f * tanhApprox(0.625f * 2.5f), u2 = 1.6f * tanhApprox(0.625f * 5.0f);
+    EXPECT_NEAR(out[0], (u1 + u2) * 0.5f * 2.0f, 0.02f);
+    for (float v : out) EXPECT_LE(v, 3.2f + 1e-4f);
+}
+
 TEST(FilterKernels, StateBpScalesItsBandByResonance) {
     // max(0.5, k): 2 at resonance 0, 0.5 at full resonance.
     FilterCoeffs none, full;

@@ -134,3 +134,23 @@ TEST(Equalizer, StatesBelongToTheirKind) {
     rack.reset();
     EXPECT_EQ(rack.equalizer.state[kEqBell1][0][0], 0.0f);
 }
+
+TEST(Equalizer, FollowsValueAndRateChanges) {
+    FxRack rack;
+    Plain p = fxtest::defaults();
+    p[kPEqBell1] = 1000;
+    struct Step {
+        double sr;
+        float gainDb;
+    };
+    for (const Step& s : {Step{48000, 6}, Step{48000, -6}, Step{96000, -6}, Step{44100, 9}}) {
+        if (rack.sampleRate != float(s.sr)) rack.setSampleRate(s.sr);
+        p[kPEqBell1Gain] = s.gainDb;
+        const std::vector<float> in = fxtest::sine(9600, 1000.0, s.sr, 0.2f);
+        std::vector<float> l = in, r = in;
+        for (size_t i = 0; i < l.size(); i += 16)
+            rack.equalizer.process(rack, l.data() + i, r.data() + i, 16, p.data(), 1.0f);
+        EXPECT_NEAR(20 * std::log10(fxtest::rms(l, 4800, 9600) / fxtest::rms(in, 4800, 9600)), s.gainDb, 0.1)
+            << s.sr << " " << s.gainDb;
+    }
+}

@@ -436,3 +436,31 @@ TEST(FxRackStress, OrderWritesFromAnotherThread) {
     unpackEffectOrder(rack.order.load(), ids);
     EXPECT_TRUE(isEffectPermutation(ids));
 }
+
+// Out-of-range and NaN values in a frame (which the control update never
+// produces) neither index past a table nor stick in the wet smoothing.
+TEST(FxRack, HostileFrameValuesAreContained) {
+    FxRack rack;
+    rack.setSampleRate(44100.0);
+    Plain bad = fxtest::defaults();
+    const float nan = std::nanf("");
+    bad[kPDistortionType] = 1e9f;
+    bad[kPChorusType] = -5.0f;
+    bad[kPDelayTime] = nan;
+    bad[kPDelayRouting] = 77.0f;
+    bad[kPDelayFilter] = nan;
+    bad[kPDistortionMix] = nan;
+    bad[kPChorusMix] = 1.0f;
+    bad[kPDelayMix] = 1.0f;
+    std::vector<float> l(1024, 0.2f), r(1024, 0.2f);
+    fxtest::run(rack, l, r, bad);
+    EXPECT_TRUE(fxtest::allFinite(l));
+    EXPECT_EQ(rack.wet[kFxDistortion], 0.0f);
+    EXPECT_EQ(rack.chorus.model, 0);
+    EXPECT_EQ(rack.delay.routing, kDelayMono);  // 77 is taken as the last routing
+    Plain good = fxtest::defaults();
+    good[kPDistortionMix] = 1.0f;
+    fxtest::run(rack, l, r, good);
+    EXPECT_GT(rack.wet[kFxDistortion], 0.5f);
+    EXPECT_TRUE(fxtest::allFinite(l));
+}

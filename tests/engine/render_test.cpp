@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 #include <vector>
+#include <xmmintrin.h>
 
 #include "engine/synth.h"
 #include "voice_slot_trace.h"
@@ -338,4 +339,37 @@ TEST(Render, OddVoiceCountRendersTheLastPairAlone)
     EXPECT_EQ(t.synth->renderCount, 5);
     for (int v = 0; v < 5; ++v)
         EXPECT_GT(t.synth->voices[v].ampLevel, 0.0) << v;
+}
+
+TEST(Render, MorphBodyAloneStillSounds)
+{
+    for (float mode : {0.5f, 1.0f}) {   // Stab, Loop
+        VoiceTrace t;
+        t.set(pid::MorphMode, mode);
+        t.set(pid::MorphAmount, 1.0f);
+        t.set(pid::MorphBody, 1.0f);
+        t.on(0, 60);
+        t.render(9600);
+        float peak = 0.0f;
+        for (float v : t.left) {
+            ASSERT_TRUE(std::isfinite(v));
+            peak = std::max(peak, std::fabs(v));
+        }
+        EXPECT_GT(peak, 1e-3f) << mode;
+        EXPECT_LT(peak, 1.5f);
+        EXPECT_NE(t.synth->control.body, nullptr);
+        EXPECT_EQ(t.synth->busBypassUsed[0], 1);   // the body went past the shaper
+    }
+}
+
+TEST(Render, FlushToZeroOnlyDuringTheCall)
+{
+    auto s = std::make_unique<Synth>();
+    const unsigned before = _mm_getcsr();
+    _mm_setcsr(before & ~0x8040u);
+    std::vector<float> l(64), r(64);
+    s->startVoice(0, VoiceTrace::note(60));
+    s->render(l.data(), r.data(), 64);
+    EXPECT_EQ(_mm_getcsr() & 0x8040u, 0u);   // the caller's mode is back
+    _mm_setcsr(before);
 }

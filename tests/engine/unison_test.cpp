@@ -124,3 +124,71 @@ TEST(UnisonLayout, SpreadsAndClamping)
         EXPECT_TRUE(std::isfinite(l.gainR[i]));
     }
 }
+
+#include <memory>
+
+#include "engine/synth.h"
+
+TEST(UnisonLayout, EngineCrossFadesAVoiceCountChange)
+{
+    auto s = std::make_unique<Synth>();
+    s->setSampleRate(48000.0);
+    NoteInfo n;
+    n.gainLeft = n.gainRight = 0.5f;
+    s->startVoice(0, n);
+    std::vector<float> l(2048), r(2048);
+    s->render(l.data(), r.data(), 512);
+    const UnisonLayout before = *s->control.layouts[0];
+    ASSERT_EQ(before.voiceCount, 7);
+    s->params[pid::Osc1Voices].store(plainToNormalized(pid::Osc1Voices, 3.0f));
+    s->render(l.data(), r.data(), 16 * 10);   // 10 blocks, 3.3 ms: the fade runs
+    const UnisonLayout& mid = *s->control.layouts[0];
+    EXPECT_EQ(mid.voiceCount, 7);
+    EXPECT_GT(s->unisonFade[0], 0.0f);
+    for (int i = 3; i < 7; ++i) {
+        EXPECT_EQ(mid.frequencyRatio[i], before.frequencyRatio[i]);   // departing voices keep their pitch
+        EXPECT_EQ(mid.detune[i], before.detune[i]);
+        EXPECT_LT(mid.gainL[i], before.gainL[i]);                     // and fade toward 0
+        EXPECT_GT(mid.gainL[i], 0.0f);
+    }
+    s->render(l.data(), r.data(), 48 * 40);   // past 40 ms
+    EXPECT_EQ(s->control.layouts[0]->voiceCount, 3);
+    EXPECT_EQ(s->control.layouts[0]->gainL[5], 0.0f);
+}
+
+TEST(UnisonLayout, PanIsABalance)
+{
+    struct Case {
+        float pan, left, right;
+    };
+    const Case cases[] = {{1.0f, 0.0f, 1.0f}, {-1.0f, 1.0f, 0.0f}, {0.5f, 0.5f, 1.0f}, {0.0f, 1.0f, 1.0f}};
+    for (const Case& c : cases) {
+        auto s = std::make_unique<Synth>();
+        s->params[pid::Osc1Pan].store(plainToNormalized(pid::Osc1Pan, c.pan));
+        std::vector<float> l(4800), r(4800);
+        s->render(l.data(), r.data(), 4800);   // past the parameter smoothing
+        UnisonLayout plain;
+        computeUnisonLayout(plain, 7, 0, 0, 0.7f, 0.7f, 0.8f * 0.42f, false);
+        const UnisonLayout& got = *s->control.layouts[0];
+        for (int i = 0; i < 7; ++i) {
+            EXPECT_NEAR(got.gainL[i], plain.gainL[i] * c.left, 1e-5f) << c.pan;
+            EXPECT_NEAR(got.gainR[i], plain.gainR[i] * c.right, 1e-5f) << c.pan;
+        }
+    }
+}
+
+TEST(UnisonLayout, RingKeepsEveryBlocksLayoutForTheChunk)
+{
+    auto s = std::make_unique<Synth>();
+    NoteInfo n;
+    s->startVoice(0, n);
+    std::vector<float> l(512), r(512);
+    s->render(l.data(), r.data(), 512);
+    // A mix change each block of a chunk publishes 32 layouts; every block frame
+    // still points at its own.
+    s->params[pid::Osc1Mix].store(0.1f);
+    s->render(l.data(), r.data(), 512);
+    for (int b = 1; b < 32; ++b)
+        EXPECT_NE(s->blockFrames[b].layouts[0], nullptr);
+    EXPECT_LE(s->unisonLayoutRing[0].writeCount, 32);
+}

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -184,6 +186,47 @@ TEST(WavFile, StatsOfAChannel) {
     EXPECT_EQ(empty.rms, 0.0);
 }
 
+TEST(Render, NoteScheduleInFrames) {
+    RenderJob job;
+    job.rate = 1000.0;
+    job.seconds = 2.0;
+    // The default note: held from 0 to half a second before the end.
+    auto events = scheduleNotes(job);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_EQ(events[0].frame, 0);
+    EXPECT_TRUE(events[0].on);
+    EXPECT_EQ(events[1].frame, 1500);
+    EXPECT_FALSE(events[1].on);
+
+    // A key struck again where an earlier note ends is released first; a note of length 0
+    // starts and ends at once; a note past the end is left out; one still held at the end
+    // is never released.
+    job.notes = {NoteEvent{60, 0.0, 0.5, 0.8f}, NoteEvent{62, 0.5, 0.0, 0.8f}, NoteEvent{64, 0.5, 0.25, 0.8f},
+                 NoteEvent{65, 2.0, 0.1, 0.8f}, NoteEvent{67, 1.0, 5.0, 0.8f}};
+    events = scheduleNotes(job);
+    struct Expected {
+        int64_t frame;
+        bool on;
+        int note;
+    } expected[] = {{0, true, 0}, {500, false, 0}, {500, true, 1}, {500, true, 2}, {500, false, 1},
+                    {750, false, 2}, {1000, true, 4}};
+    ASSERT_EQ(events.size(), std::size(expected));
+    for (size_t i = 0; i < events.size(); ++i) {
+        EXPECT_EQ(events[i].frame, expected[i].frame) << i;
+        EXPECT_EQ(events[i].on, expected[i].on) << i;
+        EXPECT_EQ(events[i].note, expected[i].note) << i;
+    }
+
+    // Shorter than half a second: the default note is released where it starts.
+    job.notes.clear();
+    job.seconds = 0.25;
+    events = scheduleNotes(job);
+    ASSERT_EQ(events.size(), 2u);
+    EXPECT_TRUE(events[0].on);
+    EXPECT_FALSE(events[1].on);
+    EXPECT_EQ(events[1].frame, 0);
+}
+
 TEST(Render, LengthRateAndVoiceSlots) {
     auto synth = std::make_unique<engine::Synth>();
     RenderJob job;
@@ -200,6 +243,46 @@ TEST(Render, LengthRateAndVoiceSlots) {
     for (const auto& v : synth->voices) active += v.active ? 1 : 0;
     EXPECT_LE(active, engine::kMaxVoices);
     for (float x : r.left) ASSERT_TRUE(std::isfinite(x));
+}
+
+double rmsOf(const std::vector<float>& x, size_t from, size_t to) {
+    double sum = 0.0;
+    for (size_t i = from; i < to; ++i) sum += double(x[i]) * x[i];
+    return std::sqrt(sum / double(to - from));
+}
+
+TEST(Render, DefaultNoteSoundsAndFadesAfterItsRelease) {
+    auto synth = std::make_unique<engine::Synth>();
+    RenderJob job;  // 48 kHz, 2 s, note 60 released at 1.5 s
+    const RenderResult r = renderJob(*synth, job);
+    ASSERT_EQ(r.left.size(), 96000u);
+    for (const auto* ch : {&r.left, &r.right}) {
+        const ChannelStats s = measureChannel(*ch);
+        EXPECT_GT(s.peak, 0.05);
+        EXPECT_LT(s.peak, 1.5);  // the output limiter's ceiling
+        const double held = rmsOf(*ch, 48000, 72000);
+        const double tail = rmsOf(*ch, 91200, 96000);
+        EXPECT_GT(held, 0.01);
+        EXPECT_LT(tail, held * 0.05);  // a 250 ms release, 400 ms later
+    }
+}
+
+TEST(Render, MulticoreMatchesSerialRendering) {
+    RenderJob job;
+    job.seconds = 0.3;
+    job.block = 300;
+    for (int k : {48, 52, 55, 60, 64, 67}) job.notes.push_back(NoteEvent{k, 0.0, 0.2, 0.7f});
+    auto serial = std::make_unique<engine::Synth>();
+    const RenderResult a = renderJob(*serial, job);
+    job.multicore = true;
+    auto parallel = std::make_unique<engine::Synth>();
+    const RenderResult b = renderJob(*parallel, job);
+    ASSERT_EQ(a.left.size(), b.left.size());
+    double maxDiff = 0.0;
+    for (size_t i = 0; i < a.left.size(); ++i)
+        maxDiff = std::max({maxDiff, std::fabs(double(a.left[i]) - b.left[i]), std::fabs(double(a.right[i]) - b.right[i])});
+    EXPECT_LT(maxDiff, 1e-5);  // only the order of the bus sums differs
+    EXPECT_GT(measureChannel(a.left).peak, 0.05);
 }
 
 }  // namespace

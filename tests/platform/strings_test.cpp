@@ -106,6 +106,14 @@ TEST(SettingNames, ControllerAndMidiOff) {
     EXPECT_EQ(midiInputOffSettingName(0), "App MIDI off 0");
 }
 
+TEST(SettingNames, ScaleDefaultFromDisplayScale) {
+    const struct {
+        int32_t dpi, scale;
+    } cases[] = {{100, 100}, {119, 100}, {120, 125}, {125, 125}, {149, 125}, {150, 150},
+                 {175, 150}, {189, 150}, {190, 200}, {200, 200}, {300, 200}, {0, 100}};
+    for (const auto& c : cases) EXPECT_EQ(scaleSettingDefault(c.dpi), c.scale) << c.dpi;
+}
+
 TEST(Paths, Utf8RoundTrip) {
     EXPECT_EQ(pathToUtf8(pathFromUtf8("dir/Zoë.txt").filename()), "Zoë.txt");
     EXPECT_EQ(pathToUtf8(pathFromUtf8("Zoë.txt")), "Zoë.txt");

@@ -249,22 +249,22 @@ std::string parseArguments(const std::vector<std::string>& args, RenderJob& job)
     return {};
 }
 
-RenderResult renderJob(engine::Synth& synth, const RenderJob& job) {
-    synth.setSampleRate(job.rate);
-    synth.setMultiCore(job.multicore);
-    for (const ParamSetting& s : job.settings) synth.params[s.index].store(s.normalized);
+int64_t totalFrames(const RenderJob& job) { return static_cast<int64_t>(std::llround(job.seconds * job.rate)); }
 
-    const int64_t total = static_cast<int64_t>(std::llround(job.seconds * job.rate));
-    std::vector<NoteEvent> notes = job.notes;
-    if (notes.empty()) notes.push_back(NoteEvent{});
+std::vector<NoteEvent> notesToPlay(const RenderJob& job) {
+    return job.notes.empty() ? std::vector<NoteEvent>{NoteEvent{}} : job.notes;
+}
 
-    // Events in frames: note-offs sort before note-ons at the same frame.
-    struct Event {
-        int64_t frame;
-        bool on;
-        int note;
+std::vector<ScheduledEvent> scheduleNotes(const RenderJob& job) {
+    const int64_t total = totalFrames(job);
+    const std::vector<NoteEvent> notes = notesToPlay(job);
+    // At one frame, note-offs of earlier notes come first (a key played again is released,
+    // then struck), then note-ons, then the offs of notes of length 0.
+    struct Keyed {
+        ScheduledEvent e;
+        int order;
     };
-    std::vector<Event> events;
+    std::vector<Keyed> keyed;
     const int64_t defaultEnd = std::max<int64_t>(0, total - static_cast<int64_t>(std::llround(0.5 * job.rate)));
     for (int i = 0; i < static_cast<int>(notes.size()); ++i) {
         const NoteEvent& n = notes[i];
@@ -272,12 +272,25 @@ RenderResult renderJob(engine::Synth& synth, const RenderJob& job) {
         const int64_t end = n.length < 0.0 ? std::max(start, defaultEnd)
                                            : start + static_cast<int64_t>(std::llround(n.length * job.rate));
         if (start >= total) continue;
-        events.push_back({start, true, i});
-        if (end < total) events.push_back({end, false, i});
+        keyed.push_back({{start, true, i}, 1});
+        if (end < total) keyed.push_back({{end, false, i}, end == start ? 2 : 0});
     }
-    std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
-        return a.frame != b.frame ? a.frame < b.frame : (!a.on && b.on);
+    std::stable_sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        return a.e.frame != b.e.frame ? a.e.frame < b.e.frame : a.order < b.order;
     });
+    std::vector<ScheduledEvent> events;
+    for (const Keyed& k : keyed) events.push_back(k.e);
+    return events;
+}
+
+RenderResult renderJob(engine::Synth& synth, const RenderJob& job) {
+    synth.setSampleRate(job.rate);
+    synth.setMultiCore(job.multicore);
+    for (const ParamSetting& s : job.settings) synth.params[s.index].store(s.normalized);
+
+    const int64_t total = totalFrames(job);
+    const std::vector<NoteEvent> notes = notesToPlay(job);
+    const std::vector<ScheduledEvent> events = scheduleNotes(job);
 
     RenderResult out;
     out.left.assign(static_cast<size_t>(total), 0.0f);
@@ -291,7 +304,7 @@ RenderResult renderJob(engine::Synth& synth, const RenderJob& job) {
     int64_t pos = 0;
     while (pos < total) {
         while (next < events.size() && events[next].frame <= pos) {
-            const Event& e = events[next++];
+            const ScheduledEvent& e = events[next++];
             if (e.on) {
                 int slot = -1;
                 for (int v = 0; v < engine::kMaxVoices && slot < 0; ++v)

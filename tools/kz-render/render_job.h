@@ -54,6 +54,22 @@ std::string readStateFile(const std::string& path, std::vector<uint8_t>& out);
 // The usage text.
 const char* usageText();
 
+// Frames the job renders.
+int64_t totalFrames(const RenderJob& job);
+
+// The job's notes, or the default note when it has none.
+std::vector<NoteEvent> notesToPlay(const RenderJob& job);
+
+// Note starts and ends in frames, in the order they are carried out; `note` indexes
+// notesToPlay. Notes that start at or after the end are left out, and so are ends at or
+// after the end (the note is still held when the render stops).
+struct ScheduledEvent {
+    int64_t frame;
+    bool on;
+    int note;
+};
+std::vector<ScheduledEvent> scheduleNotes(const RenderJob& job);
+
 struct RenderResult {
     std::vector<float> left, right;
 };

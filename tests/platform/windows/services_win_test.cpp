@@ -222,6 +222,28 @@ TEST(KnownFolders, NonAsciiDocumentsFolderRoundTrips) {
     std::filesystem::remove_all(pathFromUtf8(utf8Base), ec);
 }
 
+// ---- Shell -------------------------------------------------------------------
+
+TEST(Shell, OpenRunsTheFileBehindANonAsciiPath) {
+    // A command script opened with the shell leaves a marker beside itself.
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    const std::string dir = winWideToUtf8(temp) + "KorvalZYN Zo\xc3\xab \xe6\x97\xa5";
+    std::error_code ec;
+    std::filesystem::remove_all(pathFromUtf8(dir), ec);
+    ASSERT_TRUE(std::filesystem::create_directories(pathFromUtf8(dir)));
+    {
+        std::ofstream script(pathFromUtf8(dir + "\\mark \xc3\xbc.cmd"), std::ios::binary);
+        script << "@echo done> \"%~dp0done.txt\"\r\n";
+    }
+    const std::filesystem::path marker = pathFromUtf8(dir + "\\done.txt");
+    shellOpen(dir + "\\mark \xc3\xbc.cmd");
+    for (int i = 0; i < 100 && !std::filesystem::exists(marker); ++i) Sleep(50);
+    EXPECT_TRUE(std::filesystem::exists(marker));
+    Sleep(100);
+    std::filesystem::remove_all(pathFromUtf8(dir), ec);
+}
+
 // ---- Clipboard -------------------------------------------------------------
 
 TEST(Clipboard, SetAndGet) {
