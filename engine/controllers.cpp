@@ -247,7 +247,7 @@ int32_t ControllerState::layoutIdentity() const {
 
 void ControllerState::apply() {
     activeRow.store(-1);
-    foundInFlList = false;
+    foundInFlList.store(false);
 
     if (selectedIdentity.load() == kControllerAutomaticOld)
         selectedIdentity.store(kControllerAutomatic);
@@ -275,7 +275,7 @@ void ControllerState::apply() {
             if (!connected(n)) continue;
             row = detectControllerProfile(n);
             if (row >= 0) {
-                foundInFlList = true;
+                foundInFlList.store(true);
                 break;
             }
         }
@@ -284,7 +284,7 @@ void ControllerState::apply() {
             for (const std::string& n : inputs) {
                 row = detectControllerProfile(n);
                 if (row >= 0) {
-                    foundInFlList = false;
+                    foundInFlList.store(false);
                     break;
                 }
             }
@@ -294,7 +294,7 @@ void ControllerState::apply() {
             for (const std::string& n : flInputs) {
                 row = detectControllerProfile(n);
                 if (row >= 0) {
-                    foundInFlList = true;
+                    foundInFlList.store(true);
                     break;
                 }
             }

@@ -222,7 +222,7 @@ TEST_F(ControllerTest, DetectsConnectedControllerInDeviceOrder) {
     memory_services::setMidiInputNames({"Loopback", "Arturia MiniLab mkII", "nanoKONTROL2"});
     controllerState().refresh(false);
     EXPECT_EQ(controllerState().activeRow.load(), 10);
-    EXPECT_FALSE(controllerState().foundInFlList);
+    EXPECT_FALSE(controllerState().foundInFlList.load());
     EXPECT_EQ(controllerProfileName(controllerState()), u"Arturia MiniLab mkII");
     EXPECT_EQ(map().knobs.size(), 14u);
 }
@@ -234,7 +234,7 @@ TEST_F(ControllerTest, FlStudioEnabledConnectedInputWins) {
     EXPECT_EQ(controllerState().activeRow.load(), 10);  // FL list not read yet
     controllerState().refresh(true);
     EXPECT_EQ(controllerState().activeRow.load(), 14);
-    EXPECT_TRUE(controllerState().foundInFlList);
+    EXPECT_TRUE(controllerState().foundInFlList.load());
     // Once set, FL Studio's list keeps taking part.
     controllerState().refresh(false);
     EXPECT_EQ(controllerState().activeRow.load(), 14);
@@ -245,11 +245,11 @@ TEST_F(ControllerTest, FlStudioListOfDisconnectedInputComesLast) {
     memory_services::setMidiInputNames({"Loopback"});
     controllerState().refresh(true);
     EXPECT_EQ(controllerState().activeRow.load(), 1);
-    EXPECT_TRUE(controllerState().foundInFlList);
+    EXPECT_TRUE(controllerState().foundInFlList.load());
     memory_services::setMidiInputNames({"Loopback", "MIDI Mix"});
     controllerState().refresh(true);
     EXPECT_EQ(controllerState().activeRow.load(), 2);
-    EXPECT_FALSE(controllerState().foundInFlList);
+    EXPECT_FALSE(controllerState().foundInFlList.load());
 }
 
 TEST_F(ControllerTest, SelectedIdentitiesAndStaleValues) {
