@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -60,15 +61,17 @@ void BM_Render(benchmark::State& state)
     std::vector<float> l(static_cast<size_t>(buffer)), r(static_cast<size_t>(buffer));
     for (int i = 0; i < 20; ++i)   // past the note starts
         s->render(l.data(), r.data(), buffer);
+    const auto t0 = std::chrono::steady_clock::now();
     for (auto _ : state) {
         s->render(l.data(), r.data(), buffer);
         benchmark::DoNotOptimize(l.data());
     }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const double frames = double(state.iterations()) * buffer;
     const double uvSamples = frames * voices * sceneUnison(scene);
-    state.counters["ns_per_uv_sample"] =
-        benchmark::Counter(uvSamples * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-    state.counters["realtime_x"] = benchmark::Counter(frames / kRate, benchmark::Counter::kIsRate);
+    // Wall-clock figures: nanoseconds per unison-voice sample, audio seconds per second.
+    state.counters["ns_per_uv_sample"] = seconds * 1e9 / uvSamples;
+    state.counters["realtime_x"] = (frames / kRate) / seconds;
     state.counters["workers"] = double(s->pool.workerCount());
 }
 
@@ -127,5 +130,26 @@ BENCHMARK(BM_WorstCallWithBursts)
     ->Iterations(2000)
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+namespace {
+
+// One unison start-phase choice for a note of three 16-voice stacks.
+void BM_ChooseStartPhases(benchmark::State& state)
+{
+    auto s = makeEngine(kWorstCase, false);
+    std::vector<float> l(64), r(64);
+    s->startVoice(0, note(60));
+    s->render(l.data(), r.data(), 64);
+    const ControlFrame frame = s->control;
+    Voice v = s->voices[0];
+    const double f1 = 440.0 * std::exp2((6000.0 - 6900.0) / 1200.0) / kRate;
+    for (auto _ : state) {
+        v.chooseStartPhases(frame, 6000.0f, f1, 1.0f, -1.0f);
+        benchmark::DoNotOptimize(v.osc[0].startPhase[0][0]);
+    }
+}
+BENCHMARK(BM_ChooseStartPhases)->Unit(benchmark::kMicrosecond);
 
 } // namespace

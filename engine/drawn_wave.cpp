@@ -87,6 +87,7 @@ void DrawnWave::init() {
     current = -1;
     previous = -1;
     fade = 1.0f;
+    hold = 0;
 }
 
 bool DrawnWave::set(const float* newSamples) {
@@ -119,7 +120,11 @@ bool DrawnWave::set(const float* newSamples) {
 }
 
 DrawnWaveView DrawnWave::advance(float step) {
-    if (fade >= 1.0f) {
+    if (fade >= 1.0f && hold > 0) {
+        // The fade is over, but views of this chunk's earlier blocks may still read the
+        // faded-out set: keep both acknowledgments as they are.
+        --hold;
+    } else if (fade >= 1.0f) {
         ackCurrent.store(current);
         const int32_t p = published.load();
         if (p != current) {
@@ -133,7 +138,10 @@ DrawnWaveView DrawnWave::advance(float step) {
             }
         }
     }
-    fade = std::min(fade + step, 1.0f);
+    if (fade < 1.0f) {
+        fade = std::min(fade + step, 1.0f);
+        if (fade >= 1.0f) hold = kHoldBlocks;
+    }
 
     const WaveTable& fallback = defaultWaveTable();
     DrawnWaveView view;

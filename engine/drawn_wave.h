@@ -33,9 +33,15 @@ struct DrawnWaveView {
 // four sets that the audio side cannot be reading and publishes the set's index. The audio
 // side calls advance() once per control block; it acknowledges the sets it reads and
 // cross-fades a newly published wave in over 8 ms. No lock is taken on the audio side.
+//
+// The engine computes the control blocks of a whole chunk (at most kHoldBlocks of them)
+// before its voices read the blocks' views, so a view made early in a chunk is still read
+// after later blocks have advanced. The set faded out therefore stays acknowledged for
+// kHoldBlocks more blocks after its fade ends; only then may a writer reuse it.
 struct DrawnWave {
     static constexpr int kSamples = 512;
     static constexpr int kSets = 4;
+    static constexpr int kHoldBlocks = 32;  // control blocks in the longest render chunk
 
     std::atomic<uint8_t> on{0};            // 1 once a wave has been set (the renderer ignores it)
     WaveTable* tables = nullptr;           // kSets table sets, allocated by the first set()
@@ -47,6 +53,7 @@ struct DrawnWave {
     int32_t current = -1;                  // audio side: set read now; -1 = default set
     int32_t previous = -1;                 // audio side: set fading out; -1 = default set
     float fade = 1.0f;                     // audio side: cross-fade position, 1 = done
+    int32_t hold = 0;                      // audio side: blocks the faded-out set stays protected
 
     DrawnWave() = default;
     DrawnWave(const DrawnWave&) = delete;
@@ -64,7 +71,8 @@ struct DrawnWave {
     // samples and `on` are then updated but nothing is published.
     bool set(const float* newSamples);
 
-    // Audio side, once per control block: step = frames / (rate * 0.008).
+    // Audio side, once per control block: step = frames / (rate * 0.008). A set published
+    // while a fade runs (or within kHoldBlocks blocks after it) is taken up after that.
     DrawnWaveView advance(float step);
 
     // Copies the drawn cycle under the lock (for readers outside the audio thread).

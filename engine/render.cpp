@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "engine/platform_seam.h"
-#include "engine/render_hooks.h"
 #include "engine/synth.h"
 
 namespace engine {
@@ -79,9 +78,12 @@ void Synth::render(float* left, float* right, int32_t frames)
                 next = std::min(next, arpGateEnd);
             const int rate = std::clamp(int(std::lround(5.0f * std::clamp(loadParam(*this, pid::SequencerRate), 0.0f, 1.0f))), 0, 5);
             stepsPerFrame = (tempo.load(std::memory_order_relaxed) / 60.0) * double(kStepsPerBeat[rate]) / control.sampleRate;
+            if (!(stepsPerFrame > 0.0 && stepsPerFrame < 1e9))
+                stepsPerFrame = 0.0;   // a tempo that is not a positive number holds the clock
             if (next <= 1e29 && stepsPerFrame > 0.0) {
                 const double toNext = std::ceil((next - arpClock) / stepsPerFrame - 0.000001);
-                const int32_t cut = int32_t(std::clamp(toNext, 1.0, double(kMaxChunkFrames)));
+                // Written so that a value that is not a number gives the shortest chunk.
+                const int32_t cut = toNext >= 1.0 ? (toNext < double(kMaxChunkFrames) ? int32_t(toNext) : kMaxChunkFrames) : 1;
                 n = std::min(n, cut);
             }
         }
@@ -119,13 +121,7 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
     chunkNoteCounter = noteCounter;
 
     // 2. Acknowledge the morph recording in use for this chunk.
-    int32_t slot;
-    for (;;) {
-        slot = morphSlotPublished.load(std::memory_order_acquire);
-        morphSlotInUse.exchange(slot, std::memory_order_acq_rel);
-        if (morphSlotPublished.load(std::memory_order_acquire) == slot)
-            break;
-    }
+    int32_t slot = acknowledgeMorphSlot(morphSlotPublished, morphSlotInUse);
     slot = std::clamp(slot, 0, 3);
     control.body = morphSlots[slot].body.get();
 
@@ -151,7 +147,7 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
     renderCount = 0;
     chunkHeldKeys = 0;
     for (int v = 0; v < kMaxVoices; ++v) {
-        if (voices[v].active)
+        if (voices[v].active && !voices[v].released)
             ++chunkHeldKeys;
         if (voices[v].active && !voices[v].holder)
             renderList[renderCount++] = v;
@@ -375,7 +371,7 @@ void Synth::renderVoicePair(int32_t first, int32_t worker)
     for (int q = 0; q < count; ++q) {
         const int v = ids[q];
         if (renderNoteOrder[v] != voices[v].order) {
-            NoteInfo r = noteInfo[v];
+            NoteInfo r = isFiniteNote(noteInfo[v]) ? noteInfo[v] : voices[v].noteInfo;
             r.pitch += arpPitchOffset[v];
             r.gainLeft *= arpGain[v];
             r.gainRight *= arpGain[v];
@@ -405,11 +401,11 @@ void Synth::renderVoicePair(int32_t first, int32_t worker)
             voice.stepRetrigger = 0;
             if (!voice.released) {
                 const bool keys = v == monoVoice && sequencerKeyCount > 0;
-                runStepSequencer(voice, m, F, keys ? sequencerKeys : nullptr, keys ? sequencerKeyCount : 0);
+                voice.stepSequencer(m, F, keys ? sequencerKeys : nullptr, keys ? sequencerKeyCount : 0);
             }
             const int k = std::clamp(int(voice.keyIndex), 0, kMaxVoices - 1);
             NoteInfo& r = rec[q];
-            if (voice.keyChanged) {
+            if (voice.keyChanged && isFiniteNote(noteInfo[k])) {
                 voice.glideOffset += r.pitch - noteInfo[k].pitch;
                 voice.keyChanged = 0;
                 r.pitch = noteInfo[k].pitch;
@@ -418,7 +414,8 @@ void Synth::renderVoicePair(int32_t first, int32_t worker)
                 r.velocity = noteInfo[k].velocity;
             }
             NoteInfo target = r;
-            if (k == v || (voices[k].active && voices[k].holder && voices[k].order == voice.keyOrder)) {
+            if ((k == v || (voices[k].active && voices[k].holder && voices[k].order == voice.keyOrder)) &&
+                isFiniteNote(noteInfo[k])) {
                 const NoteInfo& host = noteInfo[k];
                 target.pitch = host.pitch + arpPitchOffset[k];
                 target.cutoffMod = host.cutoffMod;

@@ -1,4 +1,4 @@
-// Step words of the 16-step pattern and the small pure pieces of the step sequencer and the
+// Step words of the 16-step pattern and the pure helpers of the step sequencer and the
 // arpeggiator: step timing with swing, the arpeggiator's nine orders, the held-key hash and
 // the Fit Chord choice. The engine methods that use them live in sequencer.cpp and
 // arpeggiator.cpp.
@@ -9,6 +9,15 @@
 #include "engine/random.h"
 
 namespace engine {
+
+struct Voice;
+
+// One held key of the mono step sequencer's sorted key list.
+struct SequencerKey {
+  int32_t voice = 0;
+  uint32_t order = 0;
+  float pitch = 0.0f;
+};
 
 // ---- the step word ------------------------------------------------------------
 // bit 0 on, bit 1 tie, bits 8..15 note 40..88 (64 = no transposition), bits 16..23 velocity
@@ -50,12 +59,16 @@ constexpr uint32_t sanitize(uint32_t word) {
 }  // namespace step
 
 // ---- step timing ------------------------------------------------------------------
-// Where a position (in steps since the start) lies in the swung pattern: step n, the time f
-// since that step began and the step's swing share s (+swing for even steps, which last
-// 1 + swing, -swing for odd steps, which last 1 - swing).
 // Step times within this much of a step boundary count as reached.
 constexpr double kStepTolerance = 0.000000001;
 
+// Step counters wrap by this many steps, a multiple of every pattern length 1..16 and even,
+// so the step in the pattern and the swing of every step stay as they were.
+constexpr int32_t kStepWrap = 1441440 * 1000;
+
+// Where a position (in steps since the start) lies in the swung pattern: step n, the time f
+// since that step began and the step's swing share s (+swing for even steps, which last
+// 1 + swing, -swing for odd steps, which last 1 - swing).
 struct StepTime {
   int64_t n;
   double f;
@@ -91,6 +104,11 @@ int32_t arpRandomPosition(uint32_t& seed, int32_t e, int32_t lastPosition);
 // FNV-1a 32 over the held key slots, each taken as one 32-bit value.
 uint32_t heldKeysHash(const int32_t* slots, int32_t count);
 
+
+// ---- key walk --------------------------------------------------------------------------
+// The index below the walk's current key cur (cur - 1, possibly -1); when cur is -1 (the key
+// played last is no longer held), the highest key below the pitch played last, or -1.
+int32_t previousKeyIndex(const Voice& v, const SequencerKey* keys, int32_t count, int32_t cur);
 
 // ---- Fit Chord ------------------------------------------------------------------------
 // For a transposition t (cents, not a whole number of octaves): the held key (pitches in

@@ -2,14 +2,34 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <cstring>
+#include <xmmintrin.h>
 
 namespace engine {
 
 namespace {
 
-using cf = std::complex<float>;
+// Plain complex numbers: the library's operators guard against infinities with
+// slow library calls that these finite sums never need.
+struct cf {
+    float re = 0.0f, im = 0.0f;
+    constexpr cf() = default;
+    constexpr cf(float r, float i) : re(r), im(i) {}
+    float real() const { return re; }
+    float imag() const { return im; }
+};
+inline cf operator*(cf a, cf b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
+inline cf operator*(float g, cf a) { return {g * a.re, g * a.im}; }
+inline cf operator/(cf a, float d) { return {a.re / d, a.im / d}; }
+inline cf operator+(cf a, cf b) { return {a.re + b.re, a.im + b.im}; }
+inline cf& operator+=(cf& a, cf b)
+{
+    a.re += b.re;
+    a.im += b.im;
+    return a;
+}
+inline cf& operator*=(cf& a, cf b) { return a = a * b; }
+inline float norm(cf a) { return a.re * a.re + a.im * a.im; }
 
 constexpr double kTwoPi = 6.283185307179586;
 constexpr float kInv2p31 = 1.0f / 2147483648.0f;
@@ -18,11 +38,25 @@ constexpr int kBins = 9;        // bins 1..8 used
 constexpr int kMaxSlots = 5;
 constexpr double kTimePoints[kTimes] = {0.0, 0.05, 0.12};
 
+// Per slot, time point and harmonic bin: left real, left imaginary, right real,
+// right imaginary in one four-lane value.
 struct Sums {
-    // [slot][time][bin]: left and right complex sums
-    cf left[kMaxSlots][kTimes][kBins];
-    cf right[kMaxSlots][kTimes][kBins];
+    __m128 v[kMaxSlots][kTimes][kBins];
+    void clear()
+    {
+        for (auto& slot : v)
+            for (auto& t : slot)
+                for (__m128& x : t)
+                    x = _mm_setzero_ps();
+    }
 };
+
+inline double power(__m128 x)
+{
+    alignas(16) float f[4];
+    _mm_store_ps(f, x);
+    return double(f[0] * f[0] + f[1] * f[1]) + double(f[2] * f[2] + f[3] * f[3]);
+}
 
 // Response of oscillator 1's high-pass (at 0.7 x the fundamental) at harmonics 1..5.
 const cf kHighPassResponse[5] = {
@@ -88,8 +122,8 @@ void placeStartPhases(OscUnison osc[3], uint32_t& phaseSeed, const PhaseStack* s
     int slotCount = 0;
     float expected[kMaxSlots][kBins] = {};
     static_assert(sizeof(Sums) < 4096, "working data stays small");
-    Sums running{};
-    Sums work{}, best{};
+    Sums running, work, best;
+    running.clear();
     float ratio[6][kMaxUnison] = {};
 
     for (int si = 0; si < stackCount; ++si) {
@@ -135,15 +169,15 @@ void placeStartPhases(OscUnison osc[3], uint32_t& phaseSeed, const PhaseStack* s
             ratio[si][i] = float(fn / noteHz);
             const double beat = fa - fn;
             for (int t = 0; t < kTimes; ++t) {
-                const double a = kTwoPi * frac(beat * kTimePoints[t]);
-                rho[i][t] = t == 0 ? cf(1.0f, 0.0f) : cf(float(std::cos(a)), float(std::sin(a)));
+                const float a = float(kTwoPi * frac(beat * kTimePoints[t]));
+                rho[i][t] = t == 0 ? cf(1.0f, 0.0f) : cf(std::cos(a), std::sin(a));
             }
             const float q = glv[i] * glv[i] + grv[i] * grv[i];
             if (oct <= 3) {
                 const int mult = 1 << oct;
                 const int kmax = oct == 0 ? 5 : oct == 1 ? 4 : oct == 2 ? 2 : 1;
                 for (int k = 1; k <= kmax; ++k)
-                    expected[slot][k * mult] += q * std::norm(h[k - 1]);
+                    expected[slot][k * mult] += q * norm(h[k - 1]);
             }
         }
 
@@ -173,17 +207,18 @@ void placeStartPhases(OscUnison osc[3], uint32_t& phaseSeed, const PhaseStack* s
                 const double u = double(pos) + Y;
                 const double phi = frac(sigma * u * u / (2.0 * double(count)) + Z + j);
                 candidate[i] = uint32_t(uint64_t(phi * 4294967040.0));
-                const double ang = kTwoPi * phi;
-                const cf e(float(std::cos(ang)), float(std::sin(ang)));
+                const float ang = float(kTwoPi * phi);
+                const cf e(std::cos(ang), std::sin(ang));
                 const int m = stepOf[i];
                 const int slot = slotOf[i];
+                const __m128 gains = _mm_set_ps(grv[i], grv[i], glv[i], glv[i]);
                 for (int t = 0; t < kTimes; ++t) {
                     const cf z = e * rho[i][t];
                     cf zk = z;
                     for (int k = 1; k <= 5 && k * m <= 8; ++k) {
                         const cf v = h[k - 1] * zk;
-                        work.left[slot][t][k * m] += glv[i] * v;
-                        work.right[slot][t][k * m] += grv[i] * v;
+                        __m128& acc = work.v[slot][t][k * m];
+                        acc = _mm_add_ps(acc, _mm_mul_ps(gains, _mm_set_ps(v.im, v.re, v.im, v.re)));
                         zk *= z;
                     }
                 }
@@ -205,7 +240,7 @@ void placeStartPhases(OscUnison osc[3], uint32_t& phaseSeed, const PhaseStack* s
                     double A[kBins];
                     double total = 0.0;
                     for (int n = 1; n <= 8; ++n) {
-                        A[n] = double(std::norm(work.left[s][t][n])) + double(std::norm(work.right[s][t][n]));
+                        A[n] = power(work.v[s][t][n]);
                         total += A[n];
                     }
                     const double l1 = std::log(total / ys + 0.001);
@@ -239,8 +274,10 @@ void placeStartPhases(OscUnison osc[3], uint32_t& phaseSeed, const PhaseStack* s
     if (slot < 0)
         return;
     const int nf = 1 << ((-lowest) / 12);
-    const cf z0 = running.left[slot][0][nf] + running.right[slot][0][nf];
-    if (std::norm(z0) < 1e-6f)
+    alignas(16) float lanes[4];
+    _mm_store_ps(lanes, running.v[slot][0][nf]);
+    const cf z0(lanes[0] + lanes[2], lanes[1] + lanes[3]);
+    if (norm(z0) < 1e-6f)
         return;
     const double x = noteHz * (double(-1.7f) * std::exp2(double(-4.2f) * double(std::min(1.0f, strike)))) *
                          (1.0 + double(1.5f) * double(sustainShare)) * 0.0005 - 0.075;

@@ -13,6 +13,7 @@
 #include "engine/fx/fx_rack.h"
 #include "engine/morph/morph.h"
 #include "engine/params.h"
+#include "engine/sequencer.h"
 #include "engine/unison.h"
 #include "engine/voice.h"
 #include "engine/worker_pool.h"
@@ -35,13 +36,6 @@ constexpr uint32_t makeStepWord(bool on, bool tie, int note, int velocity) {
          (uint32_t(velocity & 0xff) << 16);
 }
 constexpr uint32_t kDefaultStepWord = makeStepWord(true, false, 64, 204);
-
-// One held key of the mono step sequencer's sorted key list.
-struct SequencerKey {
-  int32_t voice = 0;
-  uint32_t order = 0;
-  float pitch = 0.0f;
-};
 
 // Per-oscillator ring of the unison layouts published in the current chunk.
 struct UnisonLayoutRing {

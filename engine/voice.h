@@ -1,11 +1,13 @@
 // One of the engine's 48 voices and the note record it starts from.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "engine/filter.h"
 #include "engine/morph/morph.h"
 #include "engine/oscillator.h"
+#include "engine/sequencer.h"
 
 
 namespace engine {
@@ -21,6 +23,13 @@ struct NoteInfo {
     float gainRight = 0.0f;
     float velocity = 0.78f;     // 0.78 is neutral
 };
+
+// Every field is a finite number (hosts fill the record; anything else is refused).
+inline bool isFiniteNote(const NoteInfo& n)
+{
+    return std::isfinite(n.pitch) && std::isfinite(n.cutoffMod) && std::isfinite(n.resonanceMod) &&
+           std::isfinite(n.gainLeft) && std::isfinite(n.gainRight) && std::isfinite(n.velocity);
+}
 
 constexpr int kVoiceBlockFrames = 16;
 
@@ -93,6 +102,9 @@ struct Voice {
     uint8_t keyWalking = 0;           // the sequencer walks over the held keys
     uint32_t keyWalkOrder = 0;
     float stepFilterDepth = 1.0f;     // filter-envelope factor of the playing step
+    uint8_t sequencerWasOn = 0;       // the sequencer ran in the previous block
+    SequencerKey lastKey;             // the held key the walk played last
+    int32_t walkDirection = 1;        // Up + down: 1 up, -1 down
 
     // ---- operations ------------------------------------------------------------------
     // Resets the voice for a new note.
@@ -108,6 +120,12 @@ struct Voice {
     // Cutoff target, smoothing and the filter coefficients of the block.
     void prepareFilter(VoiceBlock& block, const NoteInfo& note, const ControlFrame& frame, float pitch,
                        float pitchEnvCents);
+    // One block of the step sequencer; keys (sorted by pitch, then order) only for the mono
+    // voice while keys are held.
+    void stepSequencer(int32_t frames, const ControlFrame& frame, const SequencerKey* keys, int32_t keyCount);
+    // The key the mono voice plays for a step and the cents it adds to that key's pitch.
+    float pickSequencerNote(const SequencerKey* keys, int32_t count, const ControlFrame& frame,
+                            int32_t stepIndex, int32_t length);
     // Structured unison start phases for a new note.
     void chooseStartPhases(const ControlFrame& frame, float pitch, double increment1, float bassFocus,
                            float strike);

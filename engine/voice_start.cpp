@@ -108,6 +108,7 @@ void Voice::init(const NoteInfo& note, uint32_t seedValue, float startPitch, flo
     keyWalking = 0;
     keyWalkOrder = 0;
     stepFilterDepth = 1.0f;
+    sequencerWasOn = 0;
 
     uint32_t p = (seedValue * 1664525u + 1013904223u) | 1u;
     for (int i = 0; i < 8; ++i)
@@ -148,7 +149,7 @@ void Voice::lockPhases(float phaseLock)
 
 void Synth::startVoice(int32_t i, const NoteInfo& note)
 {
-    if (i < 0 || i >= kMaxVoices)
+    if (i < 0 || i >= kMaxVoices || !isFiniteNote(note))
         return;
 
     if (idleFrames.load(std::memory_order_relaxed) > 5.0 * control.sampleRate && !anyVoiceActive())

@@ -32,7 +32,8 @@ void Compressor::reset() {
         for (auto& l : s) l[0] = l[1] = 0;
     for (auto& b : band) b = CompBand{};
     fade = 0;
-    running = 0;
+    // running stays as it is: if the meters show levels, the next idle call
+    // still publishes -90 dB and 0 dB.
 }
 
 void Compressor::setSampleRate(float sr) {
@@ -73,6 +74,7 @@ void Compressor::process(FxRack& rack, float* left, float* right, int frames, co
     if (!active && fade <= 0.0f) {
         if (running) {
             reset();
+            running = 0;
             for (int b = 0; b < 3; ++b) {
                 rack.compLevelDb[b].exchange(-90.0f);
                 rack.compGainDb[b].exchange(0.0f);

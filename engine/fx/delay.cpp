@@ -33,19 +33,19 @@ void Delay::reset() {
 namespace {
 struct Svf {
     float g, k, G1, G2;
-    // One trapezoidal stage; returns bp and lp through references.
-    static inline void run(float* s, float t, float g, float k, float G, float& bp, float& lp) {
-        (void)k;
-        bp = (g * (t - s[1]) + s[0]) * G;
-        lp = s[1] + g * bp;
-        s[0] = 2.0f * bp - s[0];
-        s[1] = 2.0f * lp - s[1];
-    }
 };
+
+// One trapezoidal state-variable stage with states s = (s1, s2).
+inline void svfStage(float* s, float t, float g, float G, float& bp, float& lp) {
+    bp = (g * (t - s[1]) + s[0]) * G;
+    lp = s[1] + g * bp;
+    s[0] = 2.0f * bp - s[0];
+    s[1] = 2.0f * lp - s[1];
+}
 
 inline float filterEcho(int kind, float t, float* st1, float* st2, const Svf& c) {
     float bp, lp;
-    Svf::run(st1, t, c.g, c.k, c.G1, bp, lp);
+    svfStage(st1, t, c.g, c.G1, bp, lp);
     float y;
     switch (kind) {
         case kDelayLp12: return lp;
@@ -55,7 +55,7 @@ inline float filterEcho(int kind, float t, float* st1, float* st2, const Svf& c)
         case kDelayBand: return c.k * bp;
         default: return t - c.k * bp;  // Notch
     }
-    Svf::run(st2, y, c.g, 1.8478f, c.G2, bp, lp);
+    svfStage(st2, y, c.g, c.G2, bp, lp);
     return kind == kDelayLp24 ? lp : y - 1.8478f * bp - lp;
 }
 }  // namespace

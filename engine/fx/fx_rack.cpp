@@ -162,7 +162,8 @@ void FxRack::processBlock(float* left, float* right, int frames, const float* p,
         if (!(w > 0.0f)) continue;
         switch (id) {
             case kFxDistortion:
-                distortion.process(*this, left, right, frames, fxChoice(p[kPDistortionType], kDistortionTypes - 1),
+                distortion.process(*this, left, right, frames,
+                                   fxChoice(p[kPDistortionType], kDistortionTypes - 1),
                                    p[kPDistortionDrive], p[kPDistortionTone], w);
                 break;
             case kFxPhaser:
@@ -170,7 +171,8 @@ void FxRack::processBlock(float* left, float* right, int frames, const float* p,
                                p[kPPhaserFeedback], p[kPPhaserPan], w);
                 break;
             case kFxChorus:
-                chorus.process(*this, left, right, frames, fxChoice(p[kPChorusType], kChorusModelCount - 1), p[kPChorusRate],
+                chorus.process(*this, left, right, frames,
+                               fxChoice(p[kPChorusType], kChorusModelCount - 1), p[kPChorusRate],
                                p[kPChorusDepth], w);
                 break;
             case kFxDelay:

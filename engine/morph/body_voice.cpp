@@ -103,6 +103,7 @@ void BodyVoice::update(const BodyModel& m, float pitchHz, double sampleRate, flo
                        float tone, float strike) {
     if (dirty || !(tone == lastTone) || !(std::fabs(pitchHz / lastPitch - 1.0f) <= 0.01f))
         retune(m, pitchHz, tone);
+    const bool strikeChanged = dirty || !(strike == cachedStrike);
     cachedPitch = pitchHz;
     cachedDecayCap = decayCap;
     cachedTone = tone;
@@ -127,10 +128,15 @@ void BodyVoice::update(const BodyModel& m, float pitchHz, double sampleRate, flo
             fade = 0.0f;
         else
             fade = (0.47f * fs - f) / (0.05f * fs);
-        float t = m.modeDecay[i];
-        const float cap = 0.34f / std::sqrt(std::max(0.25f, ratio));
-        if (t > cap) t = t * std::pow(cap / t, 1.0f - strike);
-        t *= pitchFactor;
+        // The recorded decay drawn toward the cap as strike goes to 0; this
+        // depends only on the model and the strike, so vibrato skips it.
+        if (strikeChanged) {
+            float t = m.modeDecay[i];
+            const float cap = 0.34f / std::sqrt(std::max(0.25f, ratio));
+            if (t > cap) t = t * std::pow(cap / t, 1.0f - strike);
+            strikeDecay[i] = t;
+        }
+        float t = strikeDecay[i] * pitchFactor;
         t = std::max(0.012f, std::min(decayCap, t));
         const float r = std::exp(-6.9078f / (t * fs));
         poleCos[i] = std::cos(theta) * r;

@@ -119,6 +119,7 @@ struct alignas(16) BodyVoice {
     int32_t nextGrain = 0;
     bool dirty = true;
     BodyGrain grains[4];
+    float strikeDecay[kBodyMaxModes] = {};  // mode decays after the strike blend, per model and strike
     const BodyModel* model = nullptr;  // last model rendered, compared only
     uint64_t modelSerial = 0;          // its serial, guards against address reuse
 

@@ -21,12 +21,12 @@ const float kModes0[] = {
     -3.8f, -5.9f, -9.3f, -12.5f, -15.6f, -18.6f, -21.5f, -24.3f, -27.0f, -29.8f, -32.5f,
 };
 const char kTone0[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!#*!!,%'!!!!!!!!!!!!!!!!!07&+:34-'#)+#!!!!!!!!!!"
-    "!:B05E<<6/.34+*!!!!!!!!!!BI7<LDC<66;:32*$!!!!!!!(HO=CRJHB;=B@980*!!!!!!!-MTCHVNLFAEGC>=4/'!!!!!!"
-    "1QXGKZROIFJKFDB83,!!!!!!4T[JO^UQLJOOHHE;60%!!!!!8W_MQaWSNNSQKKG>93'!!!!!:ZbPScYUQQVTMNIB;5)!!!!!"
-    "=^dSUd[VSUYUPQJD>7,!!!!!@`gUVf]WVX[WSSLGA9/!!!!!AahVWg^YX[^XVUNIC:1!!!!!CcjXXg_ZZ__XXWPKE<2!!!!!"
-    "DdkYXh`[^a`Y[XRLG>3!!!!!Ffm[Yh`]`caZ^ZSMH@4!!!!!Ggn]Yh`^bebZ`[UNIB5!!!!!Ggn]Yh`_dfb[a[VOIB6!!!!!"
-    "Hho^Xh``fgb]b]XOJC7!!!!!Iip^Xg`agha^b]XPJC8!!!!!Iip_Wg`biia_b]XPJC7!!!!!Iip_Wf_cji``b[XPJC7!!!!!"
+    "!!!!!!!!!!!!!!!!!!!!!!!!!!)!!+%(!!!!!!!!!!!!!!!!!07&+934.(!(+$!!!!!!!!!!!:B05D<=70,35,(!!!!!!!!!"
+    "!BI7<LDD=65;;31*$!!!!!!!(HO=CRJIC<<BA88/*!!!!!!!-MTCHVOMGACGD==4/&!!!!!!1QXGLZRPJEIKGCB83+!!!!!!"
+    "4T[JO^URLIMOIGE<6/%!!!!!7W_MRaXTOMRRKKH>92(!!!!!:ZbPTcZVQPUTMNIB;5)!!!!!<]dRUe]WSTXVPPKD>7+!!!!!"
+    "@_fTWf^XUW[WRSLFA9.!!!!!AahVXg_YWZ^XTUNHB:0!!!!!CcjXYh`ZY^_YWVOJD<2!!!!!DdkYYi`[[``ZZXQLF>3!!!!!"
+    "FflZYia]_baZ]YSMH@4!!!!!Ggm[Zia^adb[_[TNIA5!!!!!Ggn]Yia_ceb[a[VOJB6!!!!!Hho^Yia`egc]b]WOJC7!!!!!"
+    "Iho^Yh``fhb^b]XPJC8!!!!!Iip_Xh`ahhb^b]XPJC8!!!!!Iip_Wg`biia_b]XPJC7!!!!!Iip_Wf_cji``b[XPJC7!!!!!"
     "Iip_Ve_dji_`b[WPJC7!!!!!Iip_Ue_eki_`a[WPKD8!!!!!Iip_Ud_fki^a`[WQKD8!!!!!Iip_Ud`gki^a_[WQKD8!!!!!"
     "Iip_Td`hki^b_[VQLD8!!!!!Iip_Tcaikh_b_[VQKD7!!!!!Iip_Tcajkg_b_]WPJC7!!!!!Iip_Tcbkjg`b_]WPJC8!!!!!"
     "Iip_Tccljfab_]WPJD9!!!!!Iip_Tdcmjdbb`^XPJD8!!!!!Iip_Tddnicbba^XQKD8!!!!!Iip_Udeoiccba_YQLD8!!!!!"
@@ -250,7 +250,7 @@ const float kModes1[] = {
     -2.0f, -2.8f, -3.9f, -5.3f, -7.3f, -11.3f, -14.8f, -18.0f, -21.0f, -24.1f, -27.1f,
 };
 const char kTone1[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!.5$$23>FKJD=9740,!!!!!!%EL:7GCKT`fd_VPLGC7#!!!!,LSB>NIOS]dhjg`XPK@*!!!!"
+    "!*1!!12=ACA;7420,(!!!!!!#CJ88HHSZ`_XSOLJFA6!!!!!.NUDBPLT^iomh`YUQLB,!!!!/OVEBQLRV`gkmjc[SNB-!!!!"
     "*JQ@=LGMQX`dggbYPJ=(!!!!&FM;9HCJOXaee`WPJE9$!!!!%EL:8GDNWbfbZSOLGC8#!!!!(HO=>MOZ_cb[VSPNJF:&!!!!"
     ",MTCESUadfd_ZWUSOK@*!!!!0PWFESR^gnoic]YWSND.!!!!1QXGDSNU]hoqnf_YSOD.!!!!-NUCAOKQT]dhkjd[SMA+!!!!"
     ")IP>;KFLPW_cge_WNH<'!!!!%EL:8GCJP[dec[SNHD8#!!!!%FM;9HGR[ce_WROLHD8#!!!!)IP>APQ]`ca[WTROKG<'!!!!"
@@ -493,7 +493,7 @@ const float kModes2[] = {
     -0.0f, -0.2f, -0.6f, -1.0f, -1.4f, -1.9f, -4.8f, -8.1f, -11.3f, -14.4f, -17.5f,
 };
 const char kTone2[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!BYW<AGDHEDCA<7/)#!!!!!!!OgeJMSPTQPOMID;5/!!!!!!!QhfLMSPTQPOMID;5/"
+    "!!!!!!!BXV<AGDHEDCA<7/)#!!!!!!!NfdIMSPTQPOMID;5/!!!!!!!OgeJMSPTQPOMID;5/!!!!!!!QhfLMSPTQPOMID;5/"
     "!!!!!!$SjiNMSPTQPOMID;5/!!!!!!&VmkPMSPTQPOMID;5/!!!!!!)XpnSMSPTQPOMID;5/!!!!!!+ZrpUMSPTQPOMID;5/"
     "!!!!!!+[rpUNSPTQPOMID;5/!!!!!!*YpnTNTPTQPOMID;5/!!!!!!&UljPPVPTQPOMID;5/!!!!!!!OgeKRXQTQPOMID;5/"
     "!!!!!!!Ja_FV]RTQPOMID;5/!!!!!!!E[YE]cUTQPOMID;5/!!!!!!!BXVGciYURPOMID;5/!!!!!!!@VTKhn^WRPOMID;5/"
@@ -733,37 +733,37 @@ const float kModes3[] = {
     -2.7f, -3.1f, -1.6f, 0.0f, -2.6f, -9.1f, -15.0f, -19.6f, -23.8f, -28.0f,
 };
 const char kTone3[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!(KUGHZUXXWOB6.'!!!!!!!!!:^hYZmhkkjbTIA9!!!!!!!!!@cm_`rmppphZNF@"
-    "!!!!!!!!!@cm_`rmppohZNF>!!!!!!!!!@cm_`rmppogZNF>!!!!!!!!!@cm_armppogYNF>!!!!!!!!!@cm^armppogYNF>"
-    "!!!!!!!!!@cm^armppogYNF>!!!!!!!!!@cm^`rmppogYNF>!!!!!!!!!@cm_`rmppogYNF>!!!!!!!!!>bm_`qmppogYNF>"
-    "!!!!!!!!!>bm__qmppogYNF>!!!!!!!!!>bm__qmppogYNF>!!!!!!!!!>bl_`qmppogYNE>!!!!!!!!!>bl^`qmopogYNE>"
-    "!!!!!!!!!@cl^`qmopogYNE>!!!!!!!!!@cl]`qlopogYNE>!!!!!!!!!@cl]`qlooogYNE>!!!!!!!!!@bl^`qlooogYME>"
-    "!!!!!!!!!>bl^`qlooogYME>!!!!!!!!!=bl^_qloonfYME=!!!!!!!!!=bl^_qmoonfYME=!!!!!!!!!=bl^_qloonfXME="
-    "!!!!!!!!!=bl^_qloonfXME=!!!!!!!!!>bl^_qloonfXME=!!!!!!!!!>bl]`qloonfXME=!!!!!!!!!@bk]`qloonfXME="
-    "!!!!!!!!!>bk]`qloonfXME=!!!!!!!!!>bk]_qloonfXME=!!!!!!!!!=ak]_ploonfXME=!!!!!!!!!=ak^^ploonfXMD="
-    "!!!!!!!!!<ak^^plnonfXMD=!!!!!!!!!<ak^^plnnnfXMD=!!!!!!!!!=ak]^plnnnfXMD=!!!!!!!!!=ak]_plnnnfXMD="
-    "!!!!!!!!!>ak]_pknnnfXLD=!!!!!!!!!>ak[_pknnnfXLD=!!!!!!!!!>ak[_pknnmfWLD<!!!!!!!!!=ak[_pknnmeWLD<"
-    "!!!!!!!!!=ak]^pknnmeWLD<!!!!!!!!!<ak]^pknnmeWLD<!!!!!!!!!<`k]^pknnmeWLD<!!!!!!!!!<`k]]oknnmeWLD<"
-    "!!!!!!!!!<`k]^oknnmeWLD<!!!!!!!!!=ak[^pknnmeWLD<!!!!!!!!!=aj[^pknnmeWLD<!!!!!!!!!=aj[_pknnmeWLD<"
-    "!!!!!!!!!=aj[^okmnmeWLC<!!!!!!!!!=aj[^okmnmeWLC<!!!!!!!!!<`j[^okmnmeWLC<!!!!!!!!!<`j[]okmmmeWLC<"
-    "!!!!!!!!!;`j]]okmmmeWLC<!!!!!!!!!;`j]]okmmleWKC<!!!!!!!!!;`j[]okmmldWKC;!!!!!!!!!<`j[]ojmmldWKC;"
-    "!!!!!!!!!<`jZ^ojmmldVKC;!!!!!!!!!=`jZ^ojmmldVKC;!!!!!!!!!=`jZ^ojmmldVKC;!!!!!!!!!<`jZ^ojmmldVKC;"
-    "!!!!!!!!!<`j[]ojmmldVKC;!!!!!!!!!;_j[]njmmldVKC;!!!!!!!!!;_j[[njmmldVKC;!!!!!!!!!;_j[[njmmldVKC;"
-    "!!!!!!!!!;_i[[njmmldVKB;!!!!!!!!!;_iZ]njlmldVKB;!!!!!!!!!<`iZ]njlmldVKB;!!!!!!!!!<`iY]nilmldVKB;"
-    "!!!!!!!!!<`iY]nillldVKB;!!!!!!!!!<_iZ]nillldVJB;!!!!!!!!!;_iZ]nillldVJB;!!!!!!!!!:_iZ[nillkcVJB:"
-    "!!!!!!!!!:_iZ[njllkcVJB:!!!!!!!!!:_iZ[nillkcUJB:!!!!!!!!!:_iZ[nillkcUJB:!!!!!!!!!;_iZ[nillkcUJB:"
-    "!!!!!!!!!;_iY]nillkcUJB:!!!!!!!!!<_hY]nillkcUJB:!!!!!!!!!;_hY]nillkcUJB:!!!!!!!!!;_hY[nillkcUJB:"
-    "!!!!!!!!!:^hY[millkcUJB:!!!!!!!!!:^hZZmillkcUJA:!!!!!!!!!9^hZZmiklkcUJA:!!!!!!!!!9^hZZmikkkcUJA:"
-    "!!!!!!!!!:^hYZmikkkcUJA:!!!!!!!!!:^hY[mikkkcUJA:!!!!!!!!!;^hY[mhkkkcUIA:!!!!!!!!!;^hX[mhkkkcUIA:"
+    "!!!!!!!!!(KUGHZUXXWOB6.'!!!!!!!!!:^hYZmhkkjbTIA9!!!!!!!!!@cm_`rmppphZNF@!!!!!!!!!@cm_`rmppohZNF>"
+    "!!!!!!!!!@cm_`rmppogYNF>!!!!!!!!!@cm_`rmppogYNF>!!!!!!!!!@cm_`rmppogYNF>!!!!!!!!!@cm^armppogYNF>"
+    "!!!!!!!!!@cm^`rmppogYNF>!!!!!!!!!@cm^`rmppogYNF>!!!!!!!!!@cm^`rmppogYNF>!!!!!!!!!>bm_`qmppogYNF>"
+    "!!!!!!!!!>bm__qmppogYNF>!!!!!!!!!>bl__qmppogYNE>!!!!!!!!!>bl__qmopogYNE>!!!!!!!!!>bl^`qmopogYNE>"
+    "!!!!!!!!!@bl^`qlopogYNE>!!!!!!!!!@cl]`qlooogYNE>!!!!!!!!!@cl]`qlooogYME>!!!!!!!!!@bl^`qlooogYME>"
+    "!!!!!!!!!>bl^_qloongYME=!!!!!!!!!=bl^_qloonfXME=!!!!!!!!!=bl^_qloonfXME=!!!!!!!!!=al^_qloonfXME="
+    "!!!!!!!!!=bl^_qloonfXME=!!!!!!!!!>bl^_qloonfXME=!!!!!!!!!>bl]_qloonfXME=!!!!!!!!!>bk]`qloonfXME="
+    "!!!!!!!!!>bk]`qloonfXME=!!!!!!!!!>bk]_ploonfXME=!!!!!!!!!=ak]_ploonfXMD=!!!!!!!!!=ak^^plnonfXMD="
+    "!!!!!!!!!<ak^^plnnnfXMD=!!!!!!!!!<ak^^plnnnfXMD=!!!!!!!!!=ak]^plnnnfXMD=!!!!!!!!!=ak]_pknnnfXLD="
+    "!!!!!!!!!>ak]_pknnnfXLD=!!!!!!!!!>ak[_pknnmfWLD<!!!!!!!!!>ak[_pknnmfWLD<!!!!!!!!!=ak[_pknnmeWLD<"
+    "!!!!!!!!!=ak]^pknnmeWLD<!!!!!!!!!<ak]^pknnmeWLD<!!!!!!!!!<`k]]oknnmeWLD<!!!!!!!!!<`k]]oknnmeWLD<"
+    "!!!!!!!!!<`k]^oknnmeWLD<!!!!!!!!!<aj[^oknnmeWLD<!!!!!!!!!=aj[^oknnmeWLD<!!!!!!!!!=aj[^okmnmeWLC<"
+    "!!!!!!!!!=aj[^ojmnmeWLC<!!!!!!!!!=aj[^okmnmeWLC<!!!!!!!!!<`j[^okmmmeWLC<!!!!!!!!!<`j[]okmmmeWKC<"
+    "!!!!!!!!!;`j]]okmmldWKC<!!!!!!!!!;`j[]okmmldWKC;!!!!!!!!!;`j[]ojmmldWKC;!!!!!!!!!<`j[]ojmmldVKC;"
+    "!!!!!!!!!<`jZ^ojmmldVKC;!!!!!!!!!=`jZ^ojmmldVKC;!!!!!!!!!=`jZ^ojmmldVKC;!!!!!!!!!<`jZ]ojmmldVKC;"
+    "!!!!!!!!!<`jZ]ojmmldVKC;!!!!!!!!!;_j[]njmmldVKC;!!!!!!!!!;_j[[njmmldVKC;!!!!!!!!!;_i[[njmmldVKB;"
+    "!!!!!!!!!;_i[[njlmldVKB;!!!!!!!!!;_iZ]njlmldVKB;!!!!!!!!!<_iZ]nilmldVKB;!!!!!!!!!<`iY]nillldVKB;"
+    "!!!!!!!!!<`iY]nillldVJB;!!!!!!!!!<_iZ]nillldVJB;!!!!!!!!!;_iZ[nillkdVJB:!!!!!!!!!:_iZ[nillkcUJB:"
+    "!!!!!!!!!:_iZ[nillkcUJB:!!!!!!!!!:^iZ[nillkcUJB:!!!!!!!!!:_iZ[nillkcUJB:!!!!!!!!!;_iZ[nillkcUJB:"
+    "!!!!!!!!!;_iY[nillkcUJB:!!!!!!!!!;_hY]nillkcUJB:!!!!!!!!!;_hY]nillkcUJB:!!!!!!!!!;_hY[millkcUJB:"
+    "!!!!!!!!!:^hY[millkcUJA:!!!!!!!!!:^hZZmiklkcUJA:!!!!!!!!!9^hZZmikkkcUJA:!!!!!!!!!9^hZZmikkkcUJA:"
+    "!!!!!!!!!:^hYZmikkkcUJA:!!!!!!!!!:^hY[mhkkkcUIA:!!!!!!!!!;^hY[mhkkkcUIA:!!!!!!!!!;^hX[mhkkjcTIA9"
     "!!!!!!!!!;^hX[mhkkjcTIA9!!!!!!!!!:^hX[mhkkjbTIA9!!!!!!!!!:^hYZmhkkjbTIA9!!!!!!!!!9^hYZmhkkjbTIA9"
-    "!!!!!!!!!9]hYZmhkkjbTIA9!!!!!!!!!9]hYYlhkkjbTIA9!!!!!!!!!9]hYZlhkkjbTIA9!!!!!!!!!:^hXZmhkkjbTIA9"
-    "!!!!!!!!!:^gXZmhkkjbTIA9!!!!!!!!!:^gX[mhkkjbTIA9!!!!!!!!!:^gXZlhjkjbTI@9!!!!!!!!!:^gXZlhjkjbTI@9"
-    "!!!!!!!!!9]gXZlhjkjbTI@9!!!!!!!!!9]gXYlhjjjbTI@9!!!!!!!!!8]gYYlhjjjbTI@9!!!!!!!!!8]gYYlhjjibTH@9"
-    "!!!!!!!!!8]gXYlhjjiaTH@8!!!!!!!!!9]gXYlgjjiaTH@8!!!!!!!!!9]gWZlgjjiaSH@8!!!!!!!!!:]gWZlgjjiaSH@8"
-    "!!!!!!!!!:]gWZlgjjiaSH@8!!!!!!!!!9]gWZlgjjiaSH@8!!!!!!!!!9]gXYlgjjiaSH@8!!!!!!!!!8[gXYkgjjiaSH@8"
-    "!!!!!!!!!8[gXXkgjjiaSH@8!!!!!!!!!8[gXXkgjjiaSH@8!!!!!!!!!8[fXXkgjjiaSH>8!!!!!!!!!8[fWYkgijiaSH>8"
-    "!!!!!!!!!9]fWYkgijiaSH>8!!!!!!!!!9]fVYkfijiaSH>8!!!!!!!!!9]fVYkfiiiaSH>8!!!!!!!!!9[fWYkfiiiaSG>8"
-    "!!!!!!!!!8[fWYkfiiiaSG>8!!!!!!!!!7[fWXkfiih`SG>7!!!!!!!!!7[fWXkgiih`SG>7!!!!!!!!!7[fWXkfiih`RG>7"
+    "!!!!!!!!!9]hYYlhkkjbTIA9!!!!!!!!!9]hYYlhkkjbTIA9!!!!!!!!!9]hYZlhkkjbTIA9!!!!!!!!!9^gXZlhkkjbTIA9"
+    "!!!!!!!!!:^gXZlhkkjbTIA9!!!!!!!!!:^gXZlhjkjbTI@9!!!!!!!!!:^gXZlgjkjbTI@9!!!!!!!!!:^gXZlhjkjbTI@9"
+    "!!!!!!!!!9]gXZlhjjjbTI@9!!!!!!!!!9]gXYlhjjjbTH@9!!!!!!!!!8]gYYlhjjiaTH@9!!!!!!!!!8]gXYlhjjiaTH@8"
+    "!!!!!!!!!8]gXYlgjjiaTH@8!!!!!!!!!9]gXYlgjjiaSH@8!!!!!!!!!9]gWZlgjjiaSH@8!!!!!!!!!:]gWZlgjjiaSH@8"
+    "!!!!!!!!!:]gWZlgjjiaSH@8!!!!!!!!!9]gWYlgjjiaSH@8!!!!!!!!!9]gWYlgjjiaSH@8!!!!!!!!!8[gXYkgjjiaSH@8"
+    "!!!!!!!!!8[gXXkgjjiaSH@8!!!!!!!!!8[fXXkgjjiaSH>8!!!!!!!!!8[fXXkgijiaSH>8!!!!!!!!!8[fWYkgijiaSH>8"
+    "!!!!!!!!!9[fWYkfijiaSH>8!!!!!!!!!9]fVYkfiiiaSH>8!!!!!!!!!9]fVYkfiiiaSG>8!!!!!!!!!9[fWYkfiiiaSG>8"
+    "!!!!!!!!!8[fWXkfiihaSG>7!!!!!!!!!7[fWXkfiih`RG>7!!!!!!!!!7[fWXkfiih`RG>7!!!!!!!!!7ZfWXkfiih`RG>7"
     "!!!!!!!!!7[fWXkfiih`RG>7"
     ;
 const char kSamples3[] =
@@ -972,14 +972,14 @@ const float kModes4[] = {
     -22.7f, -25.8f,
 };
 const char kTone4[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!La]H`deimmkkkhbXQJ@,!!!$QfaMeijnrrpppmg^UNE0!!!&Re`Mehinqqooomf]UND/"
-    "!!!(Se^Megimqqooolf]TMC.!!!+Te]Nffimppnonle]TMB,!!!.VeZPfeilppnnnke[SLA*!!!2WdWQfciloomnnkd[SL>)"
-    "!!!6YdTSfbilonmnmkdZRK='!!!:ZcQUeaiknnmmmkcZRJ;%!!!>]bNWeahknmlmmjcYRI9$!!!C^`JYdahkmllmljbYQH7!"
-    "!!!G_^G[cagkmkklljbXQG4!!!!J`[F]bagklkklliaXPF2!!!#N`XG^`bfjkjklliaWOE/!!!)Q`UI_^bfjkikkkhaWOC-!"
-    "!!/S`RL`]beijijkkh`WNA*!!!4U_NO`Zbeiiijkkg`VM@(!!!9W^JQ_Zbehhhjkjg_VM<&!!!=Y[GS_Yaehghjjjf_UL:%!"
-    "!!BZZCU^Yaegghijjf^UK8$!!!EZXAV[Z`egfgijie^TJ5#!!!H[VAWZZ`dfeghjie]TI3!!!!J[SBXYZ_deeghihd]SG1!!"
-    "!$L[QCXXZ_cedfhihd[SF/!!!'MZODXVZ^cddfgigc[RE-!!!*NZMFXUZ^bcceghgc[QD,!!!,OYKGXTZ^bcceghfbZQC+!!"
-    "!-OYJGXTY]abcefgfbZPB*!!!.OXIGWSY]abbdfgeaYPA)!!!-OXHGWSX[`abdefeaYOA(!!"
+    "!!!!Ka]H`deimmkkkhbXPI@,!!!#PeaMeiinqrpppmg^UNE1!!!$Qe`Lehinqqooolf]UND0!!!&Qe_Lehimqqooolf]TMC."
+    "!!!(Re^Megimppnonle]TMC-!!!+Td[Neeilppnnnke[SLB,!!!.UdYOediloomnmkd[SL@*!!!2WdWQecikonmmmkdZRK>("
+    "!!!5XcTSebiknnlmmjcZRJ<&!!!9ZbQUeahknmlmljcYQJ;%!!!=[aMWd`hkmllmljbYQI9#!!!B^`JYd`gkmkkllibXQH6!"
+    "!!!F_^GZbagklkklliaXPG4!!!!J_ZE]aafjkjklkhaWOF1!!!#M`XF^`afjkijkkh`WOD/!!!)P`UH_^beijijkkh`WNC,!"
+    "!!.S_QK_[beiiijkkg`VNA*!!!3U^NN_Zbehhhjjjg_VM>(!!!8W]JQ_Yaehhhijjf_UL<&!!!<X[FS^Yaegggijjf^UK:%!"
+    "!!AYYCT]Y`dgfgijie^TJ7#!!!DZWAV[Y`dffghiie]TI5#!!!GZU@WZY_dfefhihd]SH3!!!!IZSAWXZ_cedfhihd[SG1!!"
+    "!#KZQBXWZ^cddfghgc[RF/!!!'MZODXVZ^bdceghgc[QE-!!!)NYMEXUY^bccefhfbZQC+!!!+OYKFXTY]abcefgfbZPB*!!"
+    "!,OXIGWSY]abbdfgeaYPA)!!!-OXHGWSX[`abdefeaYOA(!!!-OWHFWRX[`aacefd`XO@(!!"
     ;
 const char kSamples4[] =
     "0e3q!5^>KlegMmIO/67keH88yLA@/g6O$ru+d{2=nK+khSWPvdYEDAjW6NcCh88hiT&26mkG7:whA<_KegJ3Z^Bu5-mm/&K="
@@ -1181,7 +1181,7 @@ const float kModes5[] = {
     -0.2f, 0.0f, -0.4f, -1.2f, -2.1f, -4.3f, -7.9f, -11.2f, -14.4f, -17.5f, -20.5f,
 };
 const char kTone5[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!/LTA/9:=<>:85-!!!!!!!!!!D`iUDLMOOPMJG@!!!!!!!!!!Lgo_KSTXUVROKE"
+    "!!!!!!!!!!.LSA3;;AAA=<81!!!!!!!!!!CaiUDMNRQRNMIA!!!!!!!!!!Khp^KTUWWWTRNH!!!!!!!!!!Mhp`LTUYVWSPLF"
     "!!!!!!!!!!Kiq_JTTXVTRPKE!!!!!!!!!!Jkp]IUSWUSRNKD!!!!!!!!!!Kkp^IUTVSRRMID!!!!!!!!!!Klp]JTTVRRRMIC"
     "!!!!!!!!!!Jlp^KTSUQQQMIB!!!!!!!!!!Jlp^JTRWSRQNHD!!!!!!!!!!Ilq_KTSVTQQNJC!!!!!!!!!!Ikq^KTSUSROMHD"
     "!!!!!!!!!!Ijq_ISRVTROLJD!!!!!!!!!!Hiq_JTRVSROKHC!!!!!!!!!!Jjp^JUQUTQOMHB!!!!!!!!!!Iiq^IVQUTQNMGB"
@@ -1426,9 +1426,9 @@ const float kModes6[] = {
     -17.5f, -21.2f, -24.9f, -28.6f,
 };
 const char kTone6[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!'5,!)(#!!!!!!!!!!!!!!!!!=MD,A>9732/-*#!!!!!!!!!#KZP9MLGE@>;95.&!!!!!"
-    "!!!+ScXBVTOMIGDC=6-%!!!!!!!1Yi_H[ZUSNMJHD;2*#!!!!!!5^mcLa_YWRQNMH@6-&!!!!!!8apfOdb]ZUTQPKC9/(!!!"
-    "!!!:cqhQed^[WVSQLE:1)!!!!!!;crhQfd_]WVTRME;1*!!!!!!;crhQfd_]WVTRME;1)!!!!!!;crhQfd_[WWTRME;1)!!!"
+    "!!!!'5,!)(#!!!!!!!!!!!!!!!!!=MD,A>9842/.+&!!!!!!!!!#KZP9MLGEA>;:6/(#!!!!!!!+ScXBVTOMIGDC>6.'!!!!"
+    "!!!1Yi_H[ZUSNMJHD;3+%!!!!!!5^mcLa_YWRQNMH@6.'!!!!!!8apfOdb]ZUTQPKC90)!!!!!!:cqhQed^[WVSQLE:1*#!!"
+    "!!!;crhQfd_]WVTRME;2*#!!!!!;crhQfd_]WVTRME;1*!!!!!!;crhQfd_]WVTRME;1)!!!!!!;crhQfd_[WWTRME;1)!!!"
     "!!!;crhQfd_[WWTRLF;1)!!!!!!;crhQfd^[WWTRLF;1)!!!!!!;crhQfd^[WWURLF;1)!!!!!!;crhQfd^[WWURLF;1)!!!"
     "!!!;crhQfd^[WWURLF;1)!!!!!!;crhQfd^[WWURLF;1)!!!!!!;crhQfd^[WWUQLF;1)!!!!!!;crhQfd^[WWUQLF;1)!!!"
     "!!!;crhQfd^[WWUQLF;1)!!!!!!;crhQfd^[WWUQLF;1)!!!!!!;crhQfd^ZWXUQLF;1)!!!!!!;crhQfd]ZWXUQLF;1)!!!"
@@ -1661,8 +1661,8 @@ const float kModes7[] = {
     -3.6f, -2.7f, -1.7f, -1.0f, -1.1f, -1.7f, -5.3f, -9.5f, -13.4f, -17.0f, -20.3f,
 };
 const char kTone7[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!$:6!49594.*)&)*)'!!!!!!!:PM5KOKOID>=;>@=<5%!!!!!9OM5KPLOIC@<;>>=;6$!!!!"
-    "!8ML3IOJMHC><;==;93!!!!!!DYV>SXTVRLIGGHHFE>-%!!!&TjgOdiehc_YVWXYWUO=53/*/]qoVlqmpkfc`_`a`_WF<:72"
+    "!!/+!)/+.)#!!!!!!!!!!!!!!:QM6LPLPKEA@=@A@=6'!!!!!G]YBW[W[UPKJHKLJIB1(&!!!BWT=RXSVQKGEDGFED=,$!!!"
+    "!=SQ9NTOSMHDBACCB>9'!!!!!H]YBV]WYUPLJJLKJIB0(&!!(VkiQfkgie`[XYZZYWP@650,/]qoVlqmplfc`_aaa_WF<:72"
     "(UjhNfiehd`ZWWXYXVO=52/+!H^ZAX^X[UQNKIKMKJC0(%!!!DYW=TYUXRNKHFHJGFA-%!!!!NdbI_d_b^XURPSSQPK7/+($"
     "+YonUkojmjea^[``_]VD<84/,YomVjokmiea^]_`^[VD<940!NcaJ^d_b]WTRPRRQPJ60-)%!EYU@UYUWRNIIFIHFF@-&#!!"
     "!J]YBX^WZVPLKILLKIB0)&#!(UjfOeiehd_ZXVXXXVP<630*.]rnVmrnpkgb`^ab`^XD=;61'UkhQekgjf`]XXY[YXR>750,"
@@ -1898,14 +1898,14 @@ const float kModes8[] = {
     -23.2f, -28.6f, -34.0f, -39.4f, -44.9f, -50.3f, -55.7f,
 };
 const char kTone8[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!$!!!!!!!!!!!!!!!!!!!!!!%2'!!!!!!!!!!!!"
-    "!!!!!!!!!.;1!!!!!!!!!!!!!!!!!!!!!6D8!!!!!!!!!!!!!!!!!!!!!;J>!$!!!!!!!!!!!!!!!!!!!AOD!(%!!!!!!!!!"
-    "!!!!!!!!!FSH%+(!!!!!!!!!!!!!!!!!#IVK)-*!!!!!!!!!!!!!!!!!&LZO,/,!!!!!!!!!!!!!!!!!)O]Q/1-!!!!!!!!!"
-    "!!!!!!!!+R`T12/!!!!!!!!!!!!!!!!!.TbV330!!!!!!!!!!!!!!!!!0VdX541!!!!!!!!!!!!!!!!!1XfZ762!!!!!!!!!"
-    "!!!!!!!!3Yh]874!!!!!!!!!!!!!!!!!5[i^:85!!!!!!!!!!!!!!!!!6]j`;:7!!!!!!!!!!!!!!!!!7^la=<9#!!!!!!!!"
-    "!!!!!!!!8`mb>>:%!!!!!!!!!!!!!!!!9anc@A<&!!!!!!!!!!!!!!!!:aodAC@(!!!!!!!!!!!!!!!!;boeBEB)!!!!!!!!"
-    "!!!!!!!!;cpeCGD*!!!!!!!!!!!!!!!!<cqfCIE+!!!!!!!!!!!!!!!!=dqfDJG,!!!!!!!!!!!!!!!!=drgELI-!!!!!!!!"
-    "!!!!!!!!=ergEMJ.!!!!!!!!!!!!!!!!=ergENJ/!!!!!!!!!!!!!!!!=ergFNK/!!!!!!!!!!!!!!!!=ergFNK/!!!!!!!!"
+    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!$!!!!!!!!!!!!!!!!!!!!!!%2'!!!!!!!!!!!!!!!!!!!!!.;1!!!!!!!!!!!!"
+    "!!!!!!!!!6D8!!!!!!!!!!!!!!!!!!!!!;J>!%!!!!!!!!!!!!!!!!!!!AOD!)&!!!!!!!!!!!!!!!!!!FSH&,)!!!!!!!!!"
+    "!!!!!!!!#IVK)/+!!!!!!!!!!!!!!!!!&LZO,0-!!!!!!!!!!!!!!!!!)O]Q/2/!!!!!!!!!!!!!!!!!+R`T130!!!!!!!!!"
+    "!!!!!!!!.TbV341!!!!!!!!!!!!!!!!!0VdX552!!!!!!!!!!!!!!!!!1XfZ763!!!!!!!!!!!!!!!!!3Yh]874!!!!!!!!!"
+    "!!!!!!!!5[i^:85!!!!!!!!!!!!!!!!!6]j`;:6!!!!!!!!!!!!!!!!!7^la<;8!!!!!!!!!!!!!!!!!8`mb>=:$!!!!!!!!"
+    "!!!!!!!!9anc@@;&!!!!!!!!!!!!!!!!:aodAB='!!!!!!!!!!!!!!!!;boeBC@(!!!!!!!!!!!!!!!!;cpeBEB*!!!!!!!!"
+    "!!!!!!!!<cqfCGD+!!!!!!!!!!!!!!!!=dqfDIF,!!!!!!!!!!!!!!!!=drgDKH-!!!!!!!!!!!!!!!!=ergELI.!!!!!!!!"
+    "!!!!!!!!=ergEMJ.!!!!!!!!!!!!!!!!=ergENK/!!!!!!!!!!!!!!!!=ergFNK/!!!!!!!!!!!!!!!!=ergFNK/!!!!!!!!"
     "!!!!!!!!=ergENK/!!!!!!!!!!!!!!!!=ergEMJ.!!!!!!!!!!!!!!!!=ergEMI.!!!!!!!!!!!!!!!!=ergELH-!!!!!!!!"
     "!!!!!!!!=ergEJG,!!!!!!!!!!!!!!!!=ergEIF+!!!!!!!!!!!!!!!!=ergDHD+!!!!!!!!!!!!!!!!=ergDFC*!!!!!!!!"
     "!!!!!!!!=ergDEB*!!!!!!!!!!!!!!!!=ergDDA*!!!!!!!!!!!!!!!!=ergDC@*!!!!!!!!!!!!!!!!=ergDC>)!!!!!!!!"
@@ -3274,9 +3274,9 @@ const float kModes14[] = {
     -0.8f, -1.7f, -2.6f, -3.4f, -4.7f, -8.1f, -11.4f, -14.6f, -17.7f, -20.7f, -23.7f,
 };
 const char kTone14[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!*1!!-'*,//..,+*'!!!!!!!!AI84E>BDGGFFDCB>90!!!!!!NVFBRLNQSTRSQPNKG='!!!!!"
-    "V_OJZTWY]][[YXWTOG0!!!!!]fUPaZ^`ccbba_^ZVM7!!!!!ajZTf`bdghggedb_ZR<'!!!!dm_Widfhkkjjhgfc^U@*!!!!"
-    "fpbYkfhjmnlmkiheaXC,%!!!gqdYlhiknonnlkigbZE.&!!!freYmijlopnomkjgcZF/'!!!frfXlijlopnomkjgc[G/'!!!"
+    "*1!!-'*,//..,+*'!!!!!!!!AI85E>BDGGFFDCB>90!!!!!!NVFBRLNQSTRSQPNKG='!!!!!V_NJZTWY]][[YXWTOG0!!!!!"
+    "]fUPaZ^`ccbba_^ZUM6!!!!!ajZTf`beghggedb_ZR;'!!!!dm^Wicfhkkjjhgfc^U@*!!!!fpaYkfhjmnlmkiheaXC,%!!!"
+    "gqcZlhiknonnlkigbYE.&!!!grdZmhjlopnomkjgcZF.'!!!freYmijlopnomkjgcZF/'!!!frfXlijlopnomkjgc[G/'!!!"
     "ergWljilopnomkjgc[H/'!!!drgWljilopnomkjgc[H/'!!!crhVljiloponmkjgc[I/'!!!briUkkiloponmkjgc]J0'!!!"
     "aqjTkkiloponmkjhd]K0'!!!_qkTjlhloponmkjhd]L1'!!!^qlTjlhloponmkjhd^M1'!!!]qlTimhloponnkjhd^M2'!!!"
     "ZpmThmgloponnkjhd^N3'!!!XpnUgmgloponnkjhd^O4'!!!WooVfngloppnnkjhd_P4'!!!UooXengloppnnkjhd_Q6'!!!"
@@ -6021,13 +6021,13 @@ const float kModes26[] = {
     -10.3f, -14.0f, -17.7f, -21.4f, -25.0f, -28.6f,
 };
 const char kTone26[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!*!!!!!!!!!!!!!!!!!!!!!!+8-!!!!!!!!!!!!!!!"
-    "!!!!!!4B6!!!!!!!!!!!!!!!!!!!!!<J>!!!!!!!!!!!!!!!!!!!!!BOD!!!&!!!!!!!!!!!!!!!!!GTI%!!*'!!!!!!!!!!"
-    "!!!!!%KXM)!!.+!!!!!!!!!!!!!!!)O]Q,!!1.#!!!!!!!!!!!!!!,R`T0!!40%!!!!!!!!!!!!!!.UcV2!!62'!!!!!!!!!"
-    "!!!!!1WeY5!$74)!!!!!!!!!!!!!!3Yg[7!&96+!!!!!!!!!!!!!!5[i^8!':7-!!!!!!!!!!!!!!6]j_:!(;8/!#!!!!!!!"
-    "!!!!!8_la<!)<90$%!!!!!!!!!!!!9`mb=!*=:2&'!!!!!!!!!!!!:anc>!*=;3'(!!!!!!!!!!!!;bod@!+><5))!!!!!!!"
-    "!!!!!<cpeA!+><6**!!!!!!!!!!!!=dqfA!+@=8+*!!!!!!!!!!!!=dqfB!,@>9,*!!!!!!!!!!!!>ergB!,@>:,*!!!!!!!"
-    "!!!!!>ergC!,@@;,*!!!!!!!!!!!!>ergC!,A@<-*#!!!!!!!!!!!>ergC!,A@<-)#!!!!!!!!!!!>ergC!-AA=-)#!!!!!!"
+    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!*!!!!!!!!!!!!!!!!!!!!!!+8-!!!!!!!!!!!!!!!!!!!!!4B6!!!!!!!!!!!!!!!"
+    "!!!!!!<J>!!!!!!!!!!!!!!!!!!!!!BOD!!!&#!!!!!!!!!!!!!!!!GTI%!!*'!!!!!!!!!!!!!!!%KXM)!!.+!!!!!!!!!!"
+    "!!!!!)O]Q,!!1.#!!!!!!!!!!!!!!,R`T0!!41&!!!!!!!!!!!!!!.UcV2!#63(!!!!!!!!!!!!!!1WeY5!%85*!!!!!!!!!"
+    "!!!!!3Yg[7!&:6+!!!!!!!!!!!!!!5[i^8!(;7-!!!!!!!!!!!!!!6]j_:!)<9/!#!!!!!!!!!!!!8_la<!)=:0#%!!!!!!!"
+    "!!!!!9`mb=!*=:2%&!!!!!!!!!!!!:anc>!+>;3'(!!!!!!!!!!!!;bod@!+><4()!!!!!!!!!!!!<cpeA!+@<6)*!!!!!!!"
+    "!!!!!=dqfA!,@=7+*!!!!!!!!!!!!=dqfB!,@>8++!!!!!!!!!!!!>ergB!,@>9,+!!!!!!!!!!!!>ergC!,A@:,+!!!!!!!"
+    "!!!!!>ergC!,A@;,*!!!!!!!!!!!!>ergC!,A@<-*#!!!!!!!!!!!>ergC!,A@<-)#!!!!!!!!!!!>ergC!-AA=-)#!!!!!!"
     "!!!!!>ergC!-AA=-(#!!!!!!!!!!!>ergC!-BA=,(#!!!!!!!!!!!>ergC!.BB=,(#!!!!!!!!!!!>ergC!.CB=,'#!!!!!!"
     "!!!!!>ergC!/CB=,(#!!!!!!!!!!!>ergC!0DC=,(#!!!!!!!!!!!>ergC!0DC<+(#!!!!!!!!!!!>ergC!1EC<+(#!!!!!!"
     "!!!!!>ergC!1FC;*(#!!!!!!!!!!!>ergC!2FD:*)#!!!!!!!!!!!>ergC!2GD:*)#!!!!!!!!!!!>ergC!3GD9*)#!!!!!!"
@@ -6258,8 +6258,8 @@ const float kModes27[] = {
     -1.7f, -1.6f, -1.0f, -0.2f, 0.0f, -0.8f, -2.2f, -6.0f, -10.2f, -13.9f, -17.2f,
 };
 const char kTone27[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!%;:!/3,011/--%!!!!!!!!!!;RQ8EKCGIIFED<1*%!!!!!!!H`^ERWPSTTRRPH<61"
-    "!!!!!!!QhfKY`W[[]ZZWPF=9!!!!!!&VmkO_c]`ab_^]ULC=!!!!!!*YqmRbfadeecbaWNG@!!!!!!+ZrnSdgbefgdcaXOHB"
+    "!!!!!!!$<;!/4-101/.-%!!!!!!!!!!;RR8FJCGHHFED;2*%!!!!!!!H_^EQWNSUURQPI=61!!!!!!!PhfLY`W[]]ZYXOE=9"
+    "!!!!!!$UmkP^e]aab`_[UKC>!!!!!!)YpnRbf`cdeba`XOFA!!!!!!+ZrnScgbeffdcbXOHA!!!!!!+ZrnSdgbefgdcaXOHB"
     "!!!!!!*YrmTdhcdgedcaYOGA!!!!!!'YpnTcibeffcbaXNHB!!!!!!'XpoVcibefedc`YMHC!!!!!!%VpoVbibdedcb`YOHA"
     "!!!!!!%WooVchbcedcc`ZNGB!!!!!!'YpmUchadedcc`YNHA!!!!!!+YqmTdh`deeccaXOH@!!!!!!,YpmRdhadfdddaWOIB"
     "!!!!!!-YplRchacfddcaXNIA!!!!!!*YonRch`cedecaXNHB!!!!!!'YomSbhadedebaXNHC!!!!!!&VonUbiadffecaYOHB"
@@ -6503,8 +6503,8 @@ const float kModes28[] = {
     -18.5f, -21.5f,
 };
 const char kTone28[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!*7/!.-+)(*-*)'!!!!!!!!!!AOG0EDB@@ADBA>90(!!!!!!&N]S=QQOMLNPNNKF=5,!!"
-    "!!!.UeZEZYWUSVXUVSOG=4(!!!!3ZkaJ`^^ZX[_[ZXSMC:.!!!!8_ndNdaa`]_b`_]WPG>1!!!!:bpfQfcca_bdca_ZRJ@4!"
+    "!!!!*8/!.,*)(*,+)(!!!!!!!!!!BOG0EDBA@ADB@>81(!!!!!!&M]S<QPOLLNPNNLF=4,!!!!!.Ve[FYYWUTVXVVSNF=4)!"
+    "!!!4[kaK`_][X]_[[XTLC9.!!!!7_odNdba_]_c`_[WPG=2!!!!:apgPfddb_bdbb_YRIA4!!!!;bqgRfdcb`cddb_[SJA4!"
     "!!!;cqgQfdca`bddb_ZRK@4!!!!:bqhQgdca`cdcb_ZSJ@3!!!!9bqhQgecbacdcb_YSJ@4!!!!8aqgQfecb`becb_[SJ@3!"
     "!!!8aqiQfebb`becb_[RJA4!!!!7aqiPffbcabdcb_[SIA5!!!!8aqhQffbc`bdcb_ZSIA4!!!!9crgQffcb`cdcb_ZRJ@3!"
     "!!!;dqfQfecc`cdcb`ZSIA3!!!!<dqfQfedbacdcb`ZRJA3!!!!<dqfRgecbacdcbaZSIA3!!!!:dpfRgecb`becb`ZRIA3!"
@@ -6742,7 +6742,7 @@ const float kModes29[] = {
     -44.7f, -49.7f, -58.0f,
 };
 const char kTone29[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!+IO<,822/..-*'!!!!!!!!!!A`fRBNGGBA@><8!!!!!!!!!!Jio]KWPOJGGEC@"
+    "!!!!!!!!!!)HN;-7342221.+!!!!!!!!!!@_dQBMGGDDCB@;!!!!!!!!!!Jio]KWPPKJIHFC!!!!!!!!!!Mlr`NZSRLJJHFC"
     "!!!!!!!!!!Lkq_LYQPJGGEC@!!!!!!!!!!Jio]KWONHDDB@<!!!!!!!!!!IhmZIUMLEBA><9!!!!!!!!!!HglXHTLKD@><:7"
     "!!!!!!!!!!HflXGTKKC>=;96!!!!!!!!!!IglYHTLKC>><96!!!!!!!!!!Jhn[IVNMEA@=;7!!!!!!!!!!Kjp^KXPNGBB@<9"
     "!!!!!!!!!!Lkq`LYQPHDCA=:!!!!!!!!!!Llr`LZRPIDCA>;!!!!!!!!!!Lkq`LYQPHDCA=:!!!!!!!!!!Kjp^KXPNGBA><9"
@@ -6984,7 +6984,7 @@ const float kModes30[] = {
     -25.9f, -30.2f,
 };
 const char kTone30[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!)NZM+6@PI=@2)!!!!!!!!!!!;am`>IRc]PRE<2'!!!!!!!!!BfreDOWhbUWJB7,!!"
+    "!!!!!!!)NZM+6@PI=@2)!!!!!!!!!!!;am`>IRc]PRE<2'!!!!!!!!!BfreDOWhbUWJB7,!!!!!!!!!BfreDOWhbUWJB7,!!"
     "!!!!!!!BfreDOWhbUWJB7,!!!!!!!!!BfreDOWhbUWJB7,!!!!!!!!!BfreDOWhbUWJB7,!!!!!!!!!BfreDOWhbUWJB7,!!"
     "!!!!!!!BfreDOWhbUWJB7,!!!!!!!!!BfreDOWhbUWJB7,!!!!!!!!!BfreDOWhbUWJB7,!!!!!!!!!BfreDOWhbUWJB7,!!"
     "!!!!!!!BfreDOWhbUWJB7,!!!!!!!!!BfreDOWhbUWJB7,!!!!!!!!!BfreDOWhbUWJB7,!!!!!!!!!BfreDOWhbUWJB7,!!"
@@ -7222,8 +7222,8 @@ const float kModes31[] = {
     -20.2f, -24.4f, -28.6f, -32.9f, -37.1f, -41.3f, -45.5f, -49.7f,
 };
 const char kTone31[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!6JD*<>32-+$!!!!!!!!!!!!!L`Y@RTIICA:/$!!!!!!!!!!+WjeK^`TSNKE9/!!!!!!!!"
-    "!!1]pkPceZYSQK@5%!!!!!!!!!3_rlReg][USMB6'!!!!!!!!!3_rlReg][USMB6'!!!!!!!!!3`rlReg][USMB6'!!!!!!!"
+    "!!!6JD*<>32-+$!!!!!!!!!!!!!L`Y@RTIICA:/$!!!!!!!!!!+WjeK^`TSNKE9/!!!!!!!!!!1]pkPceZYSQK@5%!!!!!!!"
+    "!!3_rlReg][USMB6'!!!!!!!!!3_rlReg][USMB6'!!!!!!!!!3_rlReg][USMB6'!!!!!!!!!3`rlReg][USMB6'!!!!!!!"
     "!!3`rlReg][USMB6'!!!!!!!!!3`rlReg][USMB6'!!!!!!!!!3`rlReg][USMB6'!!!!!!!!!3_rlReg][USMB6'!!!!!!!"
     "!!2_rlReg][USMB6'!!!!!!!!!2_rmReg][USMB6'!!!!!!!!!2_rmReg][USMB7'!!!!!!!!!2_rmReg][USMB6'!!!!!!!"
     "!!2_rlReg][USMB6'!!!!!!!!!3_rlReg][USMB6'!!!!!!!!!3`rlReg][USMB6'!!!!!!!!!3`rlReg][USMB6&!!!!!!!"
@@ -7464,7 +7464,7 @@ const float kModes32[] = {
     -0.7f, -2.1f, -3.7f, -8.2f, -12.7f, -16.7f, -20.5f, -24.2f,
 };
 const char kTone32[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!-OXJHXV`_``^[TLE>5!!!!!!9[fVTfclkllkhaXQKB!!!!!!9[fVTfclkllkhaXQKB"
+    "!!!!!!-OXIHXV`_``^[TLE>5!!!!!!9[fVTfclkllkhaXQKB!!!!!!9[fVTfclkllkhaXQKB!!!!!!9[fVTfclkllkhaXQKB"
     "!!!!!!9[fVTfclkllkhaXQKB!!!!!!9]fVTfclkllkhaXQKB!!!!!!:]fVTfclkllkhaXRKB!!!!!!:]fVTfdlkllkhaXRKB"
     "!!!!!!:]fVTfdlkllkhaXRKB!!!!!!:]fVTfdlkllkhaXRKB!!!!!!9]fVTfdlkllkhaXRKB!!!!!!9]fVTfdlkllkhaXRKB"
     "!!!!!!9]fVTfdlkllkhaXRKC!!!!!!9]fVTfdlkmlkhaXRKC!!!!!!:]fVTfdlkmlkhaXRKC!!!!!!:]fVUfdlkmlkhaXRLC"
@@ -7707,7 +7707,7 @@ const float kModes33[] = {
     -3.0f, -3.2f, -6.3f, -9.3f, -12.3f, -15.3f, -18.3f, -21.3f, -24.3f,
 };
 const char kTone33[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!@emW^nj^RFHOPHJEE=1!!!!!@bk[[qg[MDNPQFPGD=2!!!!!BbiX`mdWGCNRLHLEB=4!!!!!"
+    "Aak][of]ZKHMSIHGF:1!!!!!@emW^nj^RFHOPHJEE=1!!!!!@bk[[qg[MDNPQFPGD=2!!!!!BbiX`mdWGCNRLHLEB=4!!!!!"
     "FamU`j_RJKRQMNGFCA3!!!!!FboWYi]OLKUMIMGFFC2!!!!!G`lXWiYNOPYNIJGJC@6!!!!!D_n[QdWMQTVMLKKGA@2!!!!!"
     "CcpZO_VKRYSHNMKE>=/!!!!!>clWO[WKT]PHQLIED=3!!!!!>aiVMYQKT_NJNOEHG;-!!!!!BdmVKVOOU[NNLJDEE>4!!!!!"
     "CdkTLXNSU[QMKHIDG@2!!!!!CblTIZSXVTPMGGKIIB,!!!!!AaoYEYT]SLUPHKKIG>1!!!!!@`m]EZV]VKUQGKMDC@-!!!!!"
@@ -7952,7 +7952,7 @@ const float kModes34[] = {
     -17.1f,
 };
 const char kTone34[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!-MUEWb[XTRUTVWPQLMK@)$!!,MUCVc[XRORWWXRNNNI@+$!!.NSCTe_ZTOSUWUPONOGA)&!!"
+    "+MRDWd[ZUSUTWVSPKMI=*#!!-MUEWb[XTRUTVWPQLMK@)$!!,MUCVc[XRORWWXRNNNI@+$!!.NSCTe_ZTOSUWUPONOGA)&!!"
     ",MRERc_YUQUVUWROMMK=)&!!+OSDTe_[RSVUXVROLOL;)$!!+NSDUc^]RSVVVVSNLLI=*%!!-OTCCRIPOT`mncWPLKJ>,%!!"
     "/LVCARLPNRakneVOMMK<-%!!/MTE>QJPOS^kleTOKNM;-$!!0NREBRINLUajmeUNLMK;-%!!.MTEDSIPMR^llgUPKLI>*%#!"
     "/LSCESKQMQ^jmgXQKMK=,'!!/OUCBSKNNQTVWUQPXaaS4$!!-MTECQJMPPRUVSOPYa_U3%!!,NVD@PLOPPRSVSSPWc^R1$!!"
@@ -8194,7 +8194,7 @@ const float kModes35[] = {
     -5.0f, -8.6f, -12.1f, -15.5f,
 };
 const char kTone35[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!LflUajeinnmlnmmlmcMD@!!3[icPfhfjnonlpnmll]IC>!!FeiXZgdhmmoonponlfSFB="
+    "!!!5]mdSjhgknolmnllkfWFA!!!LflUajeinnmlnmmlmcMD@!!3[icPfhfjnonlpnmll]IC>!!FeiXZgdhmmoonponlfSFB="
     "!'UifOcedhnmmoopomkaMGB>!9_k_TfbhjnmlqnpnojXLGC@!JdjU]gagklllpmnmogSIHB>#TgfM`faillnmomooobNIHB>"
     ".ZkdMbccjlkloononn_LJFDA6]jbPdcehllmnnpnml[KJFEA;`l`SfaehmnnpoomnkZKKFEA=bm]Se`ehlmlqponplYLJGE>"
     "AejYTf_ghlmnopooqkVLKGC@CfjWVeagjlmopppopiUJJEC@EfjWWg_gkklmqqpnpiTIHGCAFekVXgagklnlopqppiTIIHD>"
@@ -8438,7 +8438,7 @@ const float kModes36[] = {
     0.0f, 0.0f, 0.0f, -2.5f, -5.6f, -8.6f, -11.6f, -14.6f,
 };
 const char kTone36[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!1QXGCQLQR]jlbSPPQQNA!!!!1QXGCQLQR]imcTPPQQNA!!!!1QXGCQLQQZhmdTPPQQNA!!!!"
+    "1QXGCQLQR^jlbSPPQQNA!!!!1QXGCQLQR]jlbSPPQQNA!!!!1QXGCQLQR]imcTPPQQNA!!!!1QXGCQLQQZhmdTPPQQNA!!!!"
     "1QXGCQLQQYgneUPPQQNA!!!!1QXGCQLQQWfngWPPQQNA!!!!1QXGCQLQQVdnhYQPQQNA!!!!1QXGCQLQQTbmi[QPQQNA!!!!"
     "1QXGCQLQQT`lj^RPQQNA!!!!1QXGCQLQPS^jkaSPQQNA!!!!1QXGCQLQPR[ikcTPQQNA!!!!1QXGCQLQPRYgleUPQQNA!!!!"
     "1QXGCQLQPRXflfVPQQNA!!!!1QXGCQLQPRWflfVPQQNA!!!!1QXGCQLQPRWflfVPQQNA!!!!1QXGCQLQPRXgleVPQQNA!!!!"
@@ -8681,7 +8681,7 @@ const float kModes37[] = {
     0.0f, -1.9f, -5.6f, -2.9f, -2.1f, -6.0f, -10.1f, -13.2f, -16.2f,
 };
 const char kTone37[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!#BI4<FCAEIPYTLW]]UK;040,#AK6;GDEFEMQVUY__VJ9/43,!BK7:GCFHGJJV]`^_VI8010-"
+    "!CJ6:EBABFUYTLU]XWM=132/#BI4<FCAEIPYTLW]]UK;040,#AK6;GDEFEMQVUY__VJ9/43,!BK7:GCFHGJJV]`^_VI8010-"
     "!CM48DABDGFHNVek`VI9/01+!DL78FC@EEDGLOZpl^J:/20-!DI49F>>CHEJLQU_ecVF021,!AG59D>@CHGLHLVZ]Z[K44/,"
     "!@I38CAACFFJIOW]XRR=03/*!CH47HABFHHLHOS[[VQ>24-)!BJ49K@DDIEJGKS][SR<52,(!>I6;F@AGHHIINSY[XTD23+,"
     "!@J97FCACIHIHNR]`baM43-)!BG6:F@CBEFJGMTejeW;200(!BF6:FCCBEEIINblfXN:5/1(!>G3;E@E@EDKNX_][TM8412("
@@ -8918,7 +8918,7 @@ const float kModes38[] = {
     -44.1f, -47.7f,
 };
 const char kTone38[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!EelZCQH;4+!!!!!!!!!!!!!!Iip_JXOB:0!!!!!!!!!!!!!!Ffm[M[RD;1!!!!!!!!!!!!!!"
+    "Ffm[CPG;4+!!!!!!!!!!!!!!Kkr`HVMA90!!!!!!!!!!!!!!Iip_JXOB:0!!!!!!!!!!!!!!Ffm[M[RD;1!!!!!!!!!!!!!!"
     "BbiWO_UG=2#!!!!!!!!!!!!!>_fTP`VKB5$!!!!!!!!!!!!!<]dRM[SOF:'!!!!!!!!!!!!!;[cQHVOOH>+#!!!!!!!!!!!!"
     ";[cQDRKKGA.'!!!!!!!!!!!!;[cQBPHGD>1+!!!!!!!!!!!!;[cQAOGDA:1-!!!!!!!!!!!!;[cQAOGB>81,!!!!!!!!!!!!"
     ";[cQAOGB=70,!!!!!!!!!!!!;[cQAOGB=70,!!!!!!!!!!!!;[cQAOGB>81,!!!!!!!!!!!!;[cQAOGDA:1-!!!!!!!!!!!!"
@@ -9155,11 +9155,11 @@ const float kModes39[] = {
     -37.8f,
 };
 const char kTone39[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!.5$!!!!!!!!!!!!!!!!!!!!!<D2!!!.#$%!!!!!!!!!!!!!"
-    "'GN<!!*7--.+#!!!!!!!!!!!.NUD!!1>4452*!!!!!!!!!!!3SZI!!6D99:7/!!!!!!!!!!!6V^L!!9G<==:3$!!!!!!!!!!"
-    "9YaO%!<J@@A=5&!!!!!!!!!!;[cQ'!>LBBC@7(!!!!!!!!!!<^eR)!ANCDEA9*!!!!!!!!!!>_fT*!BOEEFC:+!!!!!!!!!!"
-    "@`gU,!CQFGHD<-!!!!!!!!!!BbiW-!ERHHIF=.!!!!!!!!!!CdkX/$GTIJKH@0!!!!!!!!!!EelZ0%HUKLLIB2!!!!!!!!!!"
-    "Ggn]2'JWMMNKC3!!!!!!!!!!Hho^3(KYNOOLE5!!!!!!!!!!Iip_5*LZOPQMF6!!!!!!!!!!Jjq`5*MZPQQNG7!!!!!!!!!!"
+    "!!!!!!!!!!!!!!!!!!!!!!!!!-4#!!!!!!!!!!!!!!!!!!!!!<D2!!!-##$!!!!!!!!!!!!!'GN<!!*7--.+#!!!!!!!!!!!"
+    ".NUD!!1>4452*!!!!!!!!!!!3SZI!!6D9::70!!!!!!!!!!!7W_M#!:H=>>;3%!!!!!!!!!!:ZbP&!=KAAB>6'!!!!!!!!!!"
+    "<]dR(!@MCCDA8)!!!!!!!!!!=_fS*!BODEFC:+!!!!!!!!!!@`gU+!CPFFGD;,!!!!!!!!!!AahV,!DQGGHE<-!!!!!!!!!!"
+    "BbiW-!ERHHIF=.!!!!!!!!!!CcjX.#FSIJJG>0!!!!!!!!!!DekY0%HUJKLHA1!!!!!!!!!!Ffm[1&IVLLMJB2!!!!!!!!!!"
+    "Ggn]2'JWMNNKD4!!!!!!!!!!Hho^3)KYNOOLE5!!!!!!!!!!Iip_5*LZOPQMF6!!!!!!!!!!Jjq`5*MZPQQNG7!!!!!!!!!!"
     "Kkra6+N[QQROG7!!!!!!!!!!Kkra6+N[QQROG7!!!!!!!!!!Kkra6+N[QQROG7!!!!!!!!!!Jjq`5*MZPPQNF6!!!!!!!!!!"
     "Iip_4)LYOOPME6!!!!!!!!!!Hho^3(KXNNOLD4!!!!!!!!!!Ggn]2'JWMMNKC3!!!!!!!!!!Ffm[1&IVLLMJB2!!!!!!!!!!"
     "EelZ0%HUKLLIB2!!!!!!!!!!EelZ0%HUKKLIA1!!!!!!!!!!EelZ0%HUKLLIA2!!!!!!!!!!Ffm[1&IVLLMJB2!!!!!!!!!!"
@@ -9398,7 +9398,7 @@ const float kModes40[] = {
     -2.9f, -3.0f, -3.9f, -8.1f, -12.4f, -16.6f, -20.8f, -25.0f, -29.2f,
 };
 const char kTone40[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!.Vf[CUTQPLJHFD@7.'!!!!!!:crhOba^]XVTRPLD:3.+*!!!:crhOba^]XVTRPLD:3.+*"
+    "!!!.Vf[CUTQPLJHFD@7.'!!!!!!;crhOba^]XVTRPLD:3.+*!!!:crhOba^]XVTRPLD:3.+*!!!:crhOba^]XVTRPLD:3.+*"
     "!!!:crhOba^]XVTRPLD:3.+*!!!:criOba^]XVTRPLD:3.+*!!!:criOba^]XVTRPLD:3.+*!!!:criOba^]XVTRPLD:3.+*"
     "!!!:criOba^]XVTRPLD:3.+*!!!:criOba^]XVTRPLD:3.+*!!!:criOba^]XVTRPLD:3.+*!!!:criOba^]XVTRPLD:3.+*"
     "!!!9criOba^]XVTRPLD:3.+*!!!9criOba^]XVTRPLD:3.+*!!!9criOba^]XVTRPLD:3.+*!!!9briOba^]XVTRPLD:3.+*"
@@ -9636,7 +9636,7 @@ const float kModes41[] = {
     -11.2f, -14.8f, -18.4f, -22.0f, -25.7f,
 };
 const char kTone41[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!$LZQ6JHA@W=O7D#!!7!!5!!!4]kbHZXRP^OKHA3+,,,+*!!!6_mdJ]ZTRQhMJC5-...;,"
+    "!!!$LZQ6JHA@>=:70#!!3!!!!!!4]kbHZXRPhOaHU3+,H,+F!!!6_mdJ]ZTR`PMJC5-...-,!!!6_mdJ]ZTRQhMJC5-...;,"
     "!!!6_mdJ]ZTRQPMJC5F...-,!!!6_mdJ]ZTRQPMJb5E...=,!!!6_mdJ]ZTRQPMJC5-.>.-G!!!6_mdJ]ZTRQPMJCQ-..K-,"
     "!!!6_mdJ]ZTRQPMJCU-...-,!!!6_mdJ]ZTRQPMJC5->..>,!!!6_mdJ]ZTRQPMJC5-J..-,!!!6_mdJ]ZTRQPMJCI-..H-J"
     "!!!6_mdJ]ZTRQPcJC5-...-,!!!6_mdJ]ZTRQPMi]5-=..-;!!!6_mdJ]ZTRQPYJC5-...-,!!!6_mdJ]ZTRQPMJC5-.B.-,"
@@ -9880,10 +9880,10 @@ const float kModes42[] = {
     0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, -2.5f, -5.6f, -8.6f, -11.6f, -14.6f,
 };
 const char kTone42[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!#!!!!!!!!!!!!!!!!!!!!!!(9+!..)((!#!!!!!!!!!!!!!7J1!><:08..#%#+&!!!!"
-    "!!!!@Q:(E>G6:;<0+-60)!!!!!!!B[G4HCFCF<=6349:3)!!!!!!DYM;SJHGDC>>9<;81($!!!!!F_RBTJORGIC=;GB><-*!"
-    "!!!#NcTHUNSQINHBEFAEC7&!!!!-Ud]BYPUXKMIIKHIIH;+!!!!2WdVB`PZ^OMNKILFNCA0!!!!1_cZBcQU_YMURNSIQB=3!"
-    "!!!2XlWC_SYYVTUWJRHKE9,!!!!6Wo]L]S[YXWRWSVMLA65!!!!8^o[NcT]Z`SOUVRONG56!!!!2`icSaXbaXUQXYUPIE:1!"
+    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!%:*!-(')#!!!!!!!!!!!!!!!5G8!;;655(0'(&(+$!!!!!!!AS:)HFD9B77,.,4/(!!!"
+    "!!!!FXB.LFM=BCC724=60!!!!!!!HaM9MILIKCC<8:>@8.(!!!!%H_Q@WNLKIGDC=B@<5-)!!!!$JbUEXMSUKMFB@JFBA1-!"
+    "!!!&PfWKXQVTLQJEHICHF:)!!!!0Xf_E]RWZMOLLNJLLK>-!!!!4YfXDbR]`QOPMJNHPEC2!!!!3`d[CdSW`[OWTOUJRD>4!"
+    "!!!3YmXD`TZZXUVXKSILF:-!!!!7Xo]M]T]ZYXSXTWMMB76!!!!8^o]NdT]Z`SOVVRONG56!!!!2`icSaXbaXUQXYUPIE:1!"
     "!!!6cjePc]]_XRSYWTNIJ91(!!!3^d_RfcZc]QRUUROPL;.*!!!4akZUcd[abSRNQOLJL9,(!!!7YjWP`haccSPQKJOLM71("
     "!!!2Tg`J_`aZ`ZPVNLRQEA0)!!!3]keL]e^Y`WPTRJPPA<.&!!!7WgaMbc]ZXSRUUPNKB8,'!!!6]bfQdf]W_SYPYMRIA8*#"
     "!!!8Wf`M`g^XbSSPQPKNI6.!!!!4_c`Q]hWY_ONLOJLOG91!!!!8YeZN[`_bbLKQRMISL<5$!!!3_g[MX_ZYaQPOQQLMM8/*"
@@ -10118,13 +10118,13 @@ const float kModes43[] = {
     -29.9f, -33.5f,
 };
 const char kTone43[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!'!!!!!!!!!!!!!!!!!!!!!!&5,!'%!!!!!!!!!!!!!!"
-    "!!!!0@5!1/!!!!!!!!!!!!!!!!!!7G<%86)'&!!!!!!!!!!!!!!!=MC+><.-,&%!!!!!!!!!!!!!CQH/CB321+*$!!!!!!!!"
-    "!!!!GVL3HF765/.(!!!!!!!!!!!#JYP7KI;9821+!!!!!!!!!!!&M]S:NL><;54/!!!!!!!!!!!)P`U=QOB@>871#!!!!!!!"
-    "!!!+SbX@SQDCA:94&!!!!!!!!!!-UdZBUTFEC=;6(!!!!!!!!!!/Vf]DWUHGE>=8*!!!!!!!!!!1Xh^FYWJHGA@9+!!!!!!!"
-    "!!!2Zi`GZYKJHCA;-!!!!!!!!!!3[kaI]ZLKJDC<.!!!!!!!!!!4]lbJ^[NLKED=/!!!!!!!!!!5^mcK_]NMLFE>0!!!!!!!"
-    "!!!6_ndK`^ONMGF@1!!!!!!!!!!7`neL`^POMHFA2!!!!!!!!!!7`oeMa_QONHGA2!!!!!!!!!!8aofMa_QPNHGB3!!!!!!!"
-    "!!!8aofMa`QPOIHB3!!!!!!!!!!8apfNb`QPOIHB3!!!!!!!!!!8apfNb`QPOIHB3!!!!!!!!!!8apfNb`QPOIHB3!!!!!!!"
+    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!'!!!!!!!!!!!!!!!!!!!!!!&5,!'%!!!!!!!!!!!!!!!!!!0@5!1/!!!!!!!!!!!!!!"
+    "!!!!7G<%86)'&!!!!!!!!!!!!!!!=MC+><.-,&%!!!!!!!!!!!!!CQH/CB321+*$!!!!!!!!!!!!GUL3GF765/.(!!!!!!!!"
+    "!!!#JYP7KI;9821+!!!!!!!!!!!&M]S:NL><;54/!!!!!!!!!!!(P`U=QOB@>871#!!!!!!!!!!+RbX@SQDCA:94&!!!!!!!"
+    "!!!-UdZBUTFEC=;6(!!!!!!!!!!/Vf]DWUHFE>=8*!!!!!!!!!!0Xh^FYWJHGA@9+!!!!!!!!!!2Zi`GZYKJHCA;-!!!!!!!"
+    "!!!3[kaI]ZLKJDC<.!!!!!!!!!!4]lbJ^[MLKED=/!!!!!!!!!!5^mcK_]NMLFE>0!!!!!!!!!!6_mdK_^ONMGF@1!!!!!!!"
+    "!!!7`neL`^POMGFA2!!!!!!!!!!7`oeMa_QONHGA2!!!!!!!!!!8aofMa_QPNHGB3!!!!!!!!!!8aofMa`QPOIHB3!!!!!!!"
+    "!!!8apfMb`QPOIHB3!!!!!!!!!!8apfNb`QPOIHB3!!!!!!!!!!8apfNb`QPOIHB3!!!!!!!!!!8apfNb`QPOIHB3!!!!!!!"
     "!!!8apfNb`QPOIHB3!!!!!!!!!!8apfNb`QPOIHB3!!!!!!!!!!8apfNb`QPOIHB3!!!!!!!!!!8apfNb`QPOIHB3!!!!!!!"
     "!!!8apfNb`QPOIHB3!!!!!!!!!!8apfNb`QPOIHB3!!!!!!!!!!8apfNb`RPOIHB3!!!!!!!!!!8apfNb`RPOIHB3!!!!!!!"
     "!!!8apfNb`RPOIHB3!!!!!!!!!!8apfNb`RPOIHB3!!!!!!!!!!9apfNb`RPOIHB3!!!!!!!!!!9apfNb`RPOIHB3!!!!!!!"
@@ -10358,9 +10358,9 @@ const float kModes44[] = {
     -9.2f, -12.8f, -16.4f, -20.0f, -23.6f, -27.3f, -30.9f, -34.5f,
 };
 const char kTone44[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!'!!!!!!!!!!!!!!!!!!!!!!1A6&.././-10/000--*'!!!!=LE3=:<:=<>@=<><9876"
-    "!!!+GUN;DEEEGGHHGGGEDBA>!&+2N[UBKLJJMLNPNNMLJHHF%,/7Sb[IQQPQRQSTTRRRONLK)13;Vf^MTVTUTVWVWUWURQQO"
-    ",57@Zh`QWWWXYYYZ[XYYUTTQ/59A^kcR[[Y[]]^]^Z[^XVVS28<C_mdT]][]^]a`_[^_[YYU28>E`ofV]_]___b``__^^ZZV"
+    "!!!!!)!!!!!!!!!!!!!!!!!!!!!!2>5&0/.-/./1/210.+))!!!!>ND3;;<;<:>=<===::74!!#*GUM<FDEDGFHIGFHFCBA>"
+    "!&)1M]TCKKKKNMOONMMLKHGF%+07SaZGPROORQSUSSRQONMK)03;Wf`LUUTTVUWWXVVVSRPO,47>YiaPWYWXWYZYZXZXUTTR"
+    ".79B^kcSYZYZ[[]]_Z]]XVVT17;C`mdT]^[^__`_`]]_ZWXU49>E`neU^^]^__ba`^_`]ZZV29>E`pfV^`^`_`baa_`__Z[W"
     "27@FaqhW__]`_`bab`_``ZYX39=FbqfV]___`ab_b``^_Z[W28@EbphU[_^`_``ab_`__]ZX39>EbohV^_^`a```a_``]][Y"
     "39=EanfV^]`a`a_a`aa^][[W3:=FameV___^^`a`a`a^_]ZV49<GbofU^____a_`a``^`[YW59;FcpgU``_``a`_b`a__[YX"
     "39<GdogUa_^`_`a``ba`_[XW3:=EanhT__^````__b`a_ZZW38<D`phU_`_``_a__c_`^Z[V29=DapgV``_`aa`a`c_a_ZZU"
@@ -10598,12 +10598,12 @@ const float kModes45[] = {
     -11.2f, -14.2f, -17.2f, -20.2f, -23.2f,
 };
 const char kTone45[] =
-    "!!!!!!!!!!!!!!!!!!!!!!!!!!!5^mcOdc_`b`]YUMC7!!!!!!!;criTihdfgeb_[RH<$!!!!!!;criTihdfgeb_[RH<$!!!"
-    "!!!;criTihdfgeb`[RH<$!!!!!!;criTihdfgeb`[RH<$!!!!!!;criTihdfgeb`[RH<$!!!!!!;crhTihdfgeb`[RH<$!!!"
+    "!!!5^mcOdc_`b`]YUMC7!!!!!!!;criTihdfgeb_[RH<$!!!!!!;criTihdfgeb_[RH<$!!!!!!;criTihdfgeb_[RH<$!!!"
+    "!!!;criTihdfgeb`[RH<$!!!!!!;criTihdfgeb`[RH<$!!!!!!;crhTihdfgeb`[RH<$!!!!!!;crhTihdfgeb`[RH<$!!!"
     "!!!;crhTihdfgeb`[RH<$!!!!!!;crhTihdfgeb`[RI<$!!!!!!;crhTihdfgeb`[RI<$!!!!!!:crhTihdfgeb`[SI<$!!!"
     "!!!:crhTihdegeb`[SI<$!!!!!!:crhTihdegeb`[SI<$!!!!!!:crhSihdegeb`[SI<$!!!!!!:crhSigdegeb`[SI=$!!!"
     "!!!:crhSigdegeb`[SI=$!!!!!!:crhSigdegeb`[SI=$!!!!!!:crhSigdegeb`[SI=$!!!!!!:crhSigdegeb`[SI=$!!!"
-    "!!!:crhShgdegeb`[SI=$!!!!!!:crhShgdegec`[SI=$!!!!!!:crhShgdegec`[SI=$!!!!!!:crhShgdegec`[SI=$!!!"
+    "!!!:crhShgdegeb`[SI=$!!!!!!:crhShgdegeb`[SI=$!!!!!!:crhShgdegec`[SI=$!!!!!!:crhShgdegec`[SI=$!!!"
     "!!!;crhShgdegec`]SI=$!!!!!!;crhShgdegec`]SI=$!!!!!!;crhShgcegec`]SI=$!!!!!!;crhShgcegec`]SI=$!!!"
     "!!!;crhShgcefeca]TI=$!!!!!!;crhShfcefeca]TJ=$!!!!!!;crhShfcefeca]TJ=$!!!!!!;crhShfcdfeca]TJ=$!!!"
     "!!!;crhShfcdfeca]TJ=$!!!!!!:crhShfcdfeca]TJ=%!!!!!!:crhShfcdfeca]TJ>%!!!!!!:crhRhfcdfeca]TJ>%!!!"
@@ -10627,13 +10627,13 @@ const char kTone45[] =
     "!!!:cqhQfeabddba_VLA'!!!!!!;cqhRfeabddba_VLA'!!!!!!;cqhRfeabddba_VLA'!!!!!!;cqhRfeabddba_VLA&!!!"
     "!!!;cqhRfeabddba_VLA&!!!!!!;cqhRfeabddba_VLA&!!!!!!;cqhRfeabddba_VL@&!!!!!!:cqhRfeabddba_VL@&!!!"
     "!!!:cqhRfeabddba_VL@&!!!!!!:cqhRfeabedba^VL@&!!!!!!:cqhRfeacedca^VL@&!!!!!!:cqhRfeacedca^VL@&!!!"
-    "!!!:cqhRfeacedca^UL@&!!!!!!9bqhRgeacedca^UK@&!!!!!!9bqhRgeaceeca^UK@&!!!!!!9bqhRgfaceeca^UK@&!!!"
-    "!!!9bqhRgfbceeca^UK@&!!!!!!9bqhRgfbceeca^UK@&!!!!!!9bqhRgfbceeca^UK@&!!!!!!9cqhRgfbceeca^UK@&!!!"
-    "!!!:cqhRgfbcfeca^UK>&!!!!!!:cqhRgfbdfeca^UK>&!!!!!!:cqhRgfbdfeca^UK>%!!!!!!:crhRgfbdfeca^UJ>%!!!"
+    "!!!:cqhRfeacedca^UK@&!!!!!!9bqhRgeacedca^UK@&!!!!!!9bqhRgeaceeca^UK@&!!!!!!9bqhRgfaceeca^UK@&!!!"
+    "!!!9bqhRgfbceeca^UK@&!!!!!!9bqhRgfbceeca^UK@&!!!!!!9bqhRgfbceeca^UK@&!!!!!!9bqhRgfbceeca^UK@&!!!"
+    "!!!:cqhRgfbcfeca^UK>&!!!!!!:cqhRgfbdfeca^UK>&!!!!!!:cqhRgfbdfeca^UK>%!!!!!!:cqhRgfbdfeca^UJ>%!!!"
     "!!!:crhRgfbdfeca^UJ>%!!!!!!:crhRgfbdfeca^TJ>%!!!!!!:crhRgfcdfeca^TJ>%!!!!!!:crhRgfcdfeca]TJ>%!!!"
     "!!!:crhRhfcdfeca]TJ>%!!!!!!:crhShfcdfeca]TJ>%!!!!!!:crhShfcdfeca]TJ=%!!!!!!:crhShfcdfeca]TJ=%!!!"
-    "!!!;crhShfcefeca]TJ=$!!!!!!;crhShfcefeca]TJ=$!!!!!!;crhShfcefeca]TJ=$!!!!!!;crhShfcegeca]TI=$!!!"
-    "!!!;drhShgcegec`]SI=$!!!!!!;drhShgdegec`]SI=$!!!!!!;drhShgdegec`]SI=$!!!!!!<drhThgdegec`]SI=$!!!"
+    "!!!;crhShfcdfeca]TJ=$!!!!!!;crhShfcefeca]TJ=$!!!!!!;crhShfcefeca]TJ=$!!!!!!;crhShfcegeca]TI=$!!!"
+    "!!!;drhShgcegec`]SI=$!!!!!!;drhShgdegec`]SI=$!!!!!!;drhShgdegec`]SI=$!!!!!!<drhShgdegec`]SI=$!!!"
     "!!!<drhTigdegeb`[SI=#!!!!!!<drhTigdegeb`[SI=#!!!!!!;drhTigdegeb`[SI=$!!!!!!;drhTigdegeb`[SI=$!!!"
     "!!!;crhTigdegeb`[SI=$!!!!!!;crhSigdegeb`[SI=$!!!"
     ;

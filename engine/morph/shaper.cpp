@@ -204,11 +204,19 @@ void MorphShaper::process(float* left, float* right, int32_t n, const MorphSlot&
         if (!std::isfinite(targets[b])) targets[b] = 0.0f;
     }
 
+    // g = inverse x (amount x targets), four products at a time per row.
     float g[kMorphBands];
-    for (int a = 0; a < kMorphBands; ++a) {
-        float s = 0.0f;
-        for (int b = 0; b < kMorphBands; ++b) s += inverse[a][b] * targets[b];
-        g[a] = amount * s;
+    {
+        __m128 t[6];
+        for (int j = 0; j < 6; ++j) t[j] = _mm_loadu_ps(targets + 4 * j);
+        for (int a = 0; a < kMorphBands; ++a) {
+            const float* row = inverse[a];
+            __m128 acc = _mm_mul_ps(_mm_loadu_ps(row), t[0]);
+            for (int j = 1; j < 6; ++j) acc = _mm_add_ps(acc, _mm_mul_ps(_mm_loadu_ps(row + 4 * j), t[j]));
+            alignas(16) float lanes[4];
+            _mm_store_ps(lanes, acc);
+            g[a] = amount * ((lanes[0] + lanes[1]) + (lanes[2] + lanes[3]));
+        }
     }
 
     // New bell coefficients and their per-frame steps.

@@ -12,6 +12,8 @@
 
 #include "engine/drawn_wave.h"
 #include "engine/fft.h"
+#include "engine/params.h"
+#include "engine/synth.h"
 
 namespace {
 
@@ -235,9 +237,12 @@ TEST_F(DrawnWaveHandOff, FirstSetCrossFadesFromTheDefaultOverEightMs) {
     }
     EXPECT_NEAR(blocks, 24, 1);
     // During the fade the audio side acknowledges the old set as current and the new one as
-    // pending; the block after the fade acknowledges the new set as current.
+    // pending, and keeps doing so for a chunk's worth of blocks after it; then it
+    // acknowledges the new set as current.
     EXPECT_EQ(wave->ackCurrent.load(), -1);
     EXPECT_EQ(wave->ackPending.load(), wave->current);
+    for (int b = 0; b < DrawnWave::kHoldBlocks; ++b) wave->advance(step);
+    EXPECT_EQ(wave->ackCurrent.load(), -1);
     wave->advance(step);
     EXPECT_EQ(wave->ackCurrent.load(), wave->current);
 }
@@ -262,10 +267,42 @@ TEST_F(DrawnWaveHandOff, SetDuringAFadeWaitsForTheFadeToEnd) {
     v = wave->advance(0.25f);  // fade reaches 1 with the first new set
     EXPECT_FLOAT_EQ(v.fade, 1.0f);
     EXPECT_NEAR(amplitudeOf(v.current), 0.3, 0.01);
+    // Views of earlier blocks of the chunk may still read the faded-out set, so the waiting
+    // set is taken up only after a chunk's worth of blocks.
+    for (int b = 0; b < DrawnWave::kHoldBlocks; ++b) {
+        v = wave->advance(0.25f);
+        ASSERT_NEAR(amplitudeOf(v.current), 0.3, 0.01) << b;
+        ASSERT_EQ(v.fade, 1.0f);
+    }
     v = wave->advance(0.25f);  // the waiting set starts a fresh fade
     EXPECT_NEAR(amplitudeOf(v.previous), 0.3, 0.01);
     EXPECT_NEAR(amplitudeOf(v.current), 0.9, 0.01);
     EXPECT_FLOAT_EQ(v.fade, 0.25f);
+}
+
+TEST_F(DrawnWaveHandOff, AChunkOfViewsStaysReadableWhileWritersPublish) {
+    // The engine computes up to 32 block views before its voices read any of them. Publish
+    // after every block and check that no set any view of the chunk names is rebuilt before
+    // the chunk is over.
+    for (int chunk = 0; chunk < 12; ++chunk) {
+        std::vector<DrawnWaveView> views;
+        for (int b = 0; b < DrawnWave::kHoldBlocks; ++b) {
+            views.push_back(wave->advance(0.3f));
+            // A writer publishes while the chunk's views are pending.
+            const int32_t p = wave->published.load(), c = wave->ackCurrent.load(), q = wave->ackPending.load();
+            int32_t a = 0;
+            while (a == p || a == c || a == q) ++a;
+            for (const DrawnWaveView& v : views) {
+                if (wave->tables != nullptr) {
+                    ASSERT_NE(v.current, &wave->tables[a]) << "chunk " << chunk << " block " << b;
+                    if (v.fade < 1.0f) {
+                        ASSERT_NE(v.previous, &wave->tables[a]) << "chunk " << chunk << " block " << b;
+                    }
+                }
+            }
+            publish(0.05f + 0.01f * static_cast<float>(chunk * 32 + b));
+        }
+    }
 }
 
 TEST_F(DrawnWaveHandOff, WriterNeverPicksASetTheAudioSideCanRead) {
@@ -279,7 +316,7 @@ TEST_F(DrawnWaveHandOff, WriterNeverPicksASetTheAudioSideCanRead) {
         if (wave->current >= 0) {
             EXPECT_NE(chosen, wave->current);
         }
-        if (wave->fade < 1.0f && wave->previous >= 0) {
+        if ((wave->fade < 1.0f || wave->hold > 0) && wave->previous >= 0) {
             EXPECT_NE(chosen, wave->previous);
         }
         for (int b = 0; b < round % 3; ++b) wave->advance(0.4f);
@@ -350,6 +387,55 @@ TEST(DrawnWaveStress, WriterAndReaderOnTwoThreads) {
     EXPECT_GT(writes.load(), 10);
     EXPECT_GT(fades, 5);
     EXPECT_GT(blocks, 1000);
+}
+
+// The same hand-off inside the engine: an editor thread draws waves while the audio thread
+// renders a note on a "Drawn" oscillator. The output must stay finite and bounded.
+TEST(DrawnWaveStress, SetWhileTheEngineRenders) {
+    auto synth = std::make_unique<engine::Synth>();
+    synth->setSampleRate(48000.0);
+    synth->params[engine::pid::Osc1Wave].store(engine::plainToNormalized(engine::pid::Osc1Wave, 3.0f));  // "Drawn"
+    engine::NoteInfo note;
+    note.pitch = 6000.0f;
+    note.gainLeft = note.gainRight = 0.5f;
+    synth->noteInfo[0] = note;
+    synth->startVoice(0, note);
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> writes{0};
+    std::thread editor([&] {
+        float s[DrawnWave::kSamples];
+        int n = 0;
+        while (!stop.load()) {
+            const int harmonic = 1 + n++ % 9;
+            for (int i = 0; i < DrawnWave::kSamples; ++i)
+                s[i] = static_cast<float>(std::sin(2.0 * kPi * harmonic * i / DrawnWave::kSamples));
+            if (!synth->drawnWaves[n % 3].set(s)) break;
+            writes.fetch_add(1);
+        }
+    });
+
+    float left[256], right[256];
+    bool finite = true;
+    float peak = 0.0f;
+    const auto start = std::chrono::steady_clock::now();
+    int calls = 0;
+    while ((std::chrono::steady_clock::now() - start < std::chrono::milliseconds(1200) || writes.load() < 6) &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(10)) {
+        synth->render(left, right, 256);
+        for (int i = 0; i < 256; ++i) {
+            finite = finite && std::isfinite(left[i]) && std::isfinite(right[i]);
+            peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
+        }
+        ++calls;
+    }
+    stop.store(true);
+    editor.join();
+    EXPECT_TRUE(finite);
+    EXPECT_GT(peak, 0.0f);
+    EXPECT_LT(peak, 1.5f);
+    EXPECT_GT(writes.load(), 5);
+    EXPECT_GT(calls, 10);
 }
 
 }  // namespace

@@ -182,3 +182,18 @@ TEST(Compressor, ActivationFadesInOverTenMilliseconds) {
         EXPECT_NEAR(rack.compressor.fade, std::min(1.0f, call * 16 / 480.0f), 1e-4f) << call;
     }
 }
+
+TEST(Compressor, ResetWhileMeteringStillClearsTheMeters) {
+    FxRack rack;
+    rack.setSampleRate(48000);
+    Plain p = unityComp();
+    std::vector<float> l(960, 0.5f), r(960, 0.5f);
+    runComp(rack, l, r, p);
+    ASSERT_GT(rack.compLevelDb[0].load(), -10.0f);
+    rack.reset();
+    std::vector<float> a(16, 0.5f), b(16, 0.5f);
+    rack.compressor.process(rack, a.data(), b.data(), 16, p.data(), false, 0.0f);
+    EXPECT_EQ(rack.compLevelDb[0].load(), -90.0f);
+    EXPECT_EQ(rack.compGainDb[0].load(), 0.0f);
+    for (float v : a) EXPECT_EQ(v, 0.5f);
+}

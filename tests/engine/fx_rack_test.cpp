@@ -3,12 +3,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <atomic>
+#include <memory>
 #include <new>
 #include <thread>
 #include <vector>
 
 #include "engine/control.h"
 #include "engine/fx/fx_rack.h"
+#include "engine/synth.h"
 #include "tests/engine/fx_test_util.h"
 
 using namespace engine;
@@ -463,4 +465,30 @@ TEST(FxRack, HostileFrameValuesAreContained) {
     fxtest::run(rack, l, r, good);
     EXPECT_GT(rack.wet[kFxDistortion], 0.5f);
     EXPECT_TRUE(fxtest::allFinite(l));
+}
+
+TEST(SynthEffects, SetEffectOrderAndSampleRateFailure) {
+    auto synth = std::make_unique<Synth>();
+    const uint8_t good[7] = {4, 0, 1, 2, 3, 6, 5};
+    const uint8_t repeat[7] = {0, 1, 2, 3, 4, 5, 5};
+    const uint8_t range[7] = {0, 1, 2, 3, 4, 5, 7};
+    synth->setEffectOrder(good);
+    EXPECT_EQ(synth->fx.order.load(), packEffectOrder(good));
+    synth->setEffectOrder(repeat);
+    synth->setEffectOrder(range);
+    EXPECT_EQ(synth->fx.order.load(), packEffectOrder(good));
+
+    // Out of memory while the lines are sized: the engine keeps its rate and lines.
+    synth->setSampleRate(48000.0);
+    const float* line = synth->fx.delay.lineL.data;
+    gAllocationsLeft = 2;
+    setDelayLineAllocator(failingAllocator);
+    EXPECT_THROW(synth->setSampleRate(96000.0), std::bad_alloc);
+    setDelayLineAllocator(nullptr);
+    EXPECT_EQ(synth->control.sampleRate, 48000.0);
+    EXPECT_EQ(synth->fx.sampleRate, 48000.0f);
+    EXPECT_EQ(synth->fx.delay.lineL.data, line);
+    synth->setSampleRate(96000.0);
+    EXPECT_EQ(synth->control.sampleRate, 96000.0);
+    EXPECT_EQ(synth->fx.delay.lineL.capacity(), 524288);
 }

@@ -442,6 +442,43 @@ TEST(MorphSlots, SlotLevelsFromTheToneBytes) {
     EXPECT_EQ(slot.frameCount, 2);
 }
 
+// The engine renders with Morph on while another thread keeps installing
+// recordings: every chunk plays one complete recording and stays finite.
+TEST(MorphSynthStress, RenderWhileRecordingsChange) {
+    const int rows[] = {15, 18, 29, 12, 9};
+    for (int r : rows) builtInBodyModel(r);  // built before the race starts
+    auto synth = std::make_unique<Synth>();
+    synth->setSampleRate(48000.0);
+    synth->params[pid::MorphMode].store(1.0f);  // Loop
+    synth->params[pid::MorphAmount].store(1.0f);
+    synth->params[pid::MorphBody].store(0.8f);
+    NoteInfo note;
+    note.pitch = 6000.0f;
+    note.gainLeft = note.gainRight = 0.5f;
+    synth->startVoice(0, note);
+    note.pitch = 6700.0f;
+    synth->startVoice(1, note);
+    std::atomic<bool> done{false};
+    std::thread writer([&] {
+        for (int k = 0; k < 60; ++k) {
+            MorphSource s = builtInRecording(rows[k % 5]);
+            if (k % 7 == 3) s.body.reset();  // a recording without a body
+            synth->setMorphSource(s);
+        }
+        done.store(true);
+    });
+    float left[256], right[256];
+    int chunks = 0;
+    bool finite = true;
+    while (!done.load() || chunks < 40) {
+        synth->render(left, right, 256);
+        for (int i = 0; i < 256; ++i) finite = finite && std::isfinite(left[i]) && std::isfinite(right[i]);
+        ++chunks;
+    }
+    writer.join();
+    EXPECT_TRUE(finite);
+}
+
 TEST(MorphSynth, NewEngineCarriesGrandPiano) {
     auto synth = std::make_unique<Synth>();
     std::lock_guard<std::mutex> guard(synth->morphSourceLock);

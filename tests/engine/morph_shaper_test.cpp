@@ -119,27 +119,67 @@ double gainOf(const MorphShaper& s, int b) {
     return 2.0 * std::log2(1.0 / (3.0 * k));
 }
 
+// At rates where the top centres crowd under 0.44 fs only the solved bands
+// take part; for them the lift is still exact and the others stay flat.
 TEST_F(ShaperTest, FlatRecordingGivesAFlatLift) {
-    prepare(48000.0f);
-    const uint8_t byte = 192 + 24;  // +6 dB, about one log2 unit
-    const MorphSlot slot = flatSlot(40, byte);
-    const double level = 24 * 0.25 / 6.0206;
-    const float amount = 0.8f;
-    run(3000, slot, 2, amount);
-    EXPECT_NEAR(shaper->amount, amount, 1e-4);
-    for (int b = 0; b < 24; ++b) EXPECT_NEAR(shaper->targets[b], level, 1e-4);
-    // Solved gains g satisfy M g = amount x L at every centre.
-    double g[24];
-    for (int b = 0; b < 24; ++b) g[b] = gainOf(*shaper, b);
-    for (int a = 0; a < 24; ++a) {
-        double sum = 0.0;
-        for (int b = 0; b < 24; ++b) {
-            const std::complex<double> s(0.0, shaper->centres[a] / shaper->centres[b]);
-            const std::complex<double> h = 1.0 + 0.5 * s / (s * s + s / 6.0 + 1.0);
-            sum += 0.5 * std::log2(std::abs(h)) * g[b];
+    for (float rate : {48000.0f, 22050.0f, 8000.0f}) {
+        shaper = std::make_unique<MorphShaper>();
+        prepare(rate);
+        const int n = shaper->solvedBands;
+        const uint8_t byte = 192 + 24;  // +6 dB, about one log2 unit
+        const MorphSlot slot = flatSlot(40, byte);
+        const double level = 24 * 0.25 / 6.0206;
+        const float amount = 0.8f;
+        run(static_cast<int>(rate / 16), slot, 2, amount);
+        EXPECT_NEAR(shaper->amount, amount, 1e-4);
+        for (int b = 0; b < 24; ++b) EXPECT_NEAR(shaper->targets[b], level, 1e-4);
+        // Solved gains g satisfy M g = amount x L at every solved centre.
+        double g[24];
+        for (int b = 0; b < 24; ++b) g[b] = gainOf(*shaper, b);
+        for (int b = n; b < 24; ++b) EXPECT_NEAR(g[b], 0.0, 1e-4) << rate << " " << b;
+        for (int a = 0; a < n; ++a) {
+            double sum = 0.0;
+            for (int b = 0; b < n; ++b) {
+                const std::complex<double> s(0.0, shaper->centres[a] / shaper->centres[b]);
+                const std::complex<double> h = 1.0 + 0.5 * s / (s * s + s / 6.0 + 1.0);
+                sum += 0.5 * std::log2(std::abs(h)) * g[b];
+            }
+            EXPECT_NEAR(sum, amount * level, 2e-3) << rate << " " << a;
         }
-        EXPECT_NEAR(sum, amount * level, 2e-3) << a;
     }
+}
+
+// Two tones through a recording that lifts one band by 12 dB over the rest:
+// the tones come out 12 dB apart (the make-up gain only moves both together).
+TEST_F(ShaperTest, ToneTrackShapesTheSpectrum) {
+    prepare(48000.0f);
+    MorphSource src;
+    src.frameCount = 20;
+    src.tone.assign(20 * 24, 192 - 24);  // -6 dB
+    for (int f = 0; f < 20; ++f) src.tone[f * 24 + 10] = 192 + 24;  // band 10 at +6 dB
+    MorphSlot slot;
+    fillMorphSlot(slot, src);
+    const double fs = 48000.0, fHigh = morphBandCentre(10), fLow = morphBandCentre(3);
+    double ch = 0, sh = 0, cl = 0, sl = 0;
+    for (int b = 0; b < 4500; ++b) {
+        float l[16], r[16];
+        for (int i = 0; i < 16; ++i) {
+            const double t = (b * 16 + i) / fs;
+            l[i] = r[i] = static_cast<float>(0.1 * std::sin(2 * 3.14159265358979 * fHigh * t) +
+                                             0.1 * std::sin(2 * 3.14159265358979 * fLow * t));
+        }
+        shaper->process(l, r, 16, slot, 2, 1.0f, 1.0f, 0.0f, 12.0f, 0.0f);
+        if (b < 3000) continue;  // settled after 1 s
+        for (int i = 0; i < 16; ++i) {
+            const double t = (b * 16 + i) / fs;
+            ch += l[i] * std::cos(2 * 3.14159265358979 * fHigh * t);
+            sh += l[i] * std::sin(2 * 3.14159265358979 * fHigh * t);
+            cl += l[i] * std::cos(2 * 3.14159265358979 * fLow * t);
+            sl += l[i] * std::sin(2 * 3.14159265358979 * fLow * t);
+        }
+    }
+    const double db = 10.0 * std::log10((ch * ch + sh * sh) / (cl * cl + sl * sl));
+    EXPECT_NEAR(db, 12.0, 1.0);
 }
 
 TEST_F(ShaperTest, TargetsFollowWithTheSmoothingTime) {

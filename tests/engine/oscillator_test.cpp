@@ -180,3 +180,106 @@ TEST(Oscillator, VectorStackMatchesScalarReference)
         }
     }
 }
+
+#include "engine/control.h"
+#include "engine/params.h"
+#include "engine/voice.h"
+
+namespace {
+
+struct OscRig {
+    ControlFrame frame;
+    UnisonLayout layouts[3];
+    Voice v;
+    NoteInfo note;
+    OscRig()
+    {
+        for (int i = 0; i < kParamCount; ++i)
+            frame.plain[i] = normalizedToPlain(i, defaultNormalized(i));
+        frame.sampleRate = 48000.0;
+        frame.filterAttackCoeff = 1.0f;
+        relayout();
+        note.pitch = 6000.0f;
+        v.init(note, 5, 6000.0f, 1.0f);
+    }
+    void relayout()
+    {
+        for (int a = 0; a < 3; ++a) {
+            const OscillatorParams& op = kOscillatorParams[a];
+            computeUnisonLayout(layouts[a], int(frame.plain[op.voices]), 0, 0, frame.plain[op.mix], frame.plain[op.width],
+                                frame.plain[op.level] * (a == 0 ? 0.42f : 0.55f), a > 0);
+            frame.layouts[a] = &layouts[a];
+        }
+    }
+    VoiceBlock block()
+    {
+        VoiceBlock b{};
+        v.renderOscillators(b, 16, note, frame);
+        return b;
+    }
+};
+
+} // namespace
+
+TEST(OscillatorSection, SilentOscillatorsKeepTheirPhases)
+{
+    OscRig rig;
+    rig.frame.plain[pid::Osc1Level] = 0.0f;
+    rig.relayout();
+    const uint32_t before = rig.v.osc[0].startPhase[0][3];
+    const VoiceBlock b = rig.block();
+    EXPECT_EQ(rig.v.osc[0].startPhase[0][3], before);
+    for (int k = 0; k < 16; ++k) {
+        EXPECT_EQ(b.left[k], 0.0f);
+        EXPECT_EQ(b.right[k], 0.0f);
+    }
+}
+
+TEST(OscillatorSection, SubAndNoiseAreMono)
+{
+    OscRig rig;
+    rig.frame.plain[pid::Osc1Level] = 0.0f;
+    rig.frame.plain[pid::SubLevel] = 1.0f;
+    rig.frame.plain[pid::NoiseLevel] = 1.0f;
+    rig.relayout();
+    for (int blk = 0; blk < 8; ++blk) {
+        const VoiceBlock b = rig.block();
+        for (int k = 0; k < 16; ++k) {
+            EXPECT_EQ(b.left[k], b.right[k]);
+            EXPECT_LE(std::fabs(b.left[k]), 0.6f * 1.1f + 0.35f);
+        }
+    }
+}
+
+TEST(OscillatorSection, SeparationSplitsThePulseAcrossChannels)
+{
+    OscRig rig;
+    rig.frame.plain[pid::Osc1Level] = 0.0f;
+    rig.frame.plain[pid::Osc2Level] = 1.0f;
+    rig.frame.plain[pid::Osc2Wave] = 1.0f;          // Pulse
+    rig.frame.plain[pid::Osc2PulseWidth] = 20.0f;
+    rig.frame.plain[pid::Osc2Separation] = 1.0f;
+    rig.relayout();
+    // Over many whole cycles, the left channel is high a fifth of the time, the right four fifths.
+    int highL = 0, highR = 0, total = 0;
+    for (int blk = 0; blk < 300; ++blk) {
+        const VoiceBlock b = rig.block();
+        for (int k = 0; k < 16; ++k, ++total) {
+            highL += b.left[k] > 0.0f;
+            highR += b.right[k] > 0.0f;
+        }
+    }
+    EXPECT_NEAR(double(highL) / total, 0.2, 0.05);
+    EXPECT_NEAR(double(highR) / total, 0.8, 0.05);
+}
+
+TEST(OscillatorSection, PitchOfTheBlock)
+{
+    OscRig rig;
+    rig.note.pitch = 6900.0f;
+    rig.block();
+    EXPECT_NEAR(rig.v.pitchHz, 440.0f, 1e-3f);
+    rig.frame.bendCents = 1200.0f;
+    rig.block();
+    EXPECT_NEAR(rig.v.pitchHz, 880.0f, 1e-2f);
+}

@@ -373,3 +373,34 @@ TEST(Render, FlushToZeroOnlyDuringTheCall)
     EXPECT_EQ(_mm_getcsr() & 0x8040u, 0u);   // the caller's mode is back
     _mm_setcsr(before);
 }
+
+// Many chunks of many voices on the worker pool with note bursts in between; the
+// output must match the serial render of the same script.
+TEST(RenderStress, MulticoreBurstsMatchSerial)
+{
+    VoiceTrace serial, multi;
+    multi.synth->setMultiCore(true);
+    for (VoiceTrace* t : {&serial, &multi}) {
+        t->setPlain(pid::Osc1Voices, 9.0f);
+        t->set(pid::Osc3Level, 0.5f);
+        t->setPlain(pid::AmpRelease, 30.0f);
+    }
+    double maxDiff = 0.0;
+    int slot = 0;
+    for (int round = 0; round < 60; ++round) {
+        for (int k = 0; k < 6; ++k) {
+            for (VoiceTrace* t : {&serial, &multi}) {
+                if (round % 3 == 2)
+                    t->off((slot + 17) % kMaxVoices);
+                t->on(slot, 36 + (slot * 5 + round) % 48);
+            }
+            slot = (slot + 1) % 24;
+        }
+        const int frames = 128 + (round * 97) % 900;
+        serial.render(frames);
+        multi.render(frames);
+        for (size_t i = 0; i < serial.left.size(); ++i)
+            maxDiff = std::max(maxDiff, double(std::fabs(serial.left[i] - multi.left[i])));
+    }
+    EXPECT_LT(maxDiff, 1e-4);
+}

@@ -235,3 +235,25 @@ TEST(VoiceStart, OddIndicesAreRefused)
     t.synth->killVoice(-5);
     EXPECT_FALSE(t.synth->anyVoiceActive());
 }
+
+TEST(VoiceStart, NonFiniteNotesAreRefusedAndHostRecordsCannotPoisonTheRender)
+{
+    VoiceTrace t;
+    NoteInfo bad = VoiceTrace::note(60);
+    bad.pitch = std::nanf("");
+    t.synth->startVoice(0, bad);
+    EXPECT_FALSE(t.synth->anyVoiceActive());
+    bad = VoiceTrace::note(60);
+    bad.gainLeft = INFINITY;
+    t.synth->startVoice(0, bad);
+    EXPECT_FALSE(t.synth->anyVoiceActive());
+
+    t.on(0, 60);
+    t.render(256);
+    t.synth->noteInfo[0].pitch = std::nanf("");   // a host writing garbage into a sounding note
+    t.render(2048);
+    for (float v : t.left)
+        ASSERT_TRUE(std::isfinite(v));
+    EXPECT_GT(t.synth->peakL.load(), 0.01f);
+    EXPECT_TRUE(std::isfinite(t.synth->renderNoteInfo[0].pitch));
+}

@@ -24,7 +24,7 @@ void countJob(void* context, int job, int worker)
 
 } // namespace
 
-TEST(WorkerPool, EveryJobRunsExactlyOnce)
+TEST(WorkerPoolStress, EveryJobRunsExactlyOnce)
 {
     WorkerPool pool;
     EXPECT_EQ(pool.start(3), 3);

@@ -660,7 +660,8 @@ std::vector<uint8_t> toneFor(int row, const Design& d, const Body& b) {
         // Overall level of the sustained part (dB).
         double lvl = 0.0;
         if (tonal) {
-            const double a = std::min(1.0, t / std::max(0.005, d.attack));
+            // Frame 0 already holds the first 20 ms of the onset, as a trimmed take would.
+            const double a = std::min(1.0, (t + 0.02) / std::max(0.02, d.attack));
             lvl += 20.0 * std::log10(std::max(1e-4, a * a * (3.0 - 2.0 * a)));
             lvl += d.levelDbPerS * t;
             if (d.tremHz > 0) lvl += d.tremDb * std::sin(2 * kPi * d.tremHz * t);

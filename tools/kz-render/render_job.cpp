@@ -67,7 +67,8 @@ std::string formatRange(const engine::ParamInfo& p) {
 const char* usageText() {
     return "usage: kz-render --out FILE.wav [--rate HZ] [--seconds S] [--block FRAMES]\n"
            "                 [--multicore on|off] [--note KEY[@START][+LENGTH][:VELOCITY]]...\n"
-           "                 [--set \"NAME=VALUE\"]... [--state FILE] [--save-state FILE]\n"
+           "                 [--set \"NAME=VALUE\"]... [--recording NAME]\n"
+           "                 [--state FILE] [--save-state FILE]\n"
            "\n"
            "Renders the engine offline into a 32-bit float stereo WAV file and prints the\n"
            "peak and RMS of each channel.\n"
@@ -83,6 +84,8 @@ const char* usageText() {
            "                   second before the end. Without any --note, key 60 plays that way.\n"
            "  --set \"NAME=VALUE\"  a parameter by its full name (\"Filter Cutoff=900\"): a plain\n"
            "                   value in its unit, or for a choice its text or index\n"
+           "  --recording NAME the built-in morph recording of that name (\"Temple Gong\");\n"
+           "                   heard once Morph Mode is Stab or Loop\n"
            "  --state FILE     load a sound state blob before the settings and notes; a blob\n"
            "                   the engine refuses ends the program with an error\n"
            "  --save-state FILE  write the sound's state blob (after the settings)\n";
@@ -199,8 +202,8 @@ std::string parseArguments(const std::vector<std::string>& args, RenderJob& job)
             continue;
         }
         const bool known = a == "--out" || a == "--rate" || a == "--seconds" || a == "--block" ||
-                           a == "--multicore" || a == "--note" || a == "--set" || a == "--state" ||
-                           a == "--save-state";
+                           a == "--multicore" || a == "--note" || a == "--set" || a == "--recording" ||
+                           a == "--state" || a == "--save-state";
         if (!known) return "unknown argument \"" + a + "\"";
         if (i + 1 >= args.size()) return a + " needs a value";
         const std::string& v = args[++i];
@@ -226,6 +229,10 @@ std::string parseArguments(const std::vector<std::string>& args, RenderJob& job)
             if (v == "on") j.multicore = true;
             else if (v == "off") j.multicore = false;
             else return "bad --multicore \"" + v + "\": give on or off";
+        } else if (a == "--recording") {
+            if (engine::builtInRecordingRow(v.c_str()) < 0)
+                return "unknown recording \"" + v + "\" (use a built-in name, for example \"Grand Piano\")";
+            j.recording = v;
         } else if (a == "--state") {
             if (v.empty()) return "--state needs a file name";
             j.stateIn = v;
@@ -287,6 +294,10 @@ RenderResult renderJob(engine::Synth& synth, const RenderJob& job) {
     synth.setSampleRate(job.rate);
     synth.setMultiCore(job.multicore);
     for (const ParamSetting& s : job.settings) synth.params[s.index].store(s.normalized);
+    if (!job.recording.empty()) {
+        const int row = engine::builtInRecordingRow(job.recording.c_str());
+        if (row >= 0) synth.setMorphSource(engine::builtInRecording(row));
+    }
 
     const int64_t total = totalFrames(job);
     const std::vector<NoteEvent> notes = notesToPlay(job);

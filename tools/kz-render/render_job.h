@@ -31,6 +31,7 @@ struct RenderJob {
     bool multicore = false;
     std::vector<NoteEvent> notes;      // empty: one note 60 from 0 until half a second before the end
     std::vector<ParamSetting> settings;
+    std::string recording;  // a built-in morph recording by name; empty keeps the engine's own
     std::string stateIn;   // a state blob loaded before the settings and the notes
     std::string stateOut;  // where the sound's state blob is written after the render
     bool help = false;
