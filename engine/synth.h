@@ -109,7 +109,7 @@ struct alignas(128) Synth {
   MorphSlot morphSlots[4];
   std::atomic<int32_t> morphSlotPublished{0};
   std::atomic<int32_t> morphSlotInUse{0};
-  uint8_t pitchEnvFollowsFilterEnv = 0;
+  std::atomic<uint8_t> pitchEnvFollowsFilterEnv{0};
   UnisonLayout unisonScratch;
   UnisonLayoutRing unisonLayoutRing[3];
   int32_t unisonKey[3] = {0, 0, 0};
