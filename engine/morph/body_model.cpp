@@ -14,8 +14,10 @@ namespace {
 
 constexpr float kLn256 = 5.5451775f;
 
-float gMuLaw[256];
-std::once_flag gMuLawOnce;
+struct MuLawTable {
+    float values[256];
+    MuLawTable() noexcept { buildMuLawTable(values); }
+};
 
 inline float draw(uint32_t& s) {
     s ^= s << 13;
@@ -37,7 +39,7 @@ struct Weighting {
 
 }  // namespace
 
-void buildMuLawTable(float* table) {
+void buildMuLawTable(float* table) noexcept {
     for (int i = 0; i < 256; ++i) {
         const int m = i & 127;
         const float v = (std::exp(static_cast<float>(m) / 127.0f * kLn256) - 1.0f) / 255.0f;
@@ -45,9 +47,12 @@ void buildMuLawTable(float* table) {
     }
 }
 
-const float* muLawTable() {
-    std::call_once(gMuLawOnce, [] { buildMuLawTable(gMuLaw); });
-    return gMuLaw;
+// A function-local static: once built, every call is a plain load of its
+// guard, so the body player may call this on the audio thread and the worker
+// threads (no thread-local state, no lock, no allocation, nothing thrown).
+const float* muLawTable() noexcept {
+    static const MuLawTable table;
+    return table.values;
 }
 
 uint8_t muLawEncode(float x) { return packing::muLawByte(x); }

@@ -222,6 +222,11 @@ void BodyVoice::render(const BodyModel& m, const float* excitation, float* left,
         }
     }
     nextGrain -= frames;
+    // While grains are off the onsets fall behind without bound; a second is
+    // far more than the four grains that can start at once when they return,
+    // so holding the backlog there keeps that catch-up short and the counter
+    // from overflowing in a long session.
+    nextGrain = std::max(nextGrain, -static_cast<int32_t>(fs));
 
     const float kickAmp = 2.0f * strikeGain * (1.0f - 0.5f * m.sustainShare) /
                           static_cast<float>(std::max(2, kickLength)) * 0.95f;

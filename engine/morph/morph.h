@@ -135,8 +135,8 @@ struct alignas(16) BodyVoice {
 };
 
 // The mu-law decode table, built once on first use.
-void buildMuLawTable(float* table);
-const float* muLawTable();
+void buildMuLawTable(float* table) noexcept;
+const float* muLawTable() noexcept;
 uint8_t muLawEncode(float x);
 
 // Offline simulation of a model (exciter run or strike run); returns the power
