@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -488,6 +489,53 @@ TEST_P(ArpTiming, EventsLandOnTheirFrameForEveryBufferSize) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ArpTiming, testing::ValuesIn(kTimings),
                          [](const testing::TestParamInfo<TimingCase>& info) { return info.param.name; });
+
+// Far into a run the clock, summed chunk by chunk, still starts every step on its frame, and
+// every host buffer size renders the same as one frame per call.
+TEST(ArpTiming, StepsStayOnTheirFrameFarIntoARun) {
+  constexpr int64_t kFast = 750;  // 1/32 at 480 BPM and 48 kHz
+  constexpr int kSteps = 30;
+  for (int64_t first : {int64_t(100000), int64_t(1000000)}) {
+    auto play = [&](int buffer) {
+      auto t = std::make_unique<VoiceTrace>(48000.0, 2);
+      arpPatch(*t);
+      t->synth->tempo.store(480.0);
+      t->set("Sequencer Rate", 5);
+      t->noteOn(0, C4);
+      t->render(kFast / 2, kFast / 2);
+      // Half-way through step `first` - 1: the clock and the gate end moved on together.
+      Synth& s = *t->synth;
+      s.arpStepCount = int32_t(first) - 1;
+      s.arpClock += double(first - 1);
+      s.arpGateEnd += double(first - 1);
+      t->render(kSteps * kFast, buffer);
+      return t;
+    };
+    const auto ref = play(1);
+    for (const kztest::CallTrace& c : ref->calls()) {
+      if (c.endFrame <= kFast / 2) continue;
+      // Steps `first` + j start at frame kFast / 2 + kFast / 2 + j x kFast.
+      const int64_t since = c.endFrame - 1 - kFast;
+      const int32_t expected = int32_t(first) - 1 + (since < 0 ? 0 : int32_t(since / kFast) + 1);
+      ASSERT_EQ(c.arpStepCount, expected) << "first " << first << " frame " << c.endFrame;
+    }
+    for (int buffer : {37, 64, 512}) {
+      const auto t = play(buffer);
+      for (const kztest::CallTrace& call : t->calls()) {
+        const kztest::CallTrace* r = ref->at(call.endFrame);
+        ASSERT_NE(r, nullptr);
+        ASSERT_EQ(call.arpStepCount, r->arpStepCount) << "buffer " << buffer << " frame " << call.endFrame;
+        ASSERT_EQ(call.slots[0].gateOpen(), r->slots[0].gateOpen()) << "buffer " << buffer << " frame " << call.endFrame;
+        const kztest::SlotTrace& a = call.slots[0];
+        const kztest::SlotTrace& b = r->slots[0];
+        // As above: the envelope is compared while the note is well above silence.
+        if (a.sounding() && b.sounding() && a.ampLevel > 0.001 && b.ampLevel > 0.001) {
+          ASSERT_NEAR(a.ampLevel, b.ampLevel, 1e-9) << "buffer " << buffer << " frame " << call.endFrame;
+        }
+      }
+    }
+  }
+}
 
 TEST(ArpTiming, FirstStepAtFrameZeroThenEvery6000Frames) {
   VoiceTrace t(48000.0, 2);
