@@ -318,6 +318,25 @@ TEST(Arpeggiator, ArpHoldLatchesUntilANewChord) {
   EXPECT_EQ(join(t.notesStarted()), "C4 E4 G4 C4 D4 D4");
 }
 
+// Arp Hold is a switch: on above one half. At exactly one half it is off for every test, so
+// released keys leave and a new key does not join a set that stayed latched.
+TEST(Arpeggiator, ArpHoldAtOneHalfIsOffThroughout) {
+  VoiceTrace t;
+  arpPatch(t);
+  t.setNormalized("Arp Hold", 0.5f);
+  t.noteOn(0, C4);
+  t.noteOn(1, E4);
+  t.render(kStep / 2, 64);
+  t.noteOff(0);
+  t.noteOff(1);
+  t.render(2 * kStep, 64);
+  EXPECT_EQ(t.synth->arpKey[0], 0);
+  EXPECT_EQ(t.synth->arpKey[1], 0);
+  t.noteOn(2, D4);
+  t.render(3 * kStep, 64);
+  EXPECT_EQ(join(t.notesStarted()), "C4 D4 D4 D4");
+}
+
 struct SwitchCase {
   const char* name;
   int voiceMode;
