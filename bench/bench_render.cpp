@@ -8,8 +8,10 @@
 #include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 #include <vector>
 
+#include "engine/platform_seam.h"
 #include "engine/synth.h"
 
 using namespace engine;
@@ -49,6 +51,16 @@ NoteInfo note(int midi)
     return n;
 }
 
+// Hosts render on a high-priority audio thread; the paced benchmark's thread asks
+// for the same (when the system refuses, it runs at its ordinary priority). The
+// throughput runs keep the ordinary priority: a real-time thread that never sleeps
+// is throttled by the system.
+void actLikeAnAudioThread()
+{
+    static thread_local const bool raised = raiseThreadToTimeCritical();
+    (void)raised;
+}
+
 void BM_Render(benchmark::State& state)
 {
     const int scene = int(state.range(0));
@@ -86,10 +98,12 @@ void renderArgs(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(BM_Render)->Apply(renderArgs);
 
-// Bursts of eight note-ons (stealing the oldest slots) every 50 ms over the worst-case sound;
-// reports the longest render call against the buffer's duration.
+// Bursts of eight note-ons (stealing the oldest slots) every 50 ms over the worst-case
+// sound, rendered in real time: each call starts when its buffer is due, as a host's
+// audio callback does. Reports the longest call against the buffer's duration.
 void BM_WorstCallWithBursts(benchmark::State& state)
 {
+    actLikeAnAudioThread();
     const bool multi = state.range(0) != 0;
     const int buffer = int(state.range(1));
     auto s = makeEngine(kWorstCase, multi);
@@ -98,9 +112,12 @@ void BM_WorstCallWithBursts(benchmark::State& state)
         s->startVoice(v, note(36 + (v * 7) % 48));
     int next = 0, call = 0, midi = 40;
     const int burstEvery = std::max(1, int(0.05 * kRate) / buffer);
+    const auto period = std::chrono::duration<double>(double(buffer) / kRate);
     double worst = 0.0, total = 0.0;
-    int64_t calls = 0;
+    int64_t calls = 0, late = 0;
+    auto due = std::chrono::steady_clock::now();
     for (auto _ : state) {
+        std::this_thread::sleep_until(due);
         if (call++ % burstEvery == 0) {
             for (int k = 0; k < 8; ++k) {
                 s->killVoice(next);
@@ -111,23 +128,33 @@ void BM_WorstCallWithBursts(benchmark::State& state)
         }
         const auto t0 = std::chrono::steady_clock::now();
         s->render(l.data(), r.data(), buffer);
-        const double us = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+        const auto t1 = std::chrono::steady_clock::now();
+        const double us = std::chrono::duration<double, std::micro>(t1 - t0).count();
         worst = std::max(worst, us);
         total += us;
         ++calls;
+        due += std::chrono::duration_cast<std::chrono::steady_clock::duration>(period);
+        if (t1 > due)
+            ++late;
         benchmark::DoNotOptimize(l.data());
     }
     state.counters["worst_call_us"] = worst;
     state.counters["mean_call_us"] = calls ? total / double(calls) : 0.0;
     state.counters["budget_us"] = double(buffer) / kRate * 1e6;
+    state.counters["late_calls"] = double(late);
 }
 BENCHMARK(BM_WorstCallWithBursts)
     ->ArgNames({"multicore", "buffer"})
     ->Args({0, 512})
     ->Args({1, 512})
+    ->Iterations(250)   // about 2.7 s of audio
+    ->UseRealTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorstCallWithBursts)
+    ->ArgNames({"multicore", "buffer"})
     ->Args({0, 64})
     ->Args({1, 64})
-    ->Iterations(2000)
+    ->Iterations(2000)   // about 2.7 s of audio
     ->UseRealTime()
     ->Unit(benchmark::kMicrosecond);
 

@@ -156,13 +156,16 @@ bool advancePhase(double& phase, double cyclesPerSecond, int frames, double rate
     return false;
 }
 
-// Which parameters skip the smoothing (choices and counts), looked up once per process.
+// Which parameters skip the smoothing (choices and counts). Built when the program loads,
+// not on the first control block: a first-use guard there could take a lock on the
+// audio thread.
 struct SteppedTable {
     uint8_t stepped[kParamCount];
     SteppedTable() {
         for (int i = 0; i < kParamCount; ++i) stepped[i] = isSteppedParam(i) ? 1 : 0;
     }
 };
+const SteppedTable kSteppedTable;
 
 inline float seedToRandom(uint32_t seed) {
     return static_cast<float>(static_cast<int32_t>(seed)) * 4.656612873077393e-10f;  // 2^-31
@@ -187,7 +190,7 @@ void Synth::updateControls(int32_t frames) {
     macrosActive = anyMacro ? 1 : 0;
 
     // 2. Smooth, shape and convert every parameter; a steady one costs one comparison.
-    static const SteppedTable table;
+    const SteppedTable& table = kSteppedTable;
     for (int i = 0; i < kParamCount; ++i) {
         float target = params[i].load(std::memory_order_relaxed);
         // Values outside 0..1 (or not numbers at all) would stick in the smoother for good.
@@ -255,7 +258,7 @@ void Synth::updateControls(int32_t frames) {
     }
 
     // 8.
-    f.pitchEnvFollowsFilterEnv = pitchEnvFollowsFilterEnv;
+    f.pitchEnvFollowsFilterEnv = pitchEnvFollowsFilterEnv.load(std::memory_order_relaxed);
 
     // 9. Unison layouts.
     if (unisonDirty || unisonFade[0] > 0.0f || unisonFade[1] > 0.0f || unisonFade[2] > 0.0f) {

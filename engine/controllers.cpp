@@ -1,6 +1,7 @@
 #include "engine/controllers.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/synth.h"
 #include "platform/services.h"
@@ -246,7 +247,7 @@ int32_t ControllerState::layoutIdentity() const {
 
 void ControllerState::apply() {
     activeRow.store(-1);
-    foundInFlList = false;
+    foundInFlList.store(false);
 
     if (selectedIdentity.load() == kControllerAutomaticOld)
         selectedIdentity.store(kControllerAutomatic);
@@ -274,7 +275,7 @@ void ControllerState::apply() {
             if (!connected(n)) continue;
             row = detectControllerProfile(n);
             if (row >= 0) {
-                foundInFlList = true;
+                foundInFlList.store(true);
                 break;
             }
         }
@@ -283,7 +284,7 @@ void ControllerState::apply() {
             for (const std::string& n : inputs) {
                 row = detectControllerProfile(n);
                 if (row >= 0) {
-                    foundInFlList = false;
+                    foundInFlList.store(false);
                     break;
                 }
             }
@@ -293,14 +294,15 @@ void ControllerState::apply() {
             for (const std::string& n : flInputs) {
                 row = detectControllerProfile(n);
                 if (row >= 0) {
-                    foundInFlList = true;
+                    foundInFlList.store(true);
                     break;
                 }
             }
         }
     }
 
-    auto* m = new ControllerMap;
+    auto owned = std::make_unique<ControllerMap>();
+    ControllerMap* m = owned.get();
     int32_t identity;
     if (row >= 0) {
         *m = profileControls(row);
@@ -329,9 +331,10 @@ void ControllerState::apply() {
     for (ControllerControl& c : m->knobs) learn(c);
     for (ControllerControl& c : m->faders) learn(c);
 
-    // Keep the map in the list before it becomes visible, so that it is
-    // owned even if the append fails.
+    // The list owns the map before it becomes visible; a failed append
+    // leaves the previous map published.
     maps.push_back(m);
+    owned.release();
     map.exchange(m);
 }
 
@@ -358,6 +361,8 @@ std::u16string controllerProfileName(const ControllerState& state) {
 namespace {
 
 const ControllerControl* findControl(const ControllerMap& m, int32_t cc) {
+    // -1 marks "no number" in a control; no message may match it.
+    if (cc < 0 || cc > 127) return nullptr;
     for (const ControllerControl& c : m.knobs)
         if (c.cc == cc || c.cc2 == cc) return &c;
     for (const ControllerControl& c : m.faders)

@@ -92,7 +92,7 @@ struct ControllerState {
     std::atomic<int32_t> selectedIdentity{0};
     std::atomic<int32_t> activeRow{-1};
     bool readsFlMidiSettings = false;
-    bool foundInFlList = false;
+    std::atomic<bool> foundInFlList{false};  // read by the editor without the lock
     std::vector<const ControllerMap*> maps;  // every map ever published
     std::atomic<const ControllerMap*> map{nullptr};
 

@@ -49,6 +49,10 @@ inline __m128 sawLanes(__m128i p, __m128 b)
     const __m128 zero = _mm_setzero_ps();
     const __m128 ax = _mm_andnot_ps(sign, x);
     const __m128 d = _mm_mul_ps(_mm_sub_ps(_mm_set1_ps(1.0f), ax), b);
+    // The correction is zero more than two samples from the wrap (A and B both 0):
+    // most groups of four voices need none.
+    if (_mm_movemask_ps(_mm_cmplt_ps(d, _mm_set1_ps(2.0f))) == 0)
+        return x;
     const __m128 a = _mm_max_ps(zero, _mm_sub_ps(_mm_set1_ps(2.0f), d));
     const __m128 c = _mm_max_ps(zero, _mm_sub_ps(_mm_set1_ps(1.0f), d));
     const __m128 a2 = _mm_mul_ps(a, a);
@@ -81,6 +85,10 @@ inline __m128 triangleLanes(__m128i p, __m128 b, __m128 incOver15)
     const __m128 d1 = _mm_mul_ps(_mm_sub_ps(_mm_set1_ps(1.0f), u), b);
     const __m128 d0 = _mm_mul_ps(u, b);
     const __m128 base = _mm_sub_ps(_mm_set1_ps(1.0f), _mm_mul_ps(_mm_set1_ps(2.0f), u));
+    // Away from both corners (two samples or more) the corrections are zero.
+    const __m128 two = _mm_set1_ps(2.0f);
+    if (_mm_movemask_ps(_mm_or_ps(_mm_cmplt_ps(d1, two), _mm_cmplt_ps(d0, two))) == 0)
+        return base;
     const __m128 corr = _mm_sub_ps(blampLanes(d1), blampLanes(d0));
     return _mm_add_ps(base, _mm_mul_ps(incOver15, corr));
 }
@@ -290,27 +298,38 @@ void renderOscStack(OscUnison& osc, int set, const UnisonLayout& layout, WaveKin
                 const int level = chooseWaveLevel(osc.waveLevel[i], inc[l]);
                 osc.waveLevel[i] = uint8_t(level);
                 cur[l] = curSet ? curSet + level * kWaveLevelSize : nullptr;
-                prev[l] = (prevSet && fade < 1.0f) ? prevSet + level * kWaveLevelSize : nullptr;
+                prev[l] = prevSet ? prevSet + level * kWaveLevelSize : nullptr;
             }
             alignas(16) uint32_t ph[4];
             _mm_store_si128(reinterpret_cast<__m128i*>(ph), p);
-            for (int k = 0; k < frames; ++k) {
-                alignas(16) float sv[4];
-                for (int l = 0; l < 4; ++l) {
-                    float s = 0.0f;
-                    if (cur[l]) {
-                        s = drawnRead(cur[l], ph[l]);
-                        if (prev[l]) {
-                            const float c0 = drawnRead(prev[l], ph[l]);
-                            s = c0 + (s - c0) * fade;
-                        }
+            if (!curSet) {
+                // No tables yet: silent, the phases run on.
+                for (int l = 0; l < 4; ++l)
+                    ph[l] += step[l] * uint32_t(frames);
+            } else if (!prevSet || !(fade < 1.0f)) {
+                for (int k = 0; k < frames; ++k) {
+                    alignas(16) float sv[4];
+                    for (int l = 0; l < 4; ++l) {
+                        sv[l] = drawnRead(cur[l], ph[l]);
+                        ph[l] += step[l];
                     }
-                    sv[l] = s;
-                    ph[l] += step[l];
+                    const __m128 sm = _mm_load_ps(sv);
+                    accL[k] = _mm_add_ps(accL[k], _mm_mul_ps(gL, sm));
+                    accR[k] = _mm_add_ps(accR[k], _mm_mul_ps(gR, sm));
                 }
-                const __m128 s = _mm_load_ps(sv);
-                accL[k] = _mm_add_ps(accL[k], _mm_mul_ps(gL, s));
-                accR[k] = _mm_add_ps(accR[k], _mm_mul_ps(gR, s));
+            } else {
+                for (int k = 0; k < frames; ++k) {
+                    alignas(16) float sv[4];
+                    for (int l = 0; l < 4; ++l) {
+                        const float c = drawnRead(cur[l], ph[l]);
+                        const float c0 = drawnRead(prev[l], ph[l]);
+                        sv[l] = c0 + (c - c0) * fade;
+                        ph[l] += step[l];
+                    }
+                    const __m128 sm = _mm_load_ps(sv);
+                    accL[k] = _mm_add_ps(accL[k], _mm_mul_ps(gL, sm));
+                    accR[k] = _mm_add_ps(accR[k], _mm_mul_ps(gR, sm));
+                }
             }
             p = _mm_load_si128(reinterpret_cast<const __m128i*>(ph));
             break;

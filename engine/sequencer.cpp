@@ -296,13 +296,15 @@ void Voice::stepSequencer(int32_t frames, const ControlFrame& f, const Sequencer
     ampStage = kStageRelease;
     filterEnvStage = kStageRelease;
   }
+  // Once the step number reaches the wrap, the step and the position step back together, so
+  // the current step stays a real one (a tie into the next step still counts).
+  if (currentStep >= kStepWrap) {
+    currentStep -= kStepWrap;
+    stepPosition -= double(kStepWrap);
+  }
   // A tempo that is not a positive finite number holds the pattern where it is.
   const double advance = double(frames) * f.tempo / 60.0 * perBeat / f.sampleRate;
   if (advance > 0.0 && advance < 1e6) stepPosition += advance;
-  if (stepPosition >= double(kStepWrap)) {
-    stepPosition -= double(kStepWrap);
-    if (currentStep >= 0) currentStep -= kStepWrap;
-  }
 }
 
 }  // namespace engine

@@ -66,7 +66,17 @@ const cf kHighPassResponse[5] = {
 
 inline int floorDiv12(int r) { return r >= 0 ? r / 12 : -((-r + 11) / 12); }
 inline int mod12(int r) { return ((r % 12) + 12) % 12; }
-inline double frac(double x) { return x - std::floor(x); }
+// x - floor(x) without the library call (SSE2 has no rounding instruction); exact
+// for the small magnitudes used here.
+inline double frac(double x)
+{
+    if (!(std::fabs(x) < 9.0e15))
+        return x - std::floor(x);
+    double t = double(int64_t(x));
+    if (t > x)
+        t -= 1.0;
+    return x - t;
+}
 
 void harmonics(const PhaseStack& st, cf h[5])
 {

@@ -19,7 +19,7 @@ Synth::Synth() {
   // Drawn-wave slots start on the default saw (the shared table is built on first use).
   for (DrawnWave& wave : drawnWaves) wave.init();
 
-  pitchEnvFollowsFilterEnv = 0;
+  pitchEnvFollowsFilterEnv.store(0);
   unisonDirty = 1;
   envCoeffsValid = 0;
 

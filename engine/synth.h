@@ -58,6 +58,9 @@ struct alignas(128) Synth {
   Synth& operator=(const Synth&) = delete;
 
   // ---- life cycle -------------------------------------------------------
+  // Throws std::bad_alloc when the effects' delay lines cannot be obtained;
+  // the engine is then left exactly as it was. Hosts catch it at their
+  // plug-in boundary.
   void setSampleRate(double rate);
   void reset();
 
@@ -106,7 +109,7 @@ struct alignas(128) Synth {
   MorphSlot morphSlots[4];
   std::atomic<int32_t> morphSlotPublished{0};
   std::atomic<int32_t> morphSlotInUse{0};
-  uint8_t pitchEnvFollowsFilterEnv = 0;
+  std::atomic<uint8_t> pitchEnvFollowsFilterEnv{0};
   UnisonLayout unisonScratch;
   UnisonLayoutRing unisonLayoutRing[3];
   int32_t unisonKey[3] = {0, 0, 0};
@@ -143,8 +146,8 @@ struct alignas(128) Synth {
   int32_t sequencerKeyCount = 0;
   SequencerKey sequencerKeys[kMaxVoices];
   int32_t monoVoice = -1;
-  int32_t chunkHeldKeys = 0;
-  uint8_t chunkParallel = 0;  // the last chunk rendered its voices on the worker pool  // slots holding a key (sounding or holder) when the chunk began
+  int32_t chunkHeldKeys = 0;  // keys held (unreleased sounding voices and holders) as the chunk began
+  uint8_t chunkParallel = 0;  // the last chunk rendered its voices on the worker pool
   FxRack fx;
   MorphShaper morphShaper;
   uint8_t blockStepRetrigger[kMaxBlocksPerChunk] = {};

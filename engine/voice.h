@@ -9,7 +9,6 @@
 #include "engine/oscillator.h"
 #include "engine/sequencer.h"
 
-
 namespace engine {
 
 struct ControlFrame;
@@ -56,7 +55,7 @@ struct Voice {
     uint8_t keyChanged = 0;      // the step sequencer switched keys
     uint8_t releasePending = 0;  // note-off deferred while the mono sequencer plays held keys
     uint8_t holder = 0;          // renders nothing; only remembers a held key
-    OscUnison osc[3];            // unison phases, spread randoms, drift values, table levels
+    OscUnison osc[3]{};          // unison phases, spread randoms, drift values, table levels
     float driftRandom[2] = {0.0f, 0.0f};
     float glideOffset = 0.0f;    // cents between the pitch heard and noteInfo.pitch
     uint8_t filterFirstBlock = 0;

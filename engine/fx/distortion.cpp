@@ -315,6 +315,20 @@ void Distortion::process(const FxRack& rack, float* left, float* right, int fram
         }
         holdPhase = 0;
     }
+    if (t == 10) {
+        // The staircase's antiderivative depends on the level count, which
+        // follows the drive: the one remembered from the last call belongs to
+        // that call's count, and its slope against this call's would jump by
+        // many times full scale wherever the input moves slowly. Take it
+        // again at this call's count (it is unchanged while the drive holds).
+        // The staircase only sees inputs within +-1.5; a previous input left
+        // by another type (up to about 100) is clamped like one, or the first
+        // slope would average the staircase far beyond its range.
+        for (int c = 0; c < 2; ++c) {
+            prevIn[c] = std::clamp(prevIn[c], -1.5f, 1.5f);
+            prevF[c] = crushIntegral(prevIn[c], k.q);
+        }
+    }
 
     toneSmoothed += (1.0f - std::exp(-float(frames) / (0.01f * sr))) * (tone - toneSmoothed);
     if (std::fabs(toneSmoothed - tone) <= 0.0001f) toneSmoothed = tone;

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include "engine/control.h"
 #include "engine/synth.h"
+#include "tests/engine/counting_allocator.h"
 
 namespace {
 
@@ -568,6 +572,106 @@ TEST_F(ControlUpdate, FrameCarriesTempoRateWavesAndFlags) {
     EXPECT_EQ(frame().waves[0].current, &defaultWaveTable());
     run(23);
     EXPECT_FLOAT_EQ(frame().waves[1].fade, 1.0f);
+}
+
+// While the audio thread renders, a host or editor thread writes parameters, bend, wheel,
+// tempo, step words and the state flags. Every such member is read once per control block
+// and picked up from the next block on (run under ThreadSanitizer this also shows that
+// none of those writes races with the render).
+TEST(ControlStress, HostWritesWhileTheEngineRenders) {
+    auto synth = std::make_unique<Synth>();
+    synth->setSampleRate(48000.0);
+    NoteInfo note;
+    note.gainLeft = note.gainRight = 0.5f;
+    synth->noteInfo[0] = note;
+    synth->startVoice(0, note);
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> writes{0};
+    std::thread host([&] {
+        int n = 0;
+        while (!stop.load()) {
+            const float x = static_cast<float>(n % 100) / 100.0f;
+            synth->params[pid::FilterCutoff].store(x);
+            synth->params[pid::LFO2TargetA].store(x);
+            synth->pitchBend.store(2.0f * x - 1.0f);
+            synth->modWheel.store(x);
+            synth->tempo.store(60.0 + n % 120);
+            synth->steps[n % kSteps].store(makeStepWord(n % 2 == 0, false, 64 + n % 5, 100));
+            synth->pitchEnvFollowsFilterEnv.store(static_cast<uint8_t>(n % 2));
+            ++n;
+            writes.fetch_add(1);
+        }
+    });
+
+    float left[256], right[256];
+    bool finite = true;
+    int calls = 0;
+    const auto start = std::chrono::steady_clock::now();
+    while ((std::chrono::steady_clock::now() - start < std::chrono::milliseconds(300) || writes.load() < 100) &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(5)) {
+        synth->render(left, right, 256);
+        for (int i = 0; i < 256; ++i) finite = finite && std::isfinite(left[i]) && std::isfinite(right[i]);
+        ++calls;
+    }
+    stop.store(true);
+    host.join();
+    EXPECT_TRUE(finite);
+    EXPECT_GT(calls, 10);
+
+    // The last values written are the ones the next block uses.
+    const uint8_t flag = synth->pitchEnvFollowsFilterEnv.load();
+    const double tempo = synth->tempo.load();
+    synth->updateControls(16);
+    EXPECT_EQ(synth->control.pitchEnvFollowsFilterEnv, flag);
+    EXPECT_EQ(synth->control.tempo, tempo);
+}
+
+// Every stage of the control update on the render path at once: Shape macros, LFO 2 and 3
+// on frame fields and on parameters (a unison one and the high-pass among them), Motion,
+// bend and wheel, and drawn waves published between render calls. Only the publishing
+// allocates; the renders never do.
+TEST(ControlAllocation, EveryControlStageRendersWithoutAllocating) {
+    auto synth = std::make_unique<Synth>();
+    synth->setSampleRate(48000.0);
+    auto set = [&](int index, float plain) { synth->params[index].store(plainToNormalized(index, plain)); };
+    for (int k = 0; k < 8; ++k) synth->params[pid::ShapeTone + k].store(k % 2 ? 0.8f : 0.3f);
+    set(pid::Osc1Wave, 3.0f);  // "Drawn"
+    set(pid::Osc2Wave, 4.0f);
+    set(pid::Osc2Level, 0.5f);
+    set(pid::LFO2TargetA, 10.0f);  // "Stack mix"
+    set(pid::LFO2AmountA, 0.6f);
+    set(pid::LFO2TargetB, 7.0f);   // "Hi-pass"
+    set(pid::LFO2AmountB, -0.4f);
+    set(pid::LFO3TargetA, 1.0f);   // "Pitch"
+    set(pid::LFO3AmountA, 0.3f);
+    set(pid::LFO3TargetB, 17.0f);  // "Pan"
+    set(pid::LFO3AmountB, 0.5f);
+    set(pid::LFO3Sync, 6.0f);
+    set(pid::LFO3Wave, 4.0f);      // "Random"
+    synth->pitchBend.store(0.4f);
+    synth->modWheel.store(0.7f);
+    NoteInfo note;
+    note.gainLeft = note.gainRight = 0.3f;
+    synth->noteInfo[0] = note;
+    synth->startVoice(0, note);
+
+    float left[512], right[512];
+    synth->render(left, right, 512);  // the first call may touch lazily built tables
+    float samples[DrawnWave::kSamples];
+    long allocated = 0;
+    for (int round = 0; round < 8; ++round) {
+        for (int i = 0; i < DrawnWave::kSamples; ++i)
+            samples[i] = static_cast<float>(std::sin(2.0 * kPi * (1 + round % 4) * i / DrawnWave::kSamples));
+        ASSERT_TRUE(synth->drawnWaves[round % 2].set(samples));
+        synth->params[pid::FilterCutoff].store(round % 2 ? 0.3f : 0.9f);
+        const long before = test_support::allocationCount();
+        for (int call = 0; call < 6; ++call) synth->render(left, right, 37 + 79 * call);
+        allocated += test_support::allocationCount() - before;
+    }
+    EXPECT_EQ(allocated, 0);
+    EXPECT_EQ(synth->macrosActive, 1);
+    EXPECT_NE(synth->control.lfo2, 0.0f);
 }
 
 }  // namespace

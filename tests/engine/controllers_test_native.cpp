@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <future>
+#include <ostream>
 #include <memory>
 #include <set>
 #include <string>
@@ -85,6 +87,7 @@ struct DetectCase {
     const char* name;
     int32_t row;
 };
+void PrintTo(const DetectCase& c, std::ostream* os) { *os << '"' << c.name << "\" -> " << c.row; }
 
 class DetectTest : public ::testing::TestWithParam<DetectCase> {};
 
@@ -106,7 +109,13 @@ INSTANTIATE_TEST_SUITE_P(
         DetectCase{"Minilab3 MIDI", 11}, DetectCase{"MIDI Mix", 2}, DetectCase{"LPD8", 1},
         DetectCase{"Impact LX25+", 21}, DetectCase{"Impact LX61+", 22},
         DetectCase{"A-PRO 1", 28}, DetectCase{"Microsoft GS Wavetable Synth", -1},
-        DetectCase{"", -1}, DetectCase{"=", -1}));
+        DetectCase{"", -1}, DetectCase{"=", -1}),
+    [](const ::testing::TestParamInfo<DetectCase>& info) {
+        std::string name = "n" + std::to_string(info.index) + "_";
+        for (const char* p = info.param.name; *p; ++p)
+            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+        return name;
+    });
 
 // ---- Default controls -------------------------------------------------------------
 
@@ -140,6 +149,7 @@ struct DefaultsCase {
     std::vector<int32_t> faders;
     int32_t columns;
 };
+void PrintTo(const DefaultsCase& c, std::ostream* os) { *os << "row " << c.row; }
 
 class DefaultsTest : public ::testing::TestWithParam<DefaultsCase> {};
 
@@ -171,7 +181,11 @@ INSTANTIATE_TEST_SUITE_P(
         // 4 knobs
         DefaultsCase{7, {17, 18, 2, 53}, {}, 4},
         // outside the table
-        DefaultsCase{-1, {}, {}, 8}, DefaultsCase{29, {}, {}, 8}));
+        DefaultsCase{-1, {}, {}, 8}, DefaultsCase{29, {}, {}, 8}),
+    [](const ::testing::TestParamInfo<DefaultsCase>& info) {
+        return "row" + std::to_string(info.index) + "_" +
+               (info.param.row < 0 ? std::string("minus1") : std::to_string(info.param.row));
+    });
 
 // ---- Choosing and publishing the map ---------------------------------------------
 
@@ -208,7 +222,7 @@ TEST_F(ControllerTest, DetectsConnectedControllerInDeviceOrder) {
     memory_services::setMidiInputNames({"Loopback", "Arturia MiniLab mkII", "nanoKONTROL2"});
     controllerState().refresh(false);
     EXPECT_EQ(controllerState().activeRow.load(), 10);
-    EXPECT_FALSE(controllerState().foundInFlList);
+    EXPECT_FALSE(controllerState().foundInFlList.load());
     EXPECT_EQ(controllerProfileName(controllerState()), u"Arturia MiniLab mkII");
     EXPECT_EQ(map().knobs.size(), 14u);
 }
@@ -220,7 +234,7 @@ TEST_F(ControllerTest, FlStudioEnabledConnectedInputWins) {
     EXPECT_EQ(controllerState().activeRow.load(), 10);  // FL list not read yet
     controllerState().refresh(true);
     EXPECT_EQ(controllerState().activeRow.load(), 14);
-    EXPECT_TRUE(controllerState().foundInFlList);
+    EXPECT_TRUE(controllerState().foundInFlList.load());
     // Once set, FL Studio's list keeps taking part.
     controllerState().refresh(false);
     EXPECT_EQ(controllerState().activeRow.load(), 14);
@@ -231,11 +245,11 @@ TEST_F(ControllerTest, FlStudioListOfDisconnectedInputComesLast) {
     memory_services::setMidiInputNames({"Loopback"});
     controllerState().refresh(true);
     EXPECT_EQ(controllerState().activeRow.load(), 1);
-    EXPECT_TRUE(controllerState().foundInFlList);
+    EXPECT_TRUE(controllerState().foundInFlList.load());
     memory_services::setMidiInputNames({"Loopback", "MIDI Mix"});
     controllerState().refresh(true);
     EXPECT_EQ(controllerState().activeRow.load(), 2);
-    EXPECT_FALSE(controllerState().foundInFlList);
+    EXPECT_FALSE(controllerState().foundInFlList.load());
 }
 
 TEST_F(ControllerTest, SelectedIdentitiesAndStaleValues) {
@@ -351,6 +365,16 @@ TEST_F(ControllerTest, TeachingCapturesAndMovesNothing) {
     EXPECT_EQ(controllerState().learnedCC.load(), 71);  // the latest wins
     controllerState().learnTarget = -1;
     EXPECT_EQ(applyControllerMapping(params, 74, 0.9f, true), 17);
+}
+
+TEST_F(ControllerTest, NumbersOutsideMidiMatchNoControl) {
+    // The generic knobs have no numbers (-1); a message with -1 must not reach them.
+    for (int32_t cc : {-1, 128, 1000}) {
+        EXPECT_EQ(applyControllerMapping(params, cc, 0.9f, true), -1) << cc;
+        EXPECT_EQ(controllerState().unmappedCC.load(), cc);
+    }
+    for (int i = 0; i < kParams; ++i) EXPECT_EQ(params[i].load(), 0.5f);
+    EXPECT_FALSE(learnControllerCC(-1));
 }
 
 TEST_F(ControllerTest, OutOfRangeValuesAreClamped) {

@@ -140,6 +140,46 @@ TEST(Distortion, BitcrushLevels) {
     EXPECT_EQ(rack.distortion.prevIn[1], -1.5f);
 }
 
+// A drive that moves from block to block (an LFO or a turned knob) changes
+// the staircase's level count; its output must stay within the staircase, as
+// it does at a steady drive.
+TEST(Distortion, BitcrushFollowsAMovingDriveWithoutSpikes) {
+    FxRack rack;
+    rack.setSampleRate(48000);
+    float peak = 0.0f;
+    for (int i = 0; i < 48000; i += 16) {
+        float l[16], r[16];
+        for (int j = 0; j < 16; ++j)
+            l[j] = r[j] = float(0.9 * std::sin(2.0 * M_PI * 110.0 * double(i + j) / 48000.0));
+        const float drive = float(0.5 + 0.5 * std::sin(2.0 * M_PI * 2.0 * double(i) / 48000.0));
+        rack.distortion.process(rack, l, r, 16, 10, drive, 1.0f, 1.0f);
+        for (int j = 0; j < 16; ++j) peak = std::max(peak, std::fabs(l[j]));
+    }
+    // |staircase| <= 1.5 + 0.5 / q < 1.91, times the gain of 1.45, plus a
+    // little from the DC blocker.
+    EXPECT_LT(peak, 3.0f);
+    EXPECT_GT(peak, 1.0f);
+}
+
+// Switching to Bitcrush from any type at full drive, in the middle of a
+// note, starts on the staircase: no spike from the other type's last input.
+TEST(Distortion, SwitchToBitcrushStartsWithoutASpike) {
+    for (int from = 0; from < kDistortionTypes; ++from) {
+        FxRack rack;
+        rack.setSampleRate(48000);
+        float peak = 0.0f;
+        for (int i = 0; i < 4800; i += 16) {
+            float l[16], r[16];
+            for (int j = 0; j < 16; ++j)
+                l[j] = r[j] = float(0.9 * std::sin(2.0 * M_PI * 110.0 * double(i + j) / 48000.0));
+            rack.distortion.process(rack, l, r, 16, i < 2400 ? from : 10, 1.0f, 1.0f, 1.0f);
+            if (i >= 2400)
+                for (int j = 0; j < 16; ++j) peak = std::max(peak, std::fabs(l[j]));
+        }
+        EXPECT_LT(peak, 3.0f) << "from type " << from;
+    }
+}
+
 TEST(Distortion, LoFiHoldRate) {
     struct Case {
         float drive;

@@ -11,6 +11,7 @@
 #include "engine/control.h"
 #include "engine/fx/fx_rack.h"
 #include "engine/synth.h"
+#include "tests/engine/counting_allocator.h"
 #include "tests/engine/fx_test_util.h"
 
 using namespace engine;
@@ -381,6 +382,35 @@ TEST(FxRack, ImpulseAndSweepStayFinite) {
             EXPECT_LT(fxtest::rms(l, 0, n), 100.0) << c.name;
         }
     }
+}
+
+// The rack renders with every effect on, through type, model, routing, filter,
+// order and solo changes, without a single allocation.
+TEST(FxRack, EveryEffectOnRendersWithoutAllocating) {
+    FxRack rack;
+    rack.setSampleRate(48000.0);
+    Plain p = fxtest::defaults();
+    for (int mix : {kPDistortionMix, kPPhaserMix, kPChorusMix, kPDelayMix, kPReverbMix, kPCompMix})
+        p[size_t(mix)] = 0.8f;
+    p[kPEqBell1Gain] = 6.0f;
+    p[kPEqLowCut] = 40.0f;
+    std::vector<float> l(16), r(16);
+    const uint8_t orders[2][7] = {{6, 5, 4, 3, 2, 1, 0}, {0, 1, 2, 3, 4, 6, 5}};
+    const long before = test_support::allocationCount();
+    for (int b = 0; b < 3000; ++b) {
+        p[kPDistortionType] = float((b / 100) % kDistortionTypes);
+        p[kPChorusType] = float((b / 150) % kChorusModelCount);
+        p[kPDelayRouting] = float((b / 200) % 3);
+        p[kPDelayFilter] = float((b / 120) % 7);
+        p[kPDistortionDrive] = float(b % 64) / 63.0f;
+        if (b % 500 == 0) rack.setOrder(orders[(b / 500) % 2]);
+        rack.compSolo.store((b / 250) % 4 - 1);
+        for (int i = 0; i < 16; ++i) l[size_t(i)] = r[size_t(i)] = 0.5f * std::sin(0.05f * float(b * 16 + i));
+        rack.process(l.data(), r.data(), 16, p.data(), 120.0);
+    }
+    rack.reset();
+    EXPECT_EQ(test_support::allocationCount() - before, 0);
+    EXPECT_TRUE(fxtest::allFinite(l));
 }
 
 TEST(FxRack, TakesTheControlFrame) {

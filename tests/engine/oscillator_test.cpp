@@ -283,3 +283,35 @@ TEST(OscillatorSection, PitchOfTheBlock)
     rig.block();
     EXPECT_NEAR(rig.v.pitchHz, 880.0f, 1e-2f);
 }
+
+TEST(Oscillator, DrawnReadsItsLevelAndCrossFades)
+{
+    static float cur[kWaveLevels * kWaveLevelSize], prev[kWaveLevels * kWaveLevelSize];
+    for (int lvl = 0; lvl < kWaveLevels; ++lvl)
+        for (int j = 0; j < kWaveLevelSize; ++j) {
+            cur[lvl * kWaveLevelSize + j] = std::sin(2.0f * 3.1415927f * float(j) / 2048.0f);
+            prev[lvl * kWaveLevelSize + j] = 0.5f;
+        }
+    const UnisonLayout layout = plainLayout();
+    struct Case {
+        const float* previous;
+        float fade;
+        float scale, offset;   // expected = scale x sine + offset
+    };
+    const Case cases[] = {{nullptr, 1.0f, 1.0f, 0.0f}, {prev, 1.0f, 1.0f, 0.0f}, {prev, 0.25f, 0.25f, 0.375f}};
+    for (const Case& c : cases) {
+        OscUnison osc{};
+        DrawnTables t;
+        t.current = cur;
+        t.previous = c.previous;
+        t.fade = c.fade;
+        float l[16] = {}, r[16] = {};
+        const float inc = 1.0f / 64.0f;   // a quarter cycle every 16 frames
+        renderOscStack(osc, 0, layout, WaveKind::Drawn, 1.0f, 1.0f, 0.5f, inc, 0.0f, 0.0f, t, l, r, 16);
+        for (int k = 0; k < 16; ++k) {
+            const float expected = c.scale * std::sin(2.0f * 3.1415927f * float(k) / 64.0f) + c.offset;
+            EXPECT_NEAR(l[k], expected * layout.gainL[0], 1e-4f) << k;
+        }
+        EXPECT_EQ(osc.waveLevel[0], chooseWaveLevel(0, inc));
+    }
+}

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/params.h"
 
@@ -128,4 +129,57 @@ TEST(Params, OscillatorRows) {
   EXPECT_STREQ(kParams[kOscillatorParams[2].wave].name, "Osc 3 Wave");
   EXPECT_EQ(kStepsPerBeat[3], 4);
   EXPECT_DOUBLE_EQ(kLfoSyncBeats[7], 2.0 / 3.0);
+}
+
+// Parameters that offer the same choices share one list; its first and last texts pin
+// the order of the list.
+TEST(Params, SharedChoiceLists) {
+  struct Case {
+    std::vector<int> params;
+    const char* first;
+    const char* last;
+  } cases[] = {
+      {{pid::Osc1Octave, pid::Osc2Octave, pid::Osc3Octave}, "-2", "+2"},
+      {{pid::Osc2Wave, pid::Osc3Wave}, "Saw", "Drawn"},
+      {{pid::LFOWave, pid::LFO2Wave, pid::LFO3Wave}, "Sine", "Random"},
+      {{pid::Sequencer, pid::MonoLows, pid::SequencerFitChord, pid::Osc1Invert, pid::Osc2Invert,
+        pid::Osc3Invert, pid::EQ, pid::ArpHold},
+       "Off", "On"},
+      {{pid::LFOSync, pid::LFO2Sync, pid::LFO3Sync}, "Free", "1/16"},
+      {{pid::Osc1Spread, pid::Osc2Spread, pid::Osc3Spread}, "Classic", "Random"},
+      {{pid::Osc1Stack, pid::Osc2Stack, pid::Osc3Stack}, "Unison", "Minor 7"},
+      {{pid::LFO2TargetA, pid::LFO2TargetB, pid::LFO3TargetA, pid::LFO3TargetB}, "Off", "LFO 1 rate"},
+      {{pid::Osc1Wave}, "Super Saw", "Drawn"},
+      {{pid::FilterType}, "Poly 24 LP", "Thick 24 LP"},
+      {{pid::DistortionType}, "Warm", "Squash"},
+      {{pid::DelayTime}, "1/16", "Free"},
+      {{pid::SequencerRate}, "1/4", "1/32"},
+      {{pid::MorphMode}, "Off", "Loop"},
+      {{pid::VoiceMode}, "Poly", "Legato"},
+      {{pid::SequencerKeys}, "Up", "Last key"},
+      {{pid::ChorusType}, "Wide", "Space D"},
+      {{pid::DelayRouting}, "Ping-pong", "Mono"},
+      {{pid::DelayFilter}, "Soft", "Notch"},
+      {{pid::FilterLFO}, "LFO 1", "LFO 3"},
+      {{pid::SequencerMode}, "Sequence", "Arpeggiator"},
+      {{pid::ArpOrder}, "Up", "Chord"},
+      {{pid::FilterDriveType}, "Soft", "Fuzz"},
+      {{pid::ModWheelTarget}, "Cutoff", "Vibrato"},
+  };
+  int covered = 0;
+  for (const Case& c : cases) {
+    const ParamInfo& head = kParams[c.params[0]];
+    SCOPED_TRACE(head.name);
+    EXPECT_STREQ(head.choices[0], c.first);
+    EXPECT_STREQ(head.choices[head.choiceCount - 1], c.last);
+    for (int i : c.params) {
+      EXPECT_EQ(kParams[i].choices, head.choices) << kParams[i].name;
+      EXPECT_EQ(kParams[i].choiceCount, head.choiceCount) << kParams[i].name;
+      ++covered;
+    }
+  }
+  // Every choice parameter is in one of the groups above.
+  int choices = 0;
+  for (const ParamInfo& p : kParams) choices += p.kind == ParamKind::Choice ? 1 : 0;
+  EXPECT_EQ(covered, choices);
 }

@@ -173,6 +173,23 @@ TEST_F(OneVoice, AVeryLongRunKeepsItsPlaceInThePattern) {
   EXPECT_EQ(voice.slideTarget, float(((kStepWrap + 1) % 3) + 1) * 100.0f);
 }
 
+TEST_F(OneVoice, ATieAcrossTheCounterWrapStillTies) {
+  frame->plain[pid::SequencerLength] = 2.0f;
+  frame->plain[pid::SequencerGate] = 100.0f;
+  // Step kStepWrap (pattern index 0) is tied into from the step before it.
+  setStep(0, SeqStep{true, true, 3, 0.8f});
+  setStep(1, SeqStep{true, false, 0, 0.8f});
+  voice.stepPosition = double(kStepWrap) - 0.5;
+  voice.currentStep = kStepWrap - 1;
+  const Run r = run(kStep);
+  EXPECT_TRUE(r.retriggers.empty());
+  EXPECT_TRUE(r.gateOffs.empty());
+  EXPECT_TRUE(voice.slideOn);
+  EXPECT_EQ(voice.slideTarget, 300.0f);
+  EXPECT_EQ(voice.currentStep, 0);
+  EXPECT_LT(voice.stepPosition, 1.0);
+}
+
 TEST_F(OneVoice, SwitchingOffReopensAClosedGate) {
   run(kStep - 16);  // gate closed after 3,000 frames
   ASSERT_EQ(voice.ampStage, kStageRelease);

@@ -69,6 +69,26 @@ TEST(Synth, SampleRateEndsVoicesAndArpeggiatorKeepsSound) {
   EXPECT_EQ(synth->tempo.load(), 140.0);
 }
 
+TEST(Synth, SameRateAgainKeepsTheShaperPreparedButStillSilencesVoices) {
+  auto synth = std::make_unique<Synth>();
+  synth->setSampleRate(48000.0);
+  // A marker in what only preparing the shaper writes.
+  synth->morphShaper.solvedBands = -7;
+  synth->morphShaper.toneShift = 3.0f;
+  synth->morphShaper.amount = 0.5f;
+  synth->voices[5].active = 1;
+  synth->arpRunning = 1;
+  synth->setSampleRate(48000.0);
+  EXPECT_EQ(synth->morphShaper.solvedBands, -7);
+  EXPECT_EQ(synth->morphShaper.toneShift, 99.0f);
+  EXPECT_EQ(synth->morphShaper.amount, 0.0f);
+  EXPECT_EQ(synth->voices[5].active, 0);
+  EXPECT_EQ(synth->arpRunning, 0);
+  // Another rate prepares it again.
+  synth->setSampleRate(44100.0);
+  EXPECT_GE(synth->morphShaper.solvedBands, 0);
+}
+
 TEST(Synth, ResetKeepsVoices) {
   auto synth = std::make_unique<Synth>();
   synth->voices[0].active = 1;

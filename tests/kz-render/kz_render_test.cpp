@@ -62,6 +62,24 @@ INSTANTIATE_TEST_SUITE_P(
                       SettingCase{"Filter Type=15", -1, 0}, SettingCase{"Filter Type=1.5", -1, 0},
                       SettingCase{"Voice Mode=Duo", -1, 0}, SettingCase{"=3", -1, 0}));
 
+TEST(Settings, OutOfRangeMessagesNameTheRangeInThePlainUnit) {
+    struct Case {
+        const char* text;
+        const char* range;
+    } cases[] = {
+        {"Filter Cutoff=20001", "20 to 20000 Hz"},
+        {"Osc 2 Pulse Width=99", "5 to 95 %"},
+        // Per-cent parameters take fractions: "70" is not 70 %.
+        {"Osc 1 Mix=70", "0 to 1 (a fraction: 0.5 is 50 %)"},
+        {"Osc 1 Pan=-2", "-1 to 1 (a fraction: 0.5 is 50 %)"},
+    };
+    for (const Case& c : cases) {
+        ParamSetting s;
+        const std::string error = parseSetting(c.text, s);
+        EXPECT_NE(error.find(std::string("outside its range ") + c.range), std::string::npos) << c.text << ": " << error;
+    }
+}
+
 struct NoteCase {
     const char* text;
     bool ok;
@@ -132,6 +150,8 @@ TEST(Arguments, RefusalsLeaveTheJobUnchanged) {
         {"--out", "x.wav", "--seconds", "0"},
         {"--out", "x.wav", "--seconds", "-1"},
         {"--out", "x.wav", "--seconds", "3601"},
+        // More than a WAV file's 4 GiB of samples (3600 s at 192 kHz is 5.5 GB).
+        {"--out", "x.wav", "--rate", "192000", "--seconds", "3600"},
         {"--out", "x.wav", "--block", "0"},
         {"--out", "x.wav", "--block", "65537"},
         {"--out", "x.wav", "--block", "12.5"},

@@ -37,9 +37,23 @@ int main(int argc, char** argv) {
     const std::string why = kzrender::checkWritable(job.out);
     if (!why.empty()) return fail("cannot write \"" + job.out + "\": " + why, 1);
 
+    if (!job.stateOut.empty()) {
+        const std::string whyState = kzrender::checkWritable(job.stateOut);
+        if (!whyState.empty()) return fail("cannot write \"" + job.stateOut + "\": " + whyState, 1);
+    }
+
     try {
         auto synth = std::make_unique<engine::Synth>();
+        if (!job.stateIn.empty()) {
+            std::vector<uint8_t> blob;
+            const std::string readError = kzrender::readStateFile(job.stateIn, blob);
+            if (!readError.empty()) return fail("cannot read \"" + job.stateIn + "\": " + readError, 1);
+            if (!engine::Synth::readState(*synth, blob.data(), blob.size(), nullptr, nullptr))
+                return fail("\"" + job.stateIn + "\" is not a sound state the engine accepts (refused)", 1);
+        }
         const kzrender::RenderResult result = kzrender::renderJob(*synth, job);
+        std::vector<uint8_t> state;
+        if (!job.stateOut.empty()) state = engine::Synth::writeState(*synth);
         synth.reset();
 
         const auto bytes = kzrender::encodeFloatWav(result.left, result.right, static_cast<uint32_t>(job.rate));
@@ -48,6 +62,11 @@ int main(int argc, char** argv) {
 
         std::printf("wrote %s: %zu frames at %.0f Hz, 32-bit float stereo\n", job.out.c_str(),
                     result.left.size(), job.rate);
+        if (!job.stateOut.empty()) {
+            const std::string stateError = kzrender::writeFileAtomically(job.stateOut, state);
+            if (!stateError.empty()) return fail("cannot write \"" + job.stateOut + "\": " + stateError, 1);
+            std::printf("wrote %s: %zu byte sound state\n", job.stateOut.c_str(), state.size());
+        }
         const char* names[2] = {"left ", "right"};
         const std::vector<float>* channels[2] = {&result.left, &result.right};
         for (int c = 0; c < 2; ++c) {

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -16,6 +17,8 @@ namespace {
 
 constexpr double kMaxSeconds = 3600.0;
 constexpr int kMaxBlock = 1 << 16;
+// Stereo 32-bit frames that fit a WAV file's 32-bit sizes beside its 58-byte header.
+constexpr int64_t kMaxWavFrames = (int64_t{0xFFFFFFFF} - 58) / 8;
 
 std::string trim(const std::string& s) {
     size_t a = 0, b = s.size();
@@ -57,7 +60,11 @@ bool equalsIgnoringCase(const std::string& a, const char* b) {
 
 std::string formatRange(const engine::ParamInfo& p) {
     char buf[96];
-    std::snprintf(buf, sizeof buf, "%g to %g%s%s", p.min, p.max, p.unit[0] ? " " : "", p.unit);
+    // Percent and Bipolar values are fractions that the panel shows as per cent.
+    if (p.kind == engine::ParamKind::Percent || p.kind == engine::ParamKind::Bipolar)
+        std::snprintf(buf, sizeof buf, "%g to %g (a fraction: 0.5 is 50 %%)", p.min, p.max);
+    else
+        std::snprintf(buf, sizeof buf, "%g to %g%s%s", p.min, p.max, p.unit[0] ? " " : "", p.unit);
     return buf;
 }
 
@@ -67,6 +74,7 @@ const char* usageText() {
     return "usage: kz-render --out FILE.wav [--rate HZ] [--seconds S] [--block FRAMES]\n"
            "                 [--multicore on|off] [--note KEY[@START][+LENGTH][:VELOCITY]]...\n"
            "                 [--set \"NAME=VALUE\"]... [--recording NAME]\n"
+           "                 [--state FILE] [--save-state FILE]\n"
            "\n"
            "Renders the engine offline into a 32-bit float stereo WAV file and prints the\n"
            "peak and RMS of each channel.\n"
@@ -83,7 +91,10 @@ const char* usageText() {
            "  --set \"NAME=VALUE\"  a parameter by its full name (\"Filter Cutoff=900\"): a plain\n"
            "                   value in its unit, or for a choice its text or index\n"
            "  --recording NAME the built-in morph recording of that name (\"Temple Gong\");\n"
-           "                   heard once Morph Mode is Stab or Loop\n";
+           "                   heard once Morph Mode is Stab or Loop\n"
+           "  --state FILE     load a sound state blob before the settings and notes; a blob\n"
+           "                   the engine refuses ends the program with an error\n"
+           "  --save-state FILE  write the sound's state blob (after the settings)\n";
 }
 
 std::string parseSetting(const std::string& text, ParamSetting& out) {
@@ -169,6 +180,25 @@ std::string parseNote(const std::string& text, NoteEvent& out) {
     return {};
 }
 
+std::string readStateFile(const std::string& path, std::vector<uint8_t>& out) {
+    constexpr size_t kLimit = size_t{64} << 20;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return "cannot open it";
+    out.clear();
+    uint8_t buf[65536];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
+        if (out.size() + n > kLimit) {
+            std::fclose(f);
+            return "it is larger than any sound state";
+        }
+        out.insert(out.end(), buf, buf + n);
+    }
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    return failed ? "reading it failed" : std::string();
+}
+
 std::string parseArguments(const std::vector<std::string>& args, RenderJob& job) {
     RenderJob j;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -178,7 +208,8 @@ std::string parseArguments(const std::vector<std::string>& args, RenderJob& job)
             continue;
         }
         const bool known = a == "--out" || a == "--rate" || a == "--seconds" || a == "--block" ||
-                           a == "--multicore" || a == "--note" || a == "--set" || a == "--recording";
+                           a == "--multicore" || a == "--note" || a == "--set" || a == "--recording" ||
+                           a == "--state" || a == "--save-state";
         if (!known) return "unknown argument \"" + a + "\"";
         if (i + 1 >= args.size()) return a + " needs a value";
         const std::string& v = args[++i];
@@ -208,6 +239,12 @@ std::string parseArguments(const std::vector<std::string>& args, RenderJob& job)
             if (engine::builtInRecordingRow(v.c_str()) < 0)
                 return "unknown recording \"" + v + "\" (use a built-in name, for example \"Grand Piano\")";
             j.recording = v;
+        } else if (a == "--state") {
+            if (v.empty()) return "--state needs a file name";
+            j.stateIn = v;
+        } else if (a == "--save-state") {
+            if (v.empty()) return "--save-state needs a file name";
+            j.stateOut = v;
         } else if (a == "--note") {
             NoteEvent n;
             const std::string e = parseNote(v, n);
@@ -221,6 +258,10 @@ std::string parseArguments(const std::vector<std::string>& args, RenderJob& job)
         }
     }
     if (!j.help && j.out.empty()) return "--out FILE.wav is required";
+    // A WAV file counts its bytes in 32 bits: longer renders would write a broken header.
+    if (totalFrames(j) > kMaxWavFrames)
+        return "--seconds and --rate give more samples than a WAV file can hold (at most " +
+               std::to_string(kMaxWavFrames) + " frames)";
     job = j;
     return {};
 }

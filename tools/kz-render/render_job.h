@@ -32,6 +32,8 @@ struct RenderJob {
     std::vector<NoteEvent> notes;      // empty: one note 60 from 0 until half a second before the end
     std::vector<ParamSetting> settings;
     std::string recording;  // a built-in morph recording by name; empty keeps the engine's own
+    std::string stateIn;   // a state blob loaded before the settings and the notes
+    std::string stateOut;  // where the sound's state blob is written after the render
     bool help = false;
 };
 
@@ -45,6 +47,10 @@ std::string parseSetting(const std::string& text, ParamSetting& out);
 
 // Parses one KEY[@START][+LENGTH][:VELOCITY] of --note.
 std::string parseNote(const std::string& text, NoteEvent& out);
+
+// Reads a state blob file (at most 64 MiB, far more than any blob). Empty on success, else
+// why it could not be read.
+std::string readStateFile(const std::string& path, std::vector<uint8_t>& out);
 
 // The usage text.
 const char* usageText();
