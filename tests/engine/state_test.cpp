@@ -670,6 +670,27 @@ TEST(StateBlob, MorphFallbacks) {
     }
 }
 
+TEST(StateBlob, WriterKeepsToTheToneBytesPresent) {
+    // A recording whose frame count claims more frames than its tone holds is
+    // written with the frames it has, never reading past its bytes.
+    auto s = newSynth();
+    {
+        std::lock_guard<std::mutex> g(s->morphSourceLock);
+        std::strncpy(s->morphSource.name, "Short", sizeof s->morphSource.name);
+        s->morphSource.frameCount = 3;
+        s->morphSource.tone.assign(24 + 5, 150);
+        s->morphSource.body = nullptr;
+    }
+    const std::vector<uint8_t> blob = Synth::writeState(*s);
+    ASSERT_EQ(blob.size(), stateBlobBytes(1));
+    EXPECT_EQ(state_test::u32At(blob, 2948), 1u);
+    auto t = newSynth();
+    ASSERT_TRUE(Synth::readState(*t, blob.data(), blob.size(), nullptr, nullptr));
+    std::lock_guard<std::mutex> g(t->morphSourceLock);
+    EXPECT_EQ(t->morphSource.frameCount, 1);
+    EXPECT_EQ(t->morphSource.tone, std::vector<uint8_t>(24, 150));
+}
+
 TEST(StateBlob, WriterNamesBuiltInBodies) {
     auto s = newSynth();  // carries "Grand Piano" with its built-in body
     const std::vector<uint8_t> blob = Synth::writeState(*s);
