@@ -53,6 +53,7 @@ struct OutputCheck {
     std::string first;
     int64_t frames = 0;
     float peak = 0.0f;
+    std::string state;  // the first engine state found not finite, with where and when
 
     void check(const float* l, const float* r, int n, const std::string& where)
     {
@@ -208,6 +209,51 @@ struct Player {
     }
 };
 
+// Names the first engine state that is not a finite number, "" when all are. The
+// output stage drops non-finite frames, so a latched NaN inside would show only as
+// a sound gone silent; this looks inside instead.
+inline std::string firstNonFinite(const Synth& s)
+{
+    auto bad = [](double x) { return !std::isfinite(x); };
+    for (int p = 0; p < kParamCount; ++p) {
+        if (bad(s.smoothed[p]))
+            return "smoothed[" + std::to_string(p) + "]";
+        if (bad(s.control.plain[p]))
+            return "plain[" + std::to_string(p) + "]";
+    }
+    const ControlFrame& c = s.control;
+    const float frame[] = {c.lfo1, c.lfo2, c.lfo3, c.filterLfo, c.pitchMod, c.cutoffMod, c.pulseWidthMod,
+                           c.modGainLeft, c.modGainRight, c.bendCents, c.vibratoCents, c.wheelCutoff,
+                           c.ampAttackCoeff, c.ampDecayCoeff, c.ampReleaseCoeff, c.filterAttackCoeff,
+                           c.filterDecayCoeff, c.filterReleaseCoeff};
+    for (size_t i = 0; i < sizeof frame / sizeof frame[0]; ++i)
+        if (bad(frame[i]))
+            return "control field " + std::to_string(i);
+    const float out[] = {s.toneFilter[0], s.toneFilter[1], s.toneFilter[2], s.toneFilter[3], s.toneGains[0],
+                         s.toneGains[1], s.toneGains[2], s.toneGains[3], s.monoLowsState[0], s.monoLowsState[1],
+                         s.monoLowsAmount, s.dcState[0], s.dcState[1], s.limiterEnvelope, s.volumeGain};
+    for (size_t i = 0; i < sizeof out / sizeof out[0]; ++i)
+        if (bad(out[i]))
+            return "output stage field " + std::to_string(i);
+    for (int v = 0; v < kMaxVoices; ++v) {
+        const Voice& x = s.voices[v];
+        if (!x.active)
+            continue;
+        const FilterState& f = x.filter;
+        const double fields[] = {x.ampLevel, x.filterEnvLevel, x.pitchEnvLevel, x.glideOffset, x.pitchHz,
+                                 x.filterCutoff, x.stepLevel, x.body.level, x.outputHighPass[0],
+                                 x.outputHighPass[1], x.outputHighPass[2], x.outputHighPass[3],
+                                 x.highPassState[0], x.highPassState[1], f.s1[0], f.s1[1], f.s2[0], f.s2[1],
+                                 f.s3[0], f.s3[1], f.s4[0], f.s4[1], f.aux[0], f.aux[1], f.lastInput[0],
+                                 f.lastInput[1], x.noteInfo.pitch, x.noteInfo.gainLeft, x.noteInfo.gainRight,
+                                 s.renderNoteInfo[v].pitch, s.renderNoteInfo[v].gainLeft, x.subPhase};
+        for (size_t i = 0; i < sizeof fields / sizeof fields[0]; ++i)
+            if (bad(fields[i]))
+                return "voice " + std::to_string(v) + " field " + std::to_string(i);
+    }
+    return "";
+}
+
 // Renders `frames` in pieces of `block` frames (block 0: a random mix of sizes),
 // calling `between` before every piece.
 template <class Between>
@@ -228,6 +274,11 @@ void renderFor(Synth& s, OutputCheck& check, int64_t frames, int block, Rng& siz
         between(done);
         s.render(l.data(), r.data(), n);
         check.check(l.data(), r.data(), n, where);
+        if (check.state.empty()) {
+            check.state = firstNonFinite(s);
+            if (!check.state.empty())
+                check.state = where + ": " + check.state + " after frame " + std::to_string(check.frames);
+        }
         done += n;
     }
 }

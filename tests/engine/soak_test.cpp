@@ -54,6 +54,7 @@ TEST(Soak, RandomSoundsStayFiniteAndBounded)
         const std::string where = "sound " + std::to_string(k);
         playAndEnd(*s, player, check, 24000 / kScale, 0, rng, where);
         EXPECT_TRUE(check.ok) << check.first;
+        EXPECT_EQ(check.state, "");
     }
 }
 
@@ -83,6 +84,7 @@ TEST(Soak, ReleasedVoicesEndInBoundedTime)
             renderFor(*s, check, bound, 512, rng, where, [](int64_t) {});
             EXPECT_EQ(activeVoices(*s), 0) << where;
             EXPECT_TRUE(check.ok) << check.first;
+            EXPECT_EQ(check.state, "");
         }
     }
 }
@@ -114,6 +116,7 @@ TEST(Soak, HostileAutomation)
             s->tempo.store(tempos[rng.below(int(sizeof tempos / sizeof tempos[0]))]);
         });
         EXPECT_TRUE(check.ok) << check.first;
+        EXPECT_EQ(check.state, "");
 
         // Sane values again: the engine recovers, and every note can still end.
         for (int p = 0; p < kParamCount; ++p)
@@ -123,6 +126,7 @@ TEST(Soak, HostileAutomation)
         OutputCheck after;
         playAndEnd(*s, player, after, 8000 / kScale, 0, rng, where + " after");
         EXPECT_TRUE(after.ok) << after.first;
+        EXPECT_EQ(after.state, "");
     }
 }
 
@@ -141,6 +145,7 @@ TEST(Soak, BufferSizesAndSampleRates)
         const std::string where = "buffer " + std::to_string(size);
         playAndEnd(*s, player, check, (size == 1 ? 6000 : 16000) / kScale, size, rng, where);
         EXPECT_TRUE(check.ok) << check.first;
+        EXPECT_EQ(check.state, "");
     }
     for (int r = 0; r < 7; ++r) {
         auto s = std::make_unique<Synth>();
@@ -154,6 +159,7 @@ TEST(Soak, BufferSizesAndSampleRates)
         const int64_t frames = int64_t(rates[r] * 0.25) / kScale;
         playAndEnd(*s, player, check, frames, 0, rng, where);
         EXPECT_TRUE(check.ok) << check.first;
+        EXPECT_EQ(check.state, "");
     }
 }
 
@@ -222,5 +228,29 @@ TEST(Soak, SampleRateAndResetUnderNotes)
         }
         playAndEnd(*s, player, check, 4000 / kScale, 0, rng, where);
         EXPECT_TRUE(check.ok) << check.first;
+        EXPECT_EQ(check.state, "");
+    }
+}
+
+// A note from silence takes the parameters unsmoothed: a value out of range or not
+// a number must not latch in the smoother, and the value written afterwards is heard.
+TEST(Soak, BadParameterAtANoteFromSilenceDoesNotLatch)
+{
+    const float bad[] = {kNaN, kInf, -kInf, -3.0f, 7.0f};
+    for (float x : bad) {
+        auto s = std::make_unique<Synth>();
+        s->setSampleRate(48000.0);
+        s->params[pid::FilterCutoff].store(x);
+        s->params[pid::ShapeTone].store(x);
+        s->params[pid::UnisonPhaseLock].store(x);
+        s->startVoice(0, Player::note(6000.0f, 0.3f, 0.78f));
+        EXPECT_TRUE(std::isfinite(s->smoothed[pid::FilterCutoff])) << x;
+        EXPECT_TRUE(std::isfinite(s->shapeMacros[0])) << x;
+        s->params[pid::FilterCutoff].store(0.5f);
+        s->params[pid::ShapeTone].store(0.5f);
+        std::vector<float> l(4800), r(4800);
+        s->render(l.data(), r.data(), 4800);
+        EXPECT_EQ(s->smoothed[pid::FilterCutoff], 0.5f) << x;
+        EXPECT_EQ(firstNonFinite(*s), "") << x;
     }
 }
