@@ -14,7 +14,13 @@ namespace {
 
 constexpr float kLimiterCeiling = 1.49999988f;   // the largest float below 1.5
 
-inline float loadParam(const Synth& s, int i) { return s.params[i].load(std::memory_order_relaxed); }
+// A raw normalized value limited to 0..1, a value that is not a number taken as 0, as
+// the control update takes it: the arpeggiator's clock reads these.
+inline float loadParam(const Synth& s, int i)
+{
+    const float v = s.params[i].load(std::memory_order_relaxed);
+    return v >= 0.0f ? std::min(v, 1.0f) : 0.0f;
+}
 
 bool arpeggiatorMode(const Synth& s)
 {
