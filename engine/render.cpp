@@ -328,7 +328,9 @@ void Synth::outputStage(float* left, float* right, int32_t n, float monoTarget, 
             r -= dcState[1];
 
             const float p = std::max(std::fabs(l), std::fabs(r));
-            if (!(p < 1000000.0f)) {
+            // Each channel is tested on its own: the larger of a number and a
+            // value that is not a number can be the number.
+            if (!(std::fabs(l) < 1000000.0f && std::fabs(r) < 1000000.0f)) {
                 // Not a number, infinite or a runaway: this frame is dropped and the
                 // states it passed through start again from rest, so one bad sample
                 // cannot latch the output.

@@ -3,7 +3,10 @@
 // the worker pool: the hosts call the note operations on the audio thread.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/synth.h"
@@ -70,6 +73,37 @@ TEST(RenderReview, NoteOperationsAndHandBacksRenderWithoutAllocating)
                 s->render(l.data(), r.data(), 1024);
             }
             EXPECT_EQ(test_support::allocationCount() - before, 0);
+        }
+    }
+}
+
+// A bad value in one channel alone, with the tone stage and Mono Lows off so
+// nothing mixes it into the other channel, leaves neither channel and latches
+// no state.
+TEST(RenderReview, BadSampleInOneChannelAloneNeverLeaves)
+{
+    const float bad[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                         -std::numeric_limits<float>::infinity(), 2e6f};
+    for (int channel = 0; channel < 2; ++channel) {
+        for (float b : bad) {
+            SCOPED_TRACE(::testing::Message() << "channel " << channel << " value " << b);
+            auto s = std::make_unique<Synth>();
+            std::vector<float> l(256), r(256);
+            for (int k = 0; k < 256; ++k) {
+                l[size_t(k)] = 0.5f * std::sin(0.07f * float(k));
+                r[size_t(k)] = 0.25f * std::sin(0.05f * float(k));
+            }
+            (channel == 0 ? l : r)[10] = b;
+            float pl = 0.0f, pr = 0.0f;
+            s->outputStage(l.data(), r.data(), 256, 0.0f, pl, pr);
+            for (int k = 0; k < 256; ++k) {
+                ASSERT_TRUE(std::isfinite(l[size_t(k)]) && std::isfinite(r[size_t(k)])) << "at " << k;
+                ASSERT_LT(std::fabs(l[size_t(k)]), 1.5f);
+                ASSERT_LT(std::fabs(r[size_t(k)]), 1.5f);
+            }
+            EXPECT_TRUE(std::isfinite(s->dcState[0]) && std::isfinite(s->dcState[1]));
+            EXPECT_TRUE(std::isfinite(s->limiterEnvelope));
+            EXPECT_TRUE(std::isfinite(pl) && std::isfinite(pr));
         }
     }
 }
