@@ -358,11 +358,10 @@ void Synth::outputStage(float* left, float* right, int32_t n, float monoTarget, 
         }
         if (!std::isfinite(monoLowsAmount))
             monoLowsAmount = 0.0f;
-        for (float& g : toneGains)
-            if (!std::isfinite(g))
-                g = 1.0f;
-        if (!std::isfinite(toneGains[2]))
-            toneGains[2] = 0.0f;
+        const float neutral[4] = {1.0f, 1.0f, 0.0f, 1.0f};
+        for (int q = 0; q < 4; ++q)
+            if (!std::isfinite(toneGains[q]))
+                toneGains[q] = neutral[q];
     }
 }
 

@@ -107,3 +107,22 @@ TEST(RenderReview, BadSampleInOneChannelAloneNeverLeaves)
         }
     }
 }
+
+// A tone gain that stopped being a number returns to its neutral value: low
+// and high 1, weight 0, width 1.
+TEST(RenderReview, NonFiniteToneGainsReturnToNeutral)
+{
+    for (int macro : {0, 1, 4}) {   // Tone, Weight, Width
+        SCOPED_TRACE(macro);
+        auto s = std::make_unique<Synth>();
+        s->shapeMacros[macro] = std::numeric_limits<float>::quiet_NaN();
+        s->macrosActive = 1;
+        std::vector<float> l(64, 0.1f), r(64, -0.1f);
+        float pl = 0.0f, pr = 0.0f;
+        s->outputStage(l.data(), r.data(), 64, 0.0f, pl, pr);
+        EXPECT_EQ(s->toneGains[0], 1.0f);
+        EXPECT_EQ(s->toneGains[1], 1.0f);
+        EXPECT_EQ(s->toneGains[2], 0.0f);
+        EXPECT_EQ(s->toneGains[3], 1.0f);
+    }
+}
