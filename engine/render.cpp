@@ -418,7 +418,9 @@ void Synth::renderVoicePair(int32_t first, int32_t worker)
                 r.velocity = noteInfo[k].velocity;
             }
             NoteInfo target = r;
-            if ((k == v || (voices[k].active && voices[k].holder && voices[k].order == voice.keyOrder)) &&
+            // Holder first: a slot that sounds may be rendering (and ending) on
+            // another worker, so only a holder's other fields are read.
+            if ((k == v || (voices[k].holder && voices[k].active && voices[k].order == voice.keyOrder)) &&
                 isFiniteNote(noteInfo[k])) {
                 const NoteInfo& host = noteInfo[k];
                 target.pitch = host.pitch + arpPitchOffset[k];

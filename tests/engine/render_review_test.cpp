@@ -126,3 +126,31 @@ TEST(RenderReview, NonFiniteToneGainsReturnToNeutral)
         EXPECT_EQ(s->toneGains[3], 1.0f);
     }
 }
+
+// A voice that plays the key of another slot looks at that slot only while it
+// is a holder; a slot that sounds in another worker's pair (and may end there)
+// is not read. Run under the thread sanitizer this shows any such read.
+TEST(RenderReviewStress, KeyOfASlotSoundingElsewhereIsNotRead)
+{
+    auto s = std::make_unique<Synth>();
+    s->setSampleRate(48000.0);
+    s->setMultiCore(true);
+    if (s->pool.workerCount() == 0)
+        GTEST_SKIP() << "single processor";
+    std::vector<float> l(512), r(512);
+    for (int round = 0; round < 40; ++round) {
+        for (int v = 0; v < 8; ++v)
+            s->startVoice(v, noteAt(50 + v));
+        s->render(l.data(), r.data(), 64);
+        // Slot 0 plays the key of slot 7, which sounds in the last pair and dies
+        // away in the first block of the next chunk.
+        s->voices[0].keyIndex = 7;
+        s->voices[7].release();
+        s->voices[7].ampLevel = 0.0;
+        s->render(l.data(), r.data(), 512);
+        ASSERT_TRUE(s->chunkParallel);
+        EXPECT_EQ(s->voices[7].active, 0);
+        for (int v = 0; v < 8; ++v)
+            s->killVoice(v);
+    }
+}
