@@ -135,7 +135,10 @@ void Voice::init(const NoteInfo& note, uint32_t seedValue, float startPitch, flo
 
 void Voice::lockPhases(float phaseLock)
 {
-    const float spread = 1.0f - phaseLock;
+    // A lock outside 0..1 (or not a number) from an odd host value counts as
+    // the nearest end, so the product below always fits into int32.
+    const float lock = phaseLock >= 0.0f ? std::min(phaseLock, 1.0f) : 0.0f;
+    const float spread = 1.0f - lock;
     for (OscUnison& o : osc) {
         for (int set = 0; set < 2; ++set) {
             for (int i = 0; i < kMaxUnison; ++i) {
