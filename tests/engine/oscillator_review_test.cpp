@@ -275,3 +275,10 @@ TEST(OscillatorReview, SectionFollowsTheModelBlockByBlock)
         EXPECT_NEAR(code.subPhase, model.subPhase, 1e-6) << st.name;
     }
 }
+
+TEST(OscillatorReview, LevelLimitsAreTwoToTheHalfLevelOver2046)
+{
+    const float* limit = waveLevelLimits();
+    for (int k = 0; k < kWaveLevels; ++k)
+        EXPECT_EQ(limit[k], float(std::exp2(double(k) / 2.0) / 2046.0)) << k;
+}
