@@ -91,8 +91,11 @@ void Synth::render(float* left, float* right, int32_t frames)
         renderChunk(left + position, right + position, n, frames - position);
 
         if (arpRunning) {
-            if (arpReady || arpGateEnd >= 0.0)
-                arpClock += double(n) * stepsPerFrame;
+            if (arpReady || arpGateEnd >= 0.0) {
+                if (arpClock == 0.0)
+                    arpClockCarry = 0.0;   // a fresh run owes nothing
+                addCompensated(arpClock, arpClockCarry, double(n) * stepsPerFrame);
+            }
             for (int v = 0; v < kMaxVoices; ++v) {
                 Voice& voice = voices[v];
                 if (arpKey[v] && !voice.active) {
