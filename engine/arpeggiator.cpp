@@ -74,6 +74,9 @@ bool arpModeOn(const Synth& s) {
   return rawParam(s, pid::Sequencer) > 0.5f && rawParam(s, pid::SequencerMode) > 0.5f;
 }
 
+// "Arp Hold" is a switch, on above one half; every test of it agrees.
+bool arpHoldOn(const Synth& s) { return rawParam(s, pid::ArpHold) > 0.5f; }
+
 // A count parameter 1 + span x n, rounded, clamped to 1..1 + span.
 int32_t countOf(const Synth& s, int index, int32_t span) {
   const long v = std::lround(1.0f + float(span) * clamp01(rawParam(s, index)));
@@ -141,7 +144,7 @@ double nextStepTime(const Synth& s, double swing) {
 
 void Synth::arpNoteOn(int32_t slot) {
   if (slot < 0 || slot >= kMaxVoices) return;
-  if (rawParam(*this, pid::ArpHold) > 0.5f) {
+  if (arpHoldOn(*this)) {
     bool anyDown = false;
     for (int32_t j = 0; j < kMaxVoices; ++j)
       if (arpKey[j] && arpKeyDown[j]) anyDown = true;
@@ -187,7 +190,7 @@ void Synth::clockArpeggiator() {
     return;
   }
   arpRunning = 1;
-  if (rawParam(*this, pid::ArpHold) < 0.5f) {
+  if (!arpHoldOn(*this)) {
     for (int32_t j = 0; j < kMaxVoices; ++j) {
       if (!arpKey[j] || arpKeyDown[j]) continue;
       arpKey[j] = 0;

@@ -245,7 +245,7 @@ void Synth::updateControls(int32_t frames) {
     if (!envCoeffsValid) {
         envCoeffsValid = 1;
         auto t = [&](int i) { return static_cast<double>(f.plain[i]); };
-        auto coeff = [&](double k, double ms) { return static_cast<float>(1.0 - std::exp(-k / (ms * rate))); };
+        auto coeff = [&](double k, double ms) { return static_cast<float>(-std::expm1(-k / (ms * rate))); };
         f.filterAttackCoeff = t(pid::FilterAttack) < 0.02 ? 1.0f : coeff(1600.0, t(pid::FilterAttack));
         f.filterDecayCoeff = coeff(3000.0, std::max(t(pid::FilterDecay), 0.25));
         f.filterReleaseCoeff = coeff(4000.0, std::max(t(pid::FilterRelease), 0.25));

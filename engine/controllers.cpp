@@ -375,8 +375,9 @@ const ControllerControl* findControl(const ControllerMap& m, int32_t cc) {
 int32_t applyControllerMapping(std::atomic<float>* params, int32_t cc, float value,
                                bool mappingOn) {
     ControllerState& s = controllerState();
-    // Hosts pass value / 127; anything else (out of range, NaN) is clamped
-    // so that neither the mailbox nor the parameter ever leaves 0..1.
+    // Hosts pass value / 127; a value out of range is clamped so that neither
+    // the mailbox nor the parameter ever leaves 0..1. A value that is not a
+    // number is recorded as 0 and moves no parameter.
     const float clamped = std::isnan(value) ? 0.0f : std::fmin(std::fmax(value, 0.0f), 1.0f);
     s.lastCC.exchange(cc);
     s.lastValue.exchange(static_cast<int32_t>(std::lround(clamped * 127.0f)));
@@ -394,7 +395,7 @@ int32_t applyControllerMapping(std::atomic<float>* params, int32_t cc, float val
         s.unmappedCC.exchange(cc);
         return -1;
     }
-    if (params[c->param].load() == clamped) return -1;
+    if (std::isnan(value) || params[c->param].load() == clamped) return -1;
     params[c->param].exchange(clamped);
     return c->param;
 }

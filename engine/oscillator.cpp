@@ -12,20 +12,24 @@ namespace {
 constexpr float kInv2p31 = 1.0f / 2147483648.0f;
 constexpr float kInv12 = 1.0f / 12.0f;
 
+// limit[k] = 2^(k/2) / 2046, fixed at compile time: the audio thread never waits on
+// a first-use guard. 2^(k/2) is 2^(k div 2), times sqrt(2) for odd k.
 struct LevelLimits {
     float limit[kWaveLevels];
-    LevelLimits()
+    constexpr LevelLimits() : limit{}
     {
-        for (int k = 0; k < kWaveLevels; ++k)
-            limit[k] = float(std::exp2(double(k) / 2.0) / 2046.0);
+        for (int k = 0; k < kWaveLevels; ++k) {
+            double v = double(1 << (k / 2));
+            if (k & 1)
+                v *= 1.4142135623730951;
+            limit[k] = float(v / 2046.0);
+        }
     }
 };
 
-const LevelLimits& levelLimits()
-{
-    static const LevelLimits limits;   // thread-safe one-time initialisation
-    return limits;
-}
+constexpr LevelLimits kLevelLimits{};
+
+const LevelLimits& levelLimits() { return kLevelLimits; }
 
 inline float scalarSign(float x) { return x > 0.0f ? 1.0f : (x < 0.0f ? -1.0f : 0.0f); }
 

@@ -97,8 +97,11 @@ void Synth::render(float* left, float* right, int32_t frames)
         renderChunk(left + position, right + position, n, frames - position);
 
         if (arpRunning) {
-            if (arpReady || arpGateEnd >= 0.0)
-                arpClock += double(n) * stepsPerFrame;
+            if (arpReady || arpGateEnd >= 0.0) {
+                if (arpClock == 0.0)
+                    arpClockCarry = 0.0;   // a fresh run owes nothing
+                addCompensated(arpClock, arpClockCarry, double(n) * stepsPerFrame);
+            }
             for (int v = 0; v < kMaxVoices; ++v) {
                 Voice& voice = voices[v];
                 if (arpKey[v] && !voice.active) {
@@ -331,7 +334,9 @@ void Synth::outputStage(float* left, float* right, int32_t n, float monoTarget, 
             r -= dcState[1];
 
             const float p = std::max(std::fabs(l), std::fabs(r));
-            if (!(p < 1000000.0f)) {
+            // Each channel is tested on its own: the larger of a number and a
+            // value that is not a number can be the number.
+            if (!(std::fabs(l) < 1000000.0f && std::fabs(r) < 1000000.0f)) {
                 // Not a number, infinite or a runaway: this frame is dropped and the
                 // states it passed through start again from rest, so one bad sample
                 // cannot latch the output.
@@ -359,11 +364,10 @@ void Synth::outputStage(float* left, float* right, int32_t n, float monoTarget, 
         }
         if (!std::isfinite(monoLowsAmount))
             monoLowsAmount = 0.0f;
-        for (float& g : toneGains)
-            if (!std::isfinite(g))
-                g = 1.0f;
-        if (!std::isfinite(toneGains[2]))
-            toneGains[2] = 0.0f;
+        const float neutral[4] = {1.0f, 1.0f, 0.0f, 1.0f};
+        for (int q = 0; q < 4; ++q)
+            if (!std::isfinite(toneGains[q]))
+                toneGains[q] = neutral[q];
     }
 }
 
@@ -420,7 +424,9 @@ void Synth::renderVoicePair(int32_t first, int32_t worker)
                 r.velocity = noteInfo[k].velocity;
             }
             NoteInfo target = r;
-            if ((k == v || (voices[k].active && voices[k].holder && voices[k].order == voice.keyOrder)) &&
+            // Holder first: a slot that sounds may be rendering (and ending) on
+            // another worker, so only a holder's other fields are read.
+            if ((k == v || (voices[k].holder && voices[k].active && voices[k].order == voice.keyOrder)) &&
                 isFiniteNote(noteInfo[k])) {
                 const NoteInfo& host = noteInfo[k];
                 target.pitch = host.pitch + arpPitchOffset[k];

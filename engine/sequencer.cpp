@@ -304,7 +304,10 @@ void Voice::stepSequencer(int32_t frames, const ControlFrame& f, const Sequencer
   }
   // A tempo that is not a positive finite number holds the pattern where it is.
   const double advance = double(frames) * f.tempo / 60.0 * perBeat / f.sampleRate;
-  if (advance > 0.0 && advance < 1e6) stepPosition += advance;
+  if (advance > 0.0 && advance < 1e6) {
+    if (stepPosition == 0.0) stepCarry = 0.0;  // a fresh start owes nothing
+    addCompensated(stepPosition, stepCarry, advance);
+  }
 }
 
 }  // namespace engine

@@ -66,6 +66,16 @@ constexpr double kStepTolerance = 0.000000001;
 // so the step in the pattern and the swing of every step stay as they were.
 constexpr int32_t kStepWrap = 1441440 * 1000;
 
+// Adds an increment to a running position as a compensated sum: carry keeps what rounding
+// dropped, so a position built from millions of block increments stays on the exact step
+// boundaries instead of drifting a block late.
+inline void addCompensated(double& sum, double& carry, double increment) {
+  const double y = increment - carry;
+  const double t = sum + y;
+  carry = (t - sum) - y;
+  sum = t;
+}
+
 // Where a position (in steps since the start) lies in the swung pattern: step n, the time f
 // since that step began and the step's swing share s (+swing for even steps, which last
 // 1 + swing, -swing for odd steps, which last 1 - swing).

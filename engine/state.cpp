@@ -63,11 +63,6 @@ bool readBytes(ByteReader& r, void* out, size_t n) {
     return true;
 }
 
-// Every block after a damaged one counts as missing: reading on from a
-// position inside another block would turn its bytes into a wave, an order
-// or a body that the blob never held.
-void endBlob(ByteReader& r) { r.pos = r.size; }
-
 // ---- writing helpers --------------------------------------------------------
 
 struct Writer {
@@ -142,14 +137,12 @@ struct StagedState {
 };
 
 // Drawn wave block: u32 on, 512 x i16. A block cut short switches the wave
-// off and ends the blob.
+// off and consumes nothing, so the blocks after it are read from there.
 void parseWave(ByteReader& r, StagedWave& wave) {
     wave.on = false;
     uint32_t on = 0;
-    if (!readU32(r, on) || r.remaining() < 2u * kStateWaveSamples) {
-        endBlob(r);
-        return;
-    }
+    if (r.remaining() < static_cast<size_t>(kStateWaveBytes)) return;
+    readU32(r, on);
     const uint8_t* p = r.data + r.pos;
     for (int i = 0; i < kStateWaveSamples; ++i) {
         const int16_t s = static_cast<int16_t>(static_cast<uint16_t>(p[2 * i]) |
@@ -207,15 +200,14 @@ bool parseState(const uint8_t* data, size_t size, StagedState& st) {
     for (int32_t i = 0; i < count; ++i) {
         float v = 0.0f;
         readF32(r, v);
-        if (i >= kParamCount) continue;  // values of later versions are skipped
+        if (i < kParamCount) st.params[i] = v;  // values of later versions are skipped
+    }
+    for (int32_t i = 0; i < kParamCount; ++i) {
+        // A value the blob does not hold starts from the default and goes
+        // through the same conversion as a stored one.
+        const float v = i < count ? st.params[i] : defaultNormalized(i);
         st.params[i] = std::isfinite(v) ? clamp01(convertLegacyValue(count, i, v))
                                         : defaultNormalized(i);
-    }
-    for (int32_t i = count; i < kParamCount; ++i) {
-        // Missing values are this version's defaults; only the parameters that
-        // older versions did not have at all take their legacy meaning.
-        const float d = defaultNormalized(i);
-        st.params[i] = i == pid::ModWheelTarget ? clamp01(convertLegacyValue(count, i, d)) : d;
     }
     const bool old = count < kStateFirstMorphBodyCount;
     if (old) {
@@ -233,9 +225,9 @@ bool parseState(const uint8_t* data, size_t size, StagedState& st) {
         st.steps[st.stepCount] = stepWordAsStored(st.steps[st.stepCount]);
         ++st.stepCount;
     }
-    if (st.stepCount < kStateStepCount) endBlob(r);
 
-    // Recording block: name, frames (at most 1,200), band bytes.
+    // Recording block: name, frames (at most 1,200), band bytes. A failure
+    // leaves the block invalid and the read position where it happened.
     MorphSource& rec = st.recording;
     bool recordingValid = false;
     uint32_t frames = 0;
@@ -247,8 +239,6 @@ bool parseState(const uint8_t* data, size_t size, StagedState& st) {
         rec.tone.assign(r.data + r.pos, r.data + r.pos + kStateBandsPerFrame * frames);
         r.pos += static_cast<size_t>(kStateBandsPerFrame) * frames;
         recordingValid = true;
-    } else {
-        endBlob(r);
     }
 
     // Effect order: six bytes before the EQ existed.
@@ -258,7 +248,6 @@ bool parseState(const uint8_t* data, size_t size, StagedState& st) {
         st.order = normalizeEffectOrder(stored, orderBytes);
     } else {
         st.order = {0, 1, 2, 3, 4, 6, 5};
-        endBlob(r);
     }
 
     parseWave(r, st.waves[2]);

@@ -174,6 +174,7 @@ struct alignas(128) Synth {
   uint8_t arpRunning = 0;
   uint8_t arpReady = 0;
   double arpClock = 0.0;
+  double arpClockCarry = 0.0;  // rounding the clock's running sum still owes it
   double arpGateEnd = -1.0;
   int32_t arpStepCount = -1;
   int32_t arpChordOctave = 0;

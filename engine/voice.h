@@ -97,6 +97,7 @@ struct Voice {
 
     // ---- step sequencer ----------------------------------------------------------------
     double stepPosition = 0.0;        // position in steps since the sequence started
+    double stepCarry = 0.0;           // rounding the position's running sum still owes it
     int32_t currentStep = -1;         // step playing, -1 before the first
     uint8_t keyWalking = 0;           // the sequencer walks over the held keys
     uint32_t keyWalkOrder = 0;

@@ -298,7 +298,7 @@ void Synth::releaseVoice(int32_t i)
     Voice& v = voices[i];
     if (arpKey[i]) {
         arpKeyDown[i] = 0;
-        if (loadParam(*this, pid::ArpHold) < 0.5f) {
+        if (!(loadParam(*this, pid::ArpHold) > 0.5f)) {   // Arp Hold off: the key leaves
             arpKey[i] = 0;
             if (v.active && v.holder)
                 v.active = 0;

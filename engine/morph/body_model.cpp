@@ -51,8 +51,8 @@ void buildMuLawTable(float* table) noexcept {
 // guard, so the body player may call this on the audio thread and the worker
 // threads (no thread-local state, no lock, no allocation, nothing thrown).
 const float* muLawTable() noexcept {
-    static const MuLawTable table;
-    return table.values;
+    static const MuLawTable kMuLaw;
+    return kMuLaw.values;
 }
 
 uint8_t muLawEncode(float x) { return packing::muLawByte(x); }

@@ -40,13 +40,13 @@ struct BodyCache {
 
 // Never destroyed: the exit handler drops the models, the mutex stays usable
 // for any late caller.
-BodyCache& cache() {
+BodyCache& builtInBodyCache() {
     static BodyCache* c = new BodyCache;
     return *c;
 }
 
 void releaseCache() {
-    BodyCache& c = cache();
+    BodyCache& c = builtInBodyCache();
     std::lock_guard<std::mutex> guard(c.mutex);
     for (auto& m : c.models) m.reset();
 }
@@ -144,7 +144,7 @@ MorphSource builtInRecording(int row) {
 
 BodyModelPtr builtInBodyModel(int row) {
     std::call_once(gExitOnce, [] { std::atexit(releaseCache); });
-    BodyCache& c = cache();
+    BodyCache& c = builtInBodyCache();
     std::lock_guard<std::mutex> guard(c.mutex);
     if (row < 0 || row >= kBuiltInRecordingCount) return {};
     if (!c.models[row]) c.models[row] = buildBuiltInBody(row);
@@ -153,7 +153,7 @@ BodyModelPtr builtInBodyModel(int row) {
 
 int builtInBodyIndex(const BodyModel* model) {
     if (!model) return -1;
-    BodyCache& c = cache();
+    BodyCache& c = builtInBodyCache();
     std::lock_guard<std::mutex> guard(c.mutex);
     for (int i = 0; i < kBuiltInRecordingCount; ++i)
         if (c.models[i].get() == model) return i;
@@ -161,7 +161,7 @@ int builtInBodyIndex(const BodyModel* model) {
 }
 
 int builtInBodiesBuilt() {
-    BodyCache& c = cache();
+    BodyCache& c = builtInBodyCache();
     std::lock_guard<std::mutex> guard(c.mutex);
     int n = 0;
     for (auto& m : c.models) n += m ? 1 : 0;

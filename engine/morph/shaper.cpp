@@ -32,7 +32,10 @@ inline float centreFor(int band, double fs, double shiftSemitones) {
 }
 
 // Gauss-Jordan with partial pivoting on an n x n matrix; false when a pivot
-// vanishes or the result is not finite.
+// vanishes or the result is not finite or so large that the matrix is close
+// to singular (well apart, the centres give entries below 1.4; two centres
+// pressed together under the cap give hundreds and more, whose gains would
+// only pile up at their clamps).
 bool invert(int n, double (*m)[2 * kMorphBands]) {
     for (int c = 0; c < n; ++c)
         for (int j = 0; j < n; ++j) m[c][n + j] = c == j ? 1.0 : 0.0;
@@ -54,7 +57,7 @@ bool invert(int n, double (*m)[2 * kMorphBands]) {
     }
     for (int r = 0; r < n; ++r)
         for (int j = 0; j < n; ++j)
-            if (!std::isfinite(m[r][n + j]) || std::fabs(m[r][n + j]) > 1e6) return false;
+            if (!std::isfinite(m[r][n + j]) || std::fabs(m[r][n + j]) > 16.0) return false;
     return true;
 }
 
@@ -67,12 +70,14 @@ void MorphShaper::prepare() {
         centres[b] = centreFor(b, fs, 0.0);
         t[b] = centres[b];
     }
-    // Only bands whose centre lies under the 0.44 fs cap are solved: capped
-    // centres coincide and make the interaction matrix singular. The bands
-    // above are left flat (gain 0), which at such rates only touches the top
-    // of the spectrum.
+    // The bands whose centre lies under the 0.44 fs cap are solved, and the
+    // first capped one with them: it still sits apart from the rest. Further
+    // capped centres coincide with it and make the interaction matrix
+    // singular, so those bands are left flat (gain 0), which at such rates
+    // only touches the top of the spectrum.
     int n = 0;
     while (n < kMorphBands && morphBandCentre(n) <= 0.44 * fs) ++n;
+    n = std::min(kMorphBands, n + 1);
     std::memset(inverse, 0, sizeof inverse);
     double m[kMorphBands][2 * kMorphBands];
     for (; n > 0; --n) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -317,6 +318,25 @@ TEST(Arpeggiator, ArpHoldLatchesUntilANewChord) {
   EXPECT_EQ(join(t.notesStarted()), "C4 E4 G4 C4 D4 D4");
 }
 
+// Arp Hold is a switch: on above one half. At exactly one half it is off for every test, so
+// released keys leave and a new key does not join a set that stayed latched.
+TEST(Arpeggiator, ArpHoldAtOneHalfIsOffThroughout) {
+  VoiceTrace t;
+  arpPatch(t);
+  t.setNormalized("Arp Hold", 0.5f);
+  t.noteOn(0, C4);
+  t.noteOn(1, E4);
+  t.render(kStep / 2, 64);
+  t.noteOff(0);
+  t.noteOff(1);
+  t.render(2 * kStep, 64);
+  EXPECT_EQ(t.synth->arpKey[0], 0);
+  EXPECT_EQ(t.synth->arpKey[1], 0);
+  t.noteOn(2, D4);
+  t.render(3 * kStep, 64);
+  EXPECT_EQ(join(t.notesStarted()), "C4 D4 D4 D4");
+}
+
 struct SwitchCase {
   const char* name;
   int voiceMode;
@@ -488,6 +508,53 @@ TEST_P(ArpTiming, EventsLandOnTheirFrameForEveryBufferSize) {
 
 INSTANTIATE_TEST_SUITE_P(Table, ArpTiming, testing::ValuesIn(kTimings),
                          [](const testing::TestParamInfo<TimingCase>& info) { return info.param.name; });
+
+// Far into a run the clock, summed chunk by chunk, still starts every step on its frame, and
+// every host buffer size renders the same as one frame per call.
+TEST(ArpTiming, StepsStayOnTheirFrameFarIntoARun) {
+  constexpr int64_t kFast = 750;  // 1/32 at 480 BPM and 48 kHz
+  constexpr int kSteps = 30;
+  for (int64_t first : {int64_t(100000), int64_t(1000000)}) {
+    auto play = [&](int buffer) {
+      auto t = std::make_unique<VoiceTrace>(48000.0, 2);
+      arpPatch(*t);
+      t->synth->tempo.store(480.0);
+      t->set("Sequencer Rate", 5);
+      t->noteOn(0, C4);
+      t->render(kFast / 2, kFast / 2);
+      // Half-way through step `first` - 1: the clock and the gate end moved on together.
+      Synth& s = *t->synth;
+      s.arpStepCount = int32_t(first) - 1;
+      s.arpClock += double(first - 1);
+      s.arpGateEnd += double(first - 1);
+      t->render(kSteps * kFast, buffer);
+      return t;
+    };
+    const auto ref = play(1);
+    for (const kztest::CallTrace& c : ref->calls()) {
+      if (c.endFrame <= kFast / 2) continue;
+      // Steps `first` + j start at frame kFast / 2 + kFast / 2 + j x kFast.
+      const int64_t since = c.endFrame - 1 - kFast;
+      const int32_t expected = int32_t(first) - 1 + (since < 0 ? 0 : int32_t(since / kFast) + 1);
+      ASSERT_EQ(c.arpStepCount, expected) << "first " << first << " frame " << c.endFrame;
+    }
+    for (int buffer : {37, 64, 512}) {
+      const auto t = play(buffer);
+      for (const kztest::CallTrace& call : t->calls()) {
+        const kztest::CallTrace* r = ref->at(call.endFrame);
+        ASSERT_NE(r, nullptr);
+        ASSERT_EQ(call.arpStepCount, r->arpStepCount) << "buffer " << buffer << " frame " << call.endFrame;
+        ASSERT_EQ(call.slots[0].gateOpen(), r->slots[0].gateOpen()) << "buffer " << buffer << " frame " << call.endFrame;
+        const kztest::SlotTrace& a = call.slots[0];
+        const kztest::SlotTrace& b = r->slots[0];
+        // As above: the envelope is compared while the note is well above silence.
+        if (a.sounding() && b.sounding() && a.ampLevel > 0.001 && b.ampLevel > 0.001) {
+          ASSERT_NEAR(a.ampLevel, b.ampLevel, 1e-9) << "buffer " << buffer << " frame " << call.endFrame;
+        }
+      }
+    }
+  }
+}
 
 TEST(ArpTiming, FirstStepAtFrameZeroThenEvery6000Frames) {
   VoiceTrace t(48000.0, 2);

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cctype>
+#include <cmath>
 #include <chrono>
 #include <future>
 #include <ostream>
@@ -385,6 +386,16 @@ TEST_F(ControllerTest, OutOfRangeValuesAreClamped) {
     EXPECT_EQ(params[65].load(), 0.0f);
     EXPECT_EQ(applyControllerMapping(params, 7, -0.5f, true), -1);  // still 0: no change
     EXPECT_EQ(controllerState().lastValue.load(), 0);
+}
+
+TEST_F(ControllerTest, ValueThatIsNotANumberMovesNothing) {
+    selectControllerProfile(kControllerStandard);
+    params[65].store(0.7f);
+    EXPECT_EQ(applyControllerMapping(params, 7, NAN, true), -1);
+    EXPECT_EQ(params[65].load(), 0.7f);
+    EXPECT_EQ(controllerState().lastCC.load(), 7);
+    EXPECT_EQ(controllerState().lastValue.load(), 0);
+    EXPECT_EQ(controllerState().eventCount.load(), 1);
 }
 
 TEST_F(ControllerTest, MappingNeitherAllocatesNorLocks) {

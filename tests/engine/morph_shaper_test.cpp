@@ -212,7 +212,7 @@ TEST_F(ShaperTest, FiniteAtEveryAcceptedRate) {
     const struct {
         float rate;
         int solved;
-    } cases[] = {{8000.0f, 18}, {16000.0f, 21}, {22050.0f, 23}, {44100.0f, 24}, {48000.0f, 24}, {96000.0f, 24}};
+    } cases[] = {{8000.0f, 19}, {16000.0f, 22}, {22050.0f, 24}, {44100.0f, 24}, {48000.0f, 24}, {96000.0f, 24}};
     MorphSlot piano;
     fillMorphSlot(piano, builtInRecording(15));
     for (const auto& c : cases) {

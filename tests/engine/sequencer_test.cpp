@@ -190,6 +190,24 @@ TEST_F(OneVoice, ATieAcrossTheCounterWrapStillTies) {
   EXPECT_LT(voice.stepPosition, 1.0);
 }
 
+// The position is summed block by block; over a long run, and far into one, every step still
+// starts on the block at its frame.
+TEST_F(OneVoice, StepsStayOnTheirBlockThroughALongRun) {
+  struct Case {
+    int64_t firstStep;
+    int steps;
+  };
+  for (const Case c : {Case{0, 1000}, Case{1000000, 200}}) {
+    SetUp();
+    voice.stepPosition = double(c.firstStep);
+    voice.currentStep = int32_t(c.firstStep) - 1;
+    const Run r = run(int64_t(c.steps) * kStep);
+    ASSERT_EQ(r.retriggers.size(), size_t(c.steps)) << c.firstStep;
+    for (size_t k = 0; k < r.retriggers.size(); ++k)
+      ASSERT_EQ(r.retriggers[k], int64_t(k) * kStep) << "step " << c.firstStep + int64_t(k);
+  }
+}
+
 TEST_F(OneVoice, SwitchingOffReopensAClosedGate) {
   run(kStep - 16);  // gate closed after 3,000 frames
   ASSERT_EQ(voice.ampStage, kStageRelease);

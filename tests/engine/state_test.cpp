@@ -340,14 +340,22 @@ TEST(StateBlob, EndingAfterTheValuesKeepsStepsAndRecording) {
 
 TEST(StateBlob, EveryPrefixLoadsOrRefusesCleanly) {
     // Waves off and a recording named like a built-in one keep each read cheap:
-    // the fitted body is then the cached built-in one.
+    // the fitted body is then the cached built-in one. A block cut short is
+    // skipped without consuming anything, so the blocks after it read the
+    // bytes that follow: the waves hold silence and the tone bytes are large,
+    // so that those bytes read as zero step notes, an empty recording and no
+    // effect id.
     auto ref = newSynth();
     buildGoldenSound(*ref);
-    for (auto& w : ref->drawnWaves) w.on.store(0);
+    const float silence[512] = {};
+    for (auto& w : ref->drawnWaves) {
+        w.set(silence);
+        w.on.store(0);
+    }
     MorphSource src = builtInRecording(3);
     src.body = makeCustomBody(3);
     src.frameCount = 2;
-    src.tone.resize(48);
+    src.tone.assign(48, 200);
     ref->setMorphSource(src);
     const std::vector<uint8_t> full = Synth::writeState(*ref);
     const size_t f = 48;
@@ -369,14 +377,21 @@ TEST(StateBlob, EveryPrefixLoadsOrRefusesCleanly) {
         const bool ok = Synth::readState(*s, full.data(), len, nullptr, nullptr);
         ASSERT_EQ(ok, len >= 788) << len;
         if (!ok) continue;
-        const int wholeSteps = len <= stepsAt ? 0 : static_cast<int>(std::min<size_t>(16, (len - stepsAt) / 4));
-        for (int i = 0; i < kSteps; ++i)
-            ASSERT_EQ(s->steps[i].load(), i < wholeSteps ? ref->steps[i].load() : kDefaultStepWord)
-                << len;
+        // Steps start after the wave blocks that were whole; when one was cut
+        // short they are read from its silent bytes (note 0, clamped to 40).
+        const bool wavesWhole = len >= stepsAt;
+        const size_t stepsFrom = wavesWhole ? stepsAt : (len >= 1816 ? 1816 : 788);
+        const int wholeSteps = static_cast<int>(std::min<size_t>(16, (len - stepsFrom) / 4));
+        for (int i = 0; i < kSteps; ++i) {
+            const uint32_t want = i >= wholeSteps ? kDefaultStepWord
+                                  : wavesWhole    ? ref->steps[i].load()
+                                                  : 40u << 8;
+            ASSERT_EQ(s->steps[i].load(), want) << len;
+        }
         ASSERT_EQ(s->fx.order.load(), len >= orderAt + 7 ? 0x00123456u : 0x05643210u) << len;
         (void)waveCAt;
         std::lock_guard<std::mutex> g(s->morphSourceLock);
-        const bool recording = len >= recAt + 44 + f;
+        const bool recording = wavesWhole && len >= recAt + 44 + f;
         ASSERT_EQ(s->morphSource.frameCount, recording ? 2 : original.frameCount) << len;
         if (!recording) continue;
         replaced = true;
@@ -499,15 +514,16 @@ TEST(StateBlob, BlobWith150Values) {
     EXPECT_EQ(s->fx.order.load(), 0x05601234u);
 }
 
-TEST(StateBlob, ShortCountsUseCurrentDefaults) {
-    // A blob with very few values: the missing ones are this version's
-    // defaults, not reinterpreted as an older version's values.
+TEST(StateBlob, MissingValuesGoThroughTheConversionToo) {
+    // A blob with very few values: each missing one starts from the default
+    // and is converted as the blob's count asks, like a stored value.
     const std::vector<uint8_t> blob = legacyBlob(10, {}, {0, 1, 2, 3, 4, 5});
     auto s = newSynth();
     ASSERT_TRUE(Synth::readState(*s, blob.data(), blob.size(), nullptr, nullptr));
-    EXPECT_EQ(s->params[pid::AmpAttack].load(), defaultNormalized(pid::AmpAttack));
-    EXPECT_EQ(s->params[pid::FilterType].load(), defaultNormalized(pid::FilterType));
-    EXPECT_EQ(s->params[pid::CompLowCrossover].load(), defaultNormalized(pid::CompLowCrossover));
+    for (int i : {pid::AmpAttack, pid::FilterRelease, pid::DelayTime, pid::CompLowCrossover,
+                  pid::FilterCutoff})
+        EXPECT_EQ(s->params[i].load(), convertLegacyCurve(i, defaultNormalized(i))) << i;
+    EXPECT_NE(s->params[pid::AmpAttack].load(), defaultNormalized(pid::AmpAttack));
     EXPECT_EQ(s->params[pid::ModWheelTarget].load(), 1.0f);
     EXPECT_EQ(s->params[5].load(), 0.25f);
 }
@@ -618,18 +634,26 @@ TEST(StateBlob, MorphFallbacks) {
             state_test::expectSameBody(*rec.body, *bodyForRecording(rec));
         }
     }
-    {  // 1201 frames: the current recording stays and no body kind is read.
+    {  // 1201 frames: the current recording stays and no body kind is read;
+       // reading goes on right after the frame count.
         std::vector<uint8_t> b = good;
         state_test::putU32(b, 2948, 1201);
         b.resize(2952 + 1201 * 24 + 7 + 1028 + 4, 100);
+        const uint8_t order[7] = {2, 1, 0, 6, 5, 4, 3};
+        std::memcpy(b.data() + 2952, order, 7);
+        state_test::putU32(b, 2959, 1);  // wave C on, its samples the bytes after
         auto s = newSynth();
         const MorphSource before = recordingOf(*s);
         ASSERT_TRUE(Synth::readState(*s, b.data(), b.size(), nullptr, nullptr));
         const MorphSource after = recordingOf(*s);
         EXPECT_STREQ(after.name, before.name);
         EXPECT_EQ(after.body, before.body);
-        EXPECT_EQ(s->fx.order.load(), 0x05643210u);
-        EXPECT_EQ(s->drawnWaves[2].on.load(), 0);
+        EXPECT_EQ(s->fx.order.load(), 0x3456012u);
+        EXPECT_EQ(s->drawnWaves[2].on.load(), 1);
+        float samples[512];
+        s->drawnWaves[2].copySamples(samples);
+        const int16_t first = static_cast<int16_t>(b[2963] | b[2964] << 8);
+        EXPECT_EQ(samples[0], static_cast<float>(first) / 32767.0f);
     }
     {  // Zero frames: the current recording stays.
         std::vector<uint8_t> b(good.begin(), good.begin() + 2948);
@@ -644,6 +668,27 @@ TEST(StateBlob, MorphFallbacks) {
         EXPECT_EQ(s->fx.order.load(), 0x00123456u);
         EXPECT_EQ(s->drawnWaves[2].on.load(), 1);
     }
+}
+
+TEST(StateBlob, WriterKeepsToTheToneBytesPresent) {
+    // A recording whose frame count claims more frames than its tone holds is
+    // written with the frames it has, never reading past its bytes.
+    auto s = newSynth();
+    {
+        std::lock_guard<std::mutex> g(s->morphSourceLock);
+        std::strncpy(s->morphSource.name, "Short", sizeof s->morphSource.name);
+        s->morphSource.frameCount = 3;
+        s->morphSource.tone.assign(24 + 5, 150);
+        s->morphSource.body = nullptr;
+    }
+    const std::vector<uint8_t> blob = Synth::writeState(*s);
+    ASSERT_EQ(blob.size(), stateBlobBytes(1));
+    EXPECT_EQ(state_test::u32At(blob, 2948), 1u);
+    auto t = newSynth();
+    ASSERT_TRUE(Synth::readState(*t, blob.data(), blob.size(), nullptr, nullptr));
+    std::lock_guard<std::mutex> g(t->morphSourceLock);
+    EXPECT_EQ(t->morphSource.frameCount, 1);
+    EXPECT_EQ(t->morphSource.tone, std::vector<uint8_t>(24, 150));
 }
 
 TEST(StateBlob, WriterNamesBuiltInBodies) {
