@@ -207,8 +207,9 @@ TEST(Soak, MulticoreMatchesSerial)
                 out[mc][0].insert(out[mc][0].end(), l.begin(), l.end());
                 out[mc][1].insert(out[mc][1].end(), r.begin(), r.end());
             }
-            if (mc == 1 && !s->pool.threads.empty())
+            if (mc == 1 && !s->pool.threads.empty()) {
                 EXPECT_TRUE(parallel) << "script " << k << " never rendered on the workers";
+            }
             s->setMultiCore(false);
         }
         double worst = 0.0;
