@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "counting_allocator.h"
 #include "engine/params.h"
 #include "engine/synth.h"
 
@@ -53,6 +54,7 @@ struct OutputCheck {
     std::string first;
     int64_t frames = 0;
     float peak = 0.0f;
+    long allocations = 0;  // made inside render calls
     std::string state;  // the first engine state found not finite, with where and when
 
     void check(const float* l, const float* r, int n, const std::string& where)
@@ -272,7 +274,9 @@ void renderFor(Synth& s, OutputCheck& check, int64_t frames, int block, Rng& siz
         l.assign(size_t(n), 0.0f);
         r.assign(size_t(n), 0.0f);
         between(done);
+        const long before = test_support::allocationCount();
         s.render(l.data(), r.data(), n);
+        check.allocations += test_support::allocationCount() - before;
         check.check(l.data(), r.data(), n, where);
         if (check.state.empty()) {
             check.state = firstNonFinite(s);

@@ -55,6 +55,7 @@ TEST(Soak, RandomSoundsStayFiniteAndBounded)
         playAndEnd(*s, player, check, 24000 / kScale, 0, rng, where);
         EXPECT_TRUE(check.ok) << check.first;
         EXPECT_EQ(check.state, "");
+        EXPECT_EQ(check.allocations, 0);
     }
 }
 
@@ -85,6 +86,7 @@ TEST(Soak, ReleasedVoicesEndInBoundedTime)
             EXPECT_EQ(activeVoices(*s), 0) << where;
             EXPECT_TRUE(check.ok) << check.first;
             EXPECT_EQ(check.state, "");
+            EXPECT_EQ(check.allocations, 0);
         }
     }
 }
@@ -117,6 +119,7 @@ TEST(Soak, HostileAutomation)
         });
         EXPECT_TRUE(check.ok) << check.first;
         EXPECT_EQ(check.state, "");
+        EXPECT_EQ(check.allocations, 0);
 
         // Sane values again: the engine recovers, and every note can still end.
         for (int p = 0; p < kParamCount; ++p)
@@ -127,6 +130,17 @@ TEST(Soak, HostileAutomation)
         playAndEnd(*s, player, after, 8000 / kScale, 0, rng, where + " after");
         EXPECT_TRUE(after.ok) << after.first;
         EXPECT_EQ(after.state, "");
+        EXPECT_EQ(after.allocations, 0);
+
+        // Nothing latched in the effects either: the default sound is heard again.
+        for (int p = 0; p < kParamCount; ++p)
+            s->params[p].store(defaultNormalized(p));
+        for (int n = 0; n < 3; ++n)
+            player.on(float(6000 + 400 * n));
+        OutputCheck heard;
+        renderFor(*s, heard, 9600, 480, rng, where + " default", [](int64_t) {});
+        EXPECT_TRUE(heard.ok) << heard.first;
+        EXPECT_GT(heard.peak, 0.05f) << where << ": the default sound is lost after hostile automation";
     }
 }
 
@@ -146,6 +160,7 @@ TEST(Soak, BufferSizesAndSampleRates)
         playAndEnd(*s, player, check, (size == 1 ? 6000 : 16000) / kScale, size, rng, where);
         EXPECT_TRUE(check.ok) << check.first;
         EXPECT_EQ(check.state, "");
+        EXPECT_EQ(check.allocations, 0);
     }
     for (int r = 0; r < 7; ++r) {
         auto s = std::make_unique<Synth>();
@@ -160,6 +175,7 @@ TEST(Soak, BufferSizesAndSampleRates)
         playAndEnd(*s, player, check, frames, 0, rng, where);
         EXPECT_TRUE(check.ok) << check.first;
         EXPECT_EQ(check.state, "");
+        EXPECT_EQ(check.allocations, 0);
     }
 }
 
@@ -191,8 +207,9 @@ TEST(Soak, MulticoreMatchesSerial)
                 out[mc][0].insert(out[mc][0].end(), l.begin(), l.end());
                 out[mc][1].insert(out[mc][1].end(), r.begin(), r.end());
             }
-            if (mc == 1 && !s->pool.threads.empty())
+            if (mc == 1 && !s->pool.threads.empty()) {
                 EXPECT_TRUE(parallel) << "script " << k << " never rendered on the workers";
+            }
             s->setMultiCore(false);
         }
         double worst = 0.0;
@@ -229,6 +246,7 @@ TEST(Soak, SampleRateAndResetUnderNotes)
         playAndEnd(*s, player, check, 4000 / kScale, 0, rng, where);
         EXPECT_TRUE(check.ok) << check.first;
         EXPECT_EQ(check.state, "");
+        EXPECT_EQ(check.allocations, 0);
     }
 }
 
