@@ -14,7 +14,13 @@ namespace {
 
 constexpr float kLimiterCeiling = 1.49999988f;   // the largest float below 1.5
 
-inline float loadParam(const Synth& s, int i) { return s.params[i].load(std::memory_order_relaxed); }
+// A raw normalized value limited to 0..1, a value that is not a number taken as 0, as
+// the control update takes it: the arpeggiator's clock reads these.
+inline float loadParam(const Synth& s, int i)
+{
+    const float v = s.params[i].load(std::memory_order_relaxed);
+    return v >= 0.0f ? std::min(v, 1.0f) : 0.0f;
+}
 
 bool arpeggiatorMode(const Synth& s)
 {
@@ -328,7 +334,9 @@ void Synth::outputStage(float* left, float* right, int32_t n, float monoTarget, 
             r -= dcState[1];
 
             const float p = std::max(std::fabs(l), std::fabs(r));
-            if (!(p < 1000000.0f)) {
+            // Each channel is tested on its own: the larger of a number and a
+            // value that is not a number can be the number.
+            if (!(std::fabs(l) < 1000000.0f && std::fabs(r) < 1000000.0f)) {
                 // Not a number, infinite or a runaway: this frame is dropped and the
                 // states it passed through start again from rest, so one bad sample
                 // cannot latch the output.
@@ -356,11 +364,10 @@ void Synth::outputStage(float* left, float* right, int32_t n, float monoTarget, 
         }
         if (!std::isfinite(monoLowsAmount))
             monoLowsAmount = 0.0f;
-        for (float& g : toneGains)
-            if (!std::isfinite(g))
-                g = 1.0f;
-        if (!std::isfinite(toneGains[2]))
-            toneGains[2] = 0.0f;
+        const float neutral[4] = {1.0f, 1.0f, 0.0f, 1.0f};
+        for (int q = 0; q < 4; ++q)
+            if (!std::isfinite(toneGains[q]))
+                toneGains[q] = neutral[q];
     }
 }
 
@@ -417,7 +424,9 @@ void Synth::renderVoicePair(int32_t first, int32_t worker)
                 r.velocity = noteInfo[k].velocity;
             }
             NoteInfo target = r;
-            if ((k == v || (voices[k].active && voices[k].holder && voices[k].order == voice.keyOrder)) &&
+            // Holder first: a slot that sounds may be rendering (and ending) on
+            // another worker, so only a holder's other fields are read.
+            if ((k == v || (voices[k].holder && voices[k].active && voices[k].order == voice.keyOrder)) &&
                 isFiniteNote(noteInfo[k])) {
                 const NoteInfo& host = noteInfo[k];
                 target.pitch = host.pitch + arpPitchOffset[k];

@@ -15,7 +15,13 @@ constexpr float kInv2p31 = 1.0f / 2147483648.0f;
 
 enum VoiceMode { kPoly = 0, kMono = 1, kLegato = 2 };
 
-inline float loadParam(const Synth& s, int i) { return s.params[i].load(std::memory_order_relaxed); }
+// A raw normalized value limited to 0..1, a value that is not a number taken as 0, as
+// the control update takes it: voice starts copy these into the smoother.
+inline float loadParam(const Synth& s, int i)
+{
+    const float v = s.params[i].load(std::memory_order_relaxed);
+    return v >= 0.0f ? std::min(v, 1.0f) : 0.0f;
+}
 
 int voiceMode(const Synth& s)
 {
