@@ -442,9 +442,11 @@ void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, co
             pickStartPhases = 1;
             restart = true;
         }
-        if (pl[pid::Sequencer] > 0.5f)
-            envRestart = 1;
     }
+    // While the sequencer runs, its steps alone restart the envelopes (and strike
+    // the body): a rest on the first step starts nothing.
+    if (pl[pid::Sequencer] > 0.5f)
+        envRestart = stepRetrigger;
 
     // 4. Instant filter attack.
     if (filterEnvStage == kStageAttack && frame.filterAttackCoeff >= 1.0f) {

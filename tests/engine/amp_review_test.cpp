@@ -188,3 +188,58 @@ TEST(AmpReview, AmplifierFollowsTheModelBlockByBlock)
         ASSERT_EQ(v.filterEnvStage, m.filtStage) << blk;
     }
 }
+
+#include "engine/morph/morph.h"
+
+TEST(AmpReview, SequencedVoiceRestartsOnlyOnItsSteps)
+{
+    // With the sequencer on, the steps decide when the envelopes and the body
+    // start: a note whose first step is a rest strikes nothing until a step plays.
+    const BodyModelPtr body = builtInBodyModel(15);
+    ASSERT_TRUE(body && body->modeCount > 0);
+    struct Case {
+        bool firstStepPlays;
+        bool struck;
+    };
+    for (const Case c : {Case{false, false}, Case{true, true}}) {
+        ControlFrame f;
+        for (int i = 0; i < kParamCount; ++i)
+            f.plain[i] = normalizedToPlain(i, defaultNormalized(i));
+        f.sampleRate = 48000.0;
+        f.plain[pid::Sequencer] = 1.0f;
+        f.plain[pid::MorphMode] = 1.0f;   // Stab
+        f.plain[pid::MorphAmount] = 1.0f;
+        f.plain[pid::MorphBody] = 1.0f;
+        f.plain[pid::MorphStrike] = 1.0f;
+        f.plain[pid::UnisonPhaseLock] = 1.0f;
+        f.body = body.get();
+        f.filterAttackCoeff = f.ampAttackCoeff = 0.01f;
+        f.filterDecayCoeff = f.ampDecayCoeff = f.filterReleaseCoeff = f.ampReleaseCoeff = 0.001f;
+        UnisonLayout layouts[3];
+        for (int a = 0; a < 3; ++a) {
+            computeUnisonLayout(layouts[a], 1, 0, 0, 0.0f, 0.0f, 0.0f, a > 0);
+            f.layouts[a] = &layouts[a];
+        }
+        NoteInfo note;
+        note.gainLeft = note.gainRight = 1.0f;
+        note.velocity = 1.0f;
+        Voice v;
+        v.init(note, 9, 6000.0f, 1.0f);
+        v.stepRetrigger = c.firstStepPlays ? 1 : 0;   // what the step sequencer decided for the block
+        if (!c.firstStepPlays)
+            v.ampStage = v.filterEnvStage = kStageRelease;   // a rest: both envelopes release
+        VoiceBlock block{};
+        v.renderOscillators(block, 16, note, f);
+        for (int k = 0; k < 16; ++k)
+            block.left[k] = block.right[k] = 0.0f;   // only the strike itself can sound
+        float busL[16] = {}, busR[16] = {}, byL[16] = {}, byR[16] = {};
+        ASSERT_TRUE(v.renderAmp(block, busL, busR, byL, byR, 16, note, f));
+        float peak = 0.0f;
+        for (int k = 0; k < 16; ++k)
+            peak = std::max(peak, std::fabs(byL[k]) + std::fabs(byR[k]));
+        if (c.struck)
+            EXPECT_GT(peak, 1e-4f);
+        else
+            EXPECT_EQ(peak, 0.0f);
+    }
+}
