@@ -168,9 +168,13 @@ std::vector<std::string> flStudioMidiInputs() {
 
 namespace {
 
+// The shell's path of the folder at its current location. The path counts even
+// when the folder does not exist yet (the shell then reports an error but still
+// names it): callers create the folders they need below it. A failure leaves
+// the zeroed buffer empty.
 std::string shellFolder(int csidl) {
     wchar_t buf[MAX_PATH + 1] = {};
-    if (SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, buf) != S_OK) return std::string();
+    SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, buf);
     buf[MAX_PATH] = 0;
     return winWideToUtf8(buf);
 }

@@ -181,6 +181,18 @@ std::wstring readShellFolder(const wchar_t* name, DWORD* type) {
     return buf;
 }
 
+// Puts back a value read by readShellFolder, or removes it when there was none.
+void restoreShellFolder(const wchar_t* name, DWORD type, const std::wstring& value) {
+    if (type != REG_NONE) {
+        plant(kShellFolders, name, type, value.c_str(), static_cast<DWORD>((value.size() + 1) * 2));
+        return;
+    }
+    HKEY k = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kShellFolders, 0, KEY_SET_VALUE, &k) != ERROR_SUCCESS) return;
+    RegDeleteValueW(k, name);
+    RegCloseKey(k);
+}
+
 TEST(KnownFolders, DocumentsAndDesktopExist) {
     const std::string docs = documentsFolder();
     ASSERT_FALSE(docs.empty());
@@ -220,6 +232,30 @@ TEST(KnownFolders, NonAsciiDocumentsFolderRoundTrips) {
     EXPECT_NE(GetFileAttributesW(winUtf8ToWide(found + "\\" + fileName).c_str()), INVALID_FILE_ATTRIBUTES);
     std::error_code ec;
     std::filesystem::remove_all(pathFromUtf8(utf8Base), ec);
+}
+
+TEST(KnownFolders, FolderThatDoesNotExistYetIsStillNamed) {
+    // A Documents or Desktop folder moved to a place that does not exist yet
+    // is still where the user's files belong; it is named, not created.
+    DWORD docsType = REG_NONE, deskType = REG_NONE;
+    const std::wstring oldDocs = readShellFolder(L"Personal", &docsType);
+    const std::wstring oldDesk = readShellFolder(L"Desktop", &deskType);
+
+    const std::string utf8Docs = "C:\\users\\Zo\xc3\xab nowhere\\Documents";
+    const std::string utf8Desk = "C:\\users\\Zo\xc3\xab nowhere\\Desktop";
+    const std::wstring wdocs = winUtf8ToWide(utf8Docs);
+    const std::wstring wdesk = winUtf8ToWide(utf8Desk);
+    plant(kShellFolders, L"Personal", REG_SZ, wdocs.c_str(), static_cast<DWORD>((wdocs.size() + 1) * 2));
+    plant(kShellFolders, L"Desktop", REG_SZ, wdesk.c_str(), static_cast<DWORD>((wdesk.size() + 1) * 2));
+    const std::string docs = documentsFolder();
+    const std::string desk = desktopFolder();
+    restoreShellFolder(L"Personal", docsType, oldDocs);
+    restoreShellFolder(L"Desktop", deskType, oldDesk);
+
+    EXPECT_EQ(docs, utf8Docs);
+    EXPECT_EQ(desk, utf8Desk);
+    EXPECT_EQ(GetFileAttributesW(wdocs.c_str()), INVALID_FILE_ATTRIBUTES) << "not created";
+    EXPECT_EQ(GetFileAttributesW(wdesk.c_str()), INVALID_FILE_ATTRIBUTES) << "not created";
 }
 
 // ---- Shell -------------------------------------------------------------------
