@@ -105,9 +105,9 @@ namespace {
 // FL Studio's "Enabled" value of one device key: a short string starting
 // with '1', or otherwise a DWORD of 1.
 bool flDeviceEnabled(HKEY device) {
-    wchar_t text[16] = {};
+    wchar_t text[17] = {};
     DWORD type = 0;
-    DWORD size = sizeof text - sizeof(wchar_t);  // at most 15 characters, always terminated
+    DWORD size = 16 * sizeof(wchar_t);  // at most 15 characters and their NUL; text[16] stays 0
     if (RegQueryValueExW(device, L"Enabled", nullptr, &type, reinterpret_cast<BYTE*>(text), &size) ==
             ERROR_SUCCESS &&
         type == REG_SZ) {

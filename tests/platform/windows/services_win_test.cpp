@@ -159,10 +159,13 @@ TEST_F(FlStudioInputs, NewestVersionWithEnabledInputsWins) {
 }
 
 TEST_F(FlStudioInputs, LongEnabledStringIsNotTrusted) {
-    // More than 15 characters does not fit the value's buffer: not enabled.
+    // Up to 15 characters are read; a longer string does not fit the value's
+    // buffer: not enabled.
+    device(L"FL Studio 20", L"Fifteen", L"1,0,0,0,0,0,0,0");
     device(L"FL Studio 20", L"Long", L"1234567890123456789");
     device(L"FL Studio 20", L"Short", L"1");
-    EXPECT_EQ(flStudioMidiInputs(), (std::vector<std::string>{"Short"}));
+    device(L"FL Studio 20", L"Sixteen", L"1,0,0,0,0,0,0,00");
+    EXPECT_EQ(flStudioMidiInputs(), (std::vector<std::string>{"Fifteen", "Short"}));
 }
 
 // ---- Known folders ---------------------------------------------------------
