@@ -219,14 +219,14 @@ void writeSetting(const std::string& name, int32_t value) {
 }
 
 // Natively wchar_t holds whole code points; the system converters then behave
-// like the hand-written ones.
+// like the hand-written ones, reading up to the first NUL as the system's do.
 std::wstring winUtf8ToWide(const std::string& text) {
     std::string upToNul(text.c_str());
     return utf8ToUtf16(upToNul.c_str());
 }
 
 std::string winWideToUtf8(const std::wstring& text) {
-    return utf16ToUtf8(text);
+    return utf16ToUtf8(std::wstring(text.c_str()));
 }
 
 int32_t systemDpiPercent() {

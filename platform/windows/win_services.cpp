@@ -105,9 +105,9 @@ namespace {
 // FL Studio's "Enabled" value of one device key: a short string starting
 // with '1', or otherwise a DWORD of 1.
 bool flDeviceEnabled(HKEY device) {
-    wchar_t text[16] = {};
+    wchar_t text[17] = {};
     DWORD type = 0;
-    DWORD size = sizeof text - sizeof(wchar_t);  // at most 15 characters, always terminated
+    DWORD size = 16 * sizeof(wchar_t);  // at most 15 characters and their NUL; text[16] stays 0
     if (RegQueryValueExW(device, L"Enabled", nullptr, &type, reinterpret_cast<BYTE*>(text), &size) ==
             ERROR_SUCCESS &&
         type == REG_SZ) {
@@ -168,9 +168,13 @@ std::vector<std::string> flStudioMidiInputs() {
 
 namespace {
 
+// The shell's path of the folder at its current location. The path counts even
+// when the folder does not exist yet (the shell then reports an error but still
+// names it): callers create the folders they need below it. A failure leaves
+// the zeroed buffer empty.
 std::string shellFolder(int csidl) {
     wchar_t buf[MAX_PATH + 1] = {};
-    if (SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, buf) != S_OK) return std::string();
+    SHGetFolderPathW(nullptr, csidl, nullptr, SHGFP_TYPE_CURRENT, buf);
     buf[MAX_PATH] = 0;
     return winWideToUtf8(buf);
 }

@@ -96,6 +96,10 @@ TEST(SystemConverters, ReadUpToFirstNul) {
     t.push_back('\0');
     t += "cd";
     EXPECT_EQ(winUtf8ToWide(t), L"ab");
+    std::wstring w(L"ab");
+    w.push_back(L'\0');
+    w += L"cd";
+    EXPECT_EQ(winWideToUtf8(w), "ab");
 }
 
 TEST(SettingNames, ControllerAndMidiOff) {

@@ -159,10 +159,13 @@ TEST_F(FlStudioInputs, NewestVersionWithEnabledInputsWins) {
 }
 
 TEST_F(FlStudioInputs, LongEnabledStringIsNotTrusted) {
-    // More than 15 characters does not fit the value's buffer: not enabled.
+    // Up to 15 characters are read; a longer string does not fit the value's
+    // buffer: not enabled.
+    device(L"FL Studio 20", L"Fifteen", L"1,0,0,0,0,0,0,0");
     device(L"FL Studio 20", L"Long", L"1234567890123456789");
     device(L"FL Studio 20", L"Short", L"1");
-    EXPECT_EQ(flStudioMidiInputs(), (std::vector<std::string>{"Short"}));
+    device(L"FL Studio 20", L"Sixteen", L"1,0,0,0,0,0,0,00");
+    EXPECT_EQ(flStudioMidiInputs(), (std::vector<std::string>{"Fifteen", "Short"}));
 }
 
 // ---- Known folders ---------------------------------------------------------
@@ -179,6 +182,18 @@ std::wstring readShellFolder(const wchar_t* name, DWORD* type) {
         *type = REG_NONE;
     RegCloseKey(k);
     return buf;
+}
+
+// Puts back a value read by readShellFolder, or removes it when there was none.
+void restoreShellFolder(const wchar_t* name, DWORD type, const std::wstring& value) {
+    if (type != REG_NONE) {
+        plant(kShellFolders, name, type, value.c_str(), static_cast<DWORD>((value.size() + 1) * 2));
+        return;
+    }
+    HKEY k = nullptr;
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, kShellFolders, 0, KEY_SET_VALUE, &k) != ERROR_SUCCESS) return;
+    RegDeleteValueW(k, name);
+    RegCloseKey(k);
 }
 
 TEST(KnownFolders, DocumentsAndDesktopExist) {
@@ -220,6 +235,30 @@ TEST(KnownFolders, NonAsciiDocumentsFolderRoundTrips) {
     EXPECT_NE(GetFileAttributesW(winUtf8ToWide(found + "\\" + fileName).c_str()), INVALID_FILE_ATTRIBUTES);
     std::error_code ec;
     std::filesystem::remove_all(pathFromUtf8(utf8Base), ec);
+}
+
+TEST(KnownFolders, FolderThatDoesNotExistYetIsStillNamed) {
+    // A Documents or Desktop folder moved to a place that does not exist yet
+    // is still where the user's files belong; it is named, not created.
+    DWORD docsType = REG_NONE, deskType = REG_NONE;
+    const std::wstring oldDocs = readShellFolder(L"Personal", &docsType);
+    const std::wstring oldDesk = readShellFolder(L"Desktop", &deskType);
+
+    const std::string utf8Docs = "C:\\users\\Zo\xc3\xab nowhere\\Documents";
+    const std::string utf8Desk = "C:\\users\\Zo\xc3\xab nowhere\\Desktop";
+    const std::wstring wdocs = winUtf8ToWide(utf8Docs);
+    const std::wstring wdesk = winUtf8ToWide(utf8Desk);
+    plant(kShellFolders, L"Personal", REG_SZ, wdocs.c_str(), static_cast<DWORD>((wdocs.size() + 1) * 2));
+    plant(kShellFolders, L"Desktop", REG_SZ, wdesk.c_str(), static_cast<DWORD>((wdesk.size() + 1) * 2));
+    const std::string docs = documentsFolder();
+    const std::string desk = desktopFolder();
+    restoreShellFolder(L"Personal", docsType, oldDocs);
+    restoreShellFolder(L"Desktop", deskType, oldDesk);
+
+    EXPECT_EQ(docs, utf8Docs);
+    EXPECT_EQ(desk, utf8Desk);
+    EXPECT_EQ(GetFileAttributesW(wdocs.c_str()), INVALID_FILE_ATTRIBUTES) << "not created";
+    EXPECT_EQ(GetFileAttributesW(wdesk.c_str()), INVALID_FILE_ATTRIBUTES) << "not created";
 }
 
 // ---- Shell -------------------------------------------------------------------
