@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/oscillator.h"
 #include "engine/synth.h"
+#include "engine/unison.h"
 #include "soak_support.h"
 
 using namespace engine;
@@ -270,5 +272,25 @@ TEST(Soak, BadParameterAtANoteFromSilenceDoesNotLatch)
         s->render(l.data(), r.data(), 4800);
         EXPECT_EQ(s->smoothed[pid::FilterCutoff], 0.5f) << x;
         EXPECT_EQ(firstNonFinite(*s), "") << x;
+    }
+}
+
+// A stack handed an increment that is not a number stands still instead of
+// producing NaN samples (and no float-to-integer conversion of a NaN happens).
+TEST(Soak, OscillatorStackWithNaNIncrementStandsStill)
+{
+    const WaveKind kinds[] = {WaveKind::Saw, WaveKind::Pulse, WaveKind::Triangle};
+    for (WaveKind kind : kinds) {
+        OscUnison osc{};
+        UnisonLayout layout;
+        computeUnisonLayout(layout, 3, 1, 0, 0.5f, 0.5f, 1.0f, true);
+        float l[16] = {}, r[16] = {};
+        renderOscStack(osc, 0, layout, kind, 1.0f, 1.0f, 0.5f, kNaN, 0.3f, 0.0f, DrawnTables{}, l, r, 16);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(osc.startPhase[0][i], 0u) << int(kind) << " voice " << i;
+        for (int k = 0; k < 16; ++k) {
+            EXPECT_TRUE(std::isfinite(l[k])) << int(kind) << " frame " << k;
+            EXPECT_TRUE(std::isfinite(r[k])) << int(kind) << " frame " << k;
+        }
     }
 }
