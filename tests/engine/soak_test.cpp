@@ -294,3 +294,31 @@ TEST(Soak, OscillatorStackWithNaNIncrementStandsStill)
         }
     }
 }
+
+// The arpeggiator starts its notes with the phase lock taken as the control update
+// takes it: a value that is not a number plays as 0 (no float-to-integer conversion
+// of a NaN when the unison start phases are drawn).
+TEST(Soak, ArpeggiatorNotesWithBadPhaseLock)
+{
+    const float bad[] = {kNaN, -2.0f};
+    for (float x : bad) {
+        std::unique_ptr<Synth> s[2] = {std::make_unique<Synth>(), std::make_unique<Synth>()};
+        for (int e = 0; e < 2; ++e) {
+            s[e]->setSampleRate(48000.0);
+            s[e]->params[pid::Sequencer].store(1.0f);
+            s[e]->params[pid::SequencerMode].store(1.0f);
+            s[e]->params[pid::UnisonPhaseLock].store(e == 0 ? x : 0.0f);
+            s[e]->startVoice(0, Player::note(6000.0f, 0.3f, 0.78f));
+            s[e]->startVoice(1, Player::note(6400.0f, 0.3f, 0.78f));
+            std::vector<float> l(4096), r(4096);
+            s[e]->render(l.data(), r.data(), 4096);
+            s[e]->params[pid::Sequencer].store(0.0f);  // the arpeggiator stops and hands its keys back
+            s[e]->render(l.data(), r.data(), 256);
+        }
+        for (int v = 0; v < kMaxVoices; ++v)
+            for (int o = 0; o < 3; ++o)
+                for (int i = 0; i < 16; ++i)
+                    ASSERT_EQ(s[0]->voices[v].osc[o].startPhase[0][i], s[1]->voices[v].osc[o].startPhase[0][i])
+                        << x << " voice " << v << " oscillator " << o << " unison " << i;
+    }
+}
