@@ -355,7 +355,7 @@ void Synth::arpPlayNote(int32_t k, float cents, uint32_t word, bool tie, bool mo
   n.gainRight *= arpGain[k];
   n.velocity = std::min(1.0f, n.velocity * arpVelocity[k]);
 
-  const float phaseLock = rawParam(*this, pid::UnisonPhaseLock);
+  const float phaseLock = clamp01(rawParam(*this, pid::UnisonPhaseLock));
   Voice& v = voices[k];
   if ((!tie && !mono) || c < 0) {
     if (sounding(v)) {
@@ -429,7 +429,7 @@ void Synth::stopSequencer() {
   }
 
   const int32_t mode = voiceModeOf(*this);
-  const float phaseLock = rawParam(*this, pid::UnisonPhaseLock);
+  const float phaseLock = clamp01(rawParam(*this, pid::UnisonPhaseLock));
   for (int32_t j = 0; j < kMaxVoices; ++j) {
     arpPitchOffset[j] = 0.0f;
     arpVelocity[j] = 1.0f;

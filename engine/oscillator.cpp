@@ -242,8 +242,9 @@ void renderOscStack(OscUnison& osc, int set, const UnisonLayout& layout, WaveKin
             float m = 1.0f + det * detuneAmount;
             if (driftAmount > 0.0f)
                 m += drift[i] * driftAmount;
-            // max() first so that a NaN increment falls to 0 rather than into the phase step.
-            float f = std::min(std::max(layout.frequencyRatio[i] * increment * m, 0.0f), 0.45f);
+            // max() first, with 0 as its first argument, so that a NaN increment falls to 0
+            // rather than into the phase step.
+            float f = std::min(std::max(0.0f, layout.frequencyRatio[i] * increment * m), 0.45f);
             inc[l] = f;
             step[l] = uint32_t(int64_t(f * 4294967296.0f));
             bl[l] = 0.5f / std::max(f, 1e-9f);

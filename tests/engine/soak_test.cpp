@@ -11,7 +11,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/oscillator.h"
 #include "engine/synth.h"
+#include "engine/unison.h"
 #include "soak_support.h"
 
 using namespace engine;
@@ -270,5 +272,53 @@ TEST(Soak, BadParameterAtANoteFromSilenceDoesNotLatch)
         s->render(l.data(), r.data(), 4800);
         EXPECT_EQ(s->smoothed[pid::FilterCutoff], 0.5f) << x;
         EXPECT_EQ(firstNonFinite(*s), "") << x;
+    }
+}
+
+// A stack handed an increment that is not a number stands still instead of
+// producing NaN samples (and no float-to-integer conversion of a NaN happens).
+TEST(Soak, OscillatorStackWithNaNIncrementStandsStill)
+{
+    const WaveKind kinds[] = {WaveKind::Saw, WaveKind::Pulse, WaveKind::Triangle};
+    for (WaveKind kind : kinds) {
+        OscUnison osc{};
+        UnisonLayout layout;
+        computeUnisonLayout(layout, 3, 1, 0, 0.5f, 0.5f, 1.0f, true);
+        float l[16] = {}, r[16] = {};
+        renderOscStack(osc, 0, layout, kind, 1.0f, 1.0f, 0.5f, kNaN, 0.3f, 0.0f, DrawnTables{}, l, r, 16);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(osc.startPhase[0][i], 0u) << int(kind) << " voice " << i;
+        for (int k = 0; k < 16; ++k) {
+            EXPECT_TRUE(std::isfinite(l[k])) << int(kind) << " frame " << k;
+            EXPECT_TRUE(std::isfinite(r[k])) << int(kind) << " frame " << k;
+        }
+    }
+}
+
+// The arpeggiator starts its notes with the phase lock taken as the control update
+// takes it: a value that is not a number plays as 0 (no float-to-integer conversion
+// of a NaN when the unison start phases are drawn).
+TEST(Soak, ArpeggiatorNotesWithBadPhaseLock)
+{
+    const float bad[] = {kNaN, -2.0f};
+    for (float x : bad) {
+        std::unique_ptr<Synth> s[2] = {std::make_unique<Synth>(), std::make_unique<Synth>()};
+        for (int e = 0; e < 2; ++e) {
+            s[e]->setSampleRate(48000.0);
+            s[e]->params[pid::Sequencer].store(1.0f);
+            s[e]->params[pid::SequencerMode].store(1.0f);
+            s[e]->params[pid::UnisonPhaseLock].store(e == 0 ? x : 0.0f);
+            s[e]->startVoice(0, Player::note(6000.0f, 0.3f, 0.78f));
+            s[e]->startVoice(1, Player::note(6400.0f, 0.3f, 0.78f));
+            std::vector<float> l(4096), r(4096);
+            s[e]->render(l.data(), r.data(), 4096);
+            s[e]->params[pid::Sequencer].store(0.0f);  // the arpeggiator stops and hands its keys back
+            s[e]->render(l.data(), r.data(), 256);
+        }
+        for (int v = 0; v < kMaxVoices; ++v)
+            for (int o = 0; o < 3; ++o)
+                for (int i = 0; i < 16; ++i)
+                    ASSERT_EQ(s[0]->voices[v].osc[o].startPhase[0][i], s[1]->voices[v].osc[o].startPhase[0][i])
+                        << x << " voice " << v << " oscillator " << o << " unison " << i;
     }
 }
