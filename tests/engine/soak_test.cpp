@@ -322,3 +322,43 @@ TEST(Soak, ArpeggiatorNotesWithBadPhaseLock)
                         << x << " voice " << v << " oscillator " << o << " unison " << i;
     }
 }
+
+// A careless host: notes started on slots that still sound, releases of slots that
+// hold nothing, kills at random, multicore switched on and off between calls. No
+// note may stick once every key is up.
+TEST(Soak, CarelessHostAndMulticoreSwitching)
+{
+    for (int k = 0; k < 10 * soakRounds(); ++k) {
+        auto s = std::make_unique<Synth>();
+        s->setSampleRate(48000.0);
+        Rng rng(177u + uint32_t(k));
+        randomSound(*s, rng, k);
+        OutputCheck check;
+        const std::string where = "careless " + std::to_string(k);
+        renderFor(*s, check, 12000 / kScale, 0, rng, where, [&](int64_t) {
+            const int n = rng.below(4);
+            for (int i = 0; i < n; ++i) {
+                const int v = rng.below(kMaxVoices);
+                const float u = rng.unit();
+                if (u < 0.4f)
+                    s->startVoice(v, Player::note(float(3000 + rng.below(6000)), 0.3f, 0.7f));
+                else if (u < 0.8f)
+                    s->releaseVoice(v);
+                else
+                    s->killVoice(v);
+            }
+            if (rng.chance(0.03f))
+                s->setMultiCore(rng.chance(0.5f));
+        });
+        EXPECT_TRUE(check.ok) << check.first;
+        EXPECT_EQ(check.state, "");
+        for (int v = 0; v < kMaxVoices; ++v)
+            s->releaseVoice(v);
+        s->params[pid::ArpHold].store(0.0f);
+        s->params[pid::AmpSustain].store(0.0f);
+        s->params[pid::AmpRelease].store(0.0f);
+        renderFor(*s, check, 96000, 0, rng, where + " tail", [](int64_t) {});
+        EXPECT_EQ(activeVoices(*s), 0) << where;
+        s->setMultiCore(false);
+    }
+}
