@@ -159,7 +159,8 @@ TEST(Soak, BufferSizesAndSampleRates)
         Player player(*s, 99u);
         OutputCheck check;
         const std::string where = "buffer " + std::to_string(size);
-        playAndEnd(*s, player, check, (size == 1 ? 6000 : 16000) / kScale, size, rng, where);
+        playAndEnd(*s, player, check, (size == 1 ? 6000 : 16000) / kScale, size, rng, where,
+                   size == 1 ? 1.0 : 2.0);
         EXPECT_TRUE(check.ok) << check.first;
         EXPECT_EQ(check.state, "");
         EXPECT_EQ(check.allocations, 0);
@@ -174,7 +175,7 @@ TEST(Soak, BufferSizesAndSampleRates)
         OutputCheck check;
         const std::string where = "rate " + std::to_string(int(rates[r]));
         const int64_t frames = int64_t(rates[r] * 0.25) / kScale;
-        playAndEnd(*s, player, check, frames, 0, rng, where);
+        playAndEnd(*s, player, check, frames, 0, rng, where, rates[r] > 100000.0 ? 1.0 : 2.0);
         EXPECT_TRUE(check.ok) << check.first;
         EXPECT_EQ(check.state, "");
         EXPECT_EQ(check.allocations, 0);
