@@ -469,9 +469,14 @@ void Synth::stopSequencer() {
     }
   }
 
+  clearArpeggiatorRun();
+}
+
+void Synth::clearArpeggiatorRun() {
   arpRunning = 0;
   arpReady = 0;
   arpClock = 0.0;
+  arpClockCarry = 0.0;
   arpGateEnd = -1.0;
   arpStepCount = -1;
   arpChordOctave = 0;

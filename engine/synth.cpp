@@ -87,18 +87,7 @@ void Synth::setSampleRate(double rate) {
   for (Voice& v : voices) v.active = 0;
 
   // Stop the arpeggiator and the sequencer.
-  arpRunning = 0;
-  arpReady = 0;
-  arpClock = 0.0;
-  arpGateEnd = -1.0;
-  arpStepCount = -1;
-  arpChordOctave = 0;
-  arpRepeatCount = 0;
-  arpPosition = -1;
-  arpLastKey = -1;
-  arpLastOctave = 0;
-  arpPlayingCount = 0;
-  arpKeysHash = 0;
+  clearArpeggiatorRun();
   std::fill(std::begin(arpPlaying), std::end(arpPlaying), 0);
   std::fill(std::begin(arpKey), std::end(arpKey), uint8_t{0});
   std::fill(std::begin(arpKeyDown), std::end(arpKeyDown), uint8_t{0});

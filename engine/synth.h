@@ -91,6 +91,8 @@ struct alignas(128) Synth {
   // ---- arpeggiator and sequencer ---------------------------------------------
   void arpNoteOn(int32_t slot);
   void stopSequencer();
+  // Back to a stopped arpeggiator run: flags, clock, counters and the played list.
+  void clearArpeggiatorRun();
   void clockArpeggiator();
   void arpStep(double swing);
   void arpPlayNote(int32_t keySlot, float cents, uint32_t step, bool tie, bool mono);
