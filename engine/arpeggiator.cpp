@@ -109,14 +109,7 @@ void restartEnvelopes(Voice& v, float phaseLock) {
 // the level they have and its pitch glides on from where it is.
 void takeNoteInPlace(Voice& v, const NoteInfo& n, uint32_t order, float phaseLock) {
   const float oldPitch = v.noteInfo.pitch;
-  v.order = order;
-  v.released = 0;
-  v.keyChanged = 0;
-  v.releasePending = 0;
-  v.holder = 0;
-  v.active = 1;
-  v.keyWalking = 0;
-  v.keyWalkOrder = 0;
+  v.soundNewNote(order);
   const float gl = v.noteInfo.gainLeft, gr = v.noteInfo.gainRight;
   v.noteInfo = n;
   v.noteInfo.gainLeft = gl;
@@ -372,14 +365,7 @@ void Synth::arpPlayNote(int32_t k, float cents, uint32_t word, bool tie, bool mo
     const float ampLevel = float(from.ampLevel);
     const NoteInfo fromNote = from.noteInfo;
     if (c != k) v = from;
-    v.order = noteCounter;
-    v.released = 0;
-    v.keyChanged = 0;
-    v.releasePending = 0;
-    v.holder = 0;
-    v.active = 1;
-    v.keyWalking = 0;
-    v.keyWalkOrder = 0;
+    v.soundNewNote(noteCounter);
     v.noteInfo = n;
     v.noteInfo.gainLeft = fromNote.gainLeft;
     v.noteInfo.gainRight = fromNote.gainRight;

@@ -101,6 +101,19 @@ struct Voice {
     int32_t currentStep = -1;         // step playing, -1 before the first
     uint8_t keyWalking = 0;           // the sequencer walks over the held keys
     uint32_t keyWalkOrder = 0;
+
+    // The slot sounds a note of its own from now on: active, not released, no pending
+    // release or key change, not a holder, no key walk, with the given note order.
+    void soundNewNote(uint32_t newOrder) {
+        order = newOrder;
+        released = 0;
+        keyChanged = 0;
+        releasePending = 0;
+        holder = 0;
+        active = 1;
+        keyWalking = 0;
+        keyWalkOrder = 0;
+    }
     float stepFilterDepth = 1.0f;     // filter-envelope factor of the playing step
     uint8_t sequencerWasOn = 0;       // the sequencer ran in the previous block
     SequencerKey lastKey;             // the held key the walk played last

@@ -238,14 +238,7 @@ void Synth::startVoice(int32_t i, const NoteInfo& note)
         const float heard = from.noteInfo.pitch + from.glideOffset;
         const bool quiet = from.ampLevel < 0.001;
         v = from;
-        v.order = noteCounter;
-        v.released = 0;
-        v.keyChanged = 0;
-        v.releasePending = 0;
-        v.holder = 0;
-        v.active = 1;
-        v.keyWalking = 0;
-        v.keyWalkOrder = 0;
+        v.soundNewNote(noteCounter);
         v.noteInfo = withGains(note, from.noteInfo);
         v.glideOffset = heard - note.pitch;
         if (quiet)
@@ -397,14 +390,7 @@ void Synth::handBack(int32_t i, int32_t u, bool newOrder)
     if (newOrder)
         noteCounter += 1u;
     v = from;
-    v.order = newOrder ? noteCounter : ownOrder;
-    v.released = 0;
-    v.keyChanged = 0;
-    v.releasePending = 0;
-    v.holder = 0;
-    v.active = 1;
-    v.keyWalking = 0;
-    v.keyWalkOrder = 0;
+    v.soundNewNote(newOrder ? noteCounter : ownOrder);
     v.noteInfo = withGains(noteInfo[u], fromGains);
     v.glideOffset = heard - noteInfo[u].pitch;
     if (quiet)
