@@ -458,6 +458,19 @@ void Synth::stopSequencer() {
   clearArpeggiatorRun();
 }
 
+void Synth::reviveArpKeys() {
+  // A key whose note died away stays in the pattern as a holder.
+  for (int j = 0; j < kMaxVoices; ++j)
+    if (arpKey[j] && !voices[j].active) makeHolder(voices[j]);
+  // Only slots whose voice still sounds stay in the list of the arpeggiator's notes.
+  int kept = 0;
+  for (int k = 0; k < arpPlayingCount; ++k) {
+    const int p = arpPlaying[k];
+    if (p >= 0 && p < kMaxVoices && sounding(voices[p])) arpPlaying[kept++] = p;
+  }
+  arpPlayingCount = kept;
+}
+
 void Synth::clearArpeggiatorRun() {
   arpRunning = 0;
   arpReady = 0;

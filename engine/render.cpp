@@ -102,22 +102,7 @@ void Synth::render(float* left, float* right, int32_t frames)
                     arpClockCarry = 0.0;   // a fresh run owes nothing
                 addCompensated(arpClock, arpClockCarry, double(n) * stepsPerFrame);
             }
-            for (int v = 0; v < kMaxVoices; ++v) {
-                Voice& voice = voices[v];
-                if (arpKey[v] && !voice.active) {
-                    voice.active = 1;
-                    voice.holder = 1;
-                    voice.releasePending = 0;
-                    voice.released = 0;
-                }
-            }
-            int kept = 0;
-            for (int k = 0; k < arpPlayingCount; ++k) {
-                const int p = arpPlaying[k];
-                if (p >= 0 && p < kMaxVoices && voices[p].active && !voices[p].holder)
-                    arpPlaying[kept++] = p;
-            }
-            arpPlayingCount = kept;
+            reviveArpKeys();
         }
         position += n;
     }

@@ -93,6 +93,9 @@ struct alignas(128) Synth {
   void stopSequencer();
   // Back to a stopped arpeggiator run: flags, clock, counters and the played list.
   void clearArpeggiatorRun();
+  // Ended voices of held arpeggiator keys become holders again; the list of the
+  // arpeggiator's sounding notes keeps only slots that still sound.
+  void reviveArpKeys();
   void clockArpeggiator();
   void arpStep(double swing);
   void arpPlayNote(int32_t keySlot, float cents, uint32_t step, bool tie, bool mono);

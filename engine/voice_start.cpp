@@ -331,22 +331,7 @@ void Synth::killVoice(int32_t i)
         arpKeyDown[i] = 0;
         arpKey[i] = 0;
         voices[i].active = 0;
-        for (int j = 0; j < kMaxVoices; ++j) {
-            Voice& w = voices[j];
-            if (arpKey[j] && !w.active) {
-                w.active = 1;
-                w.releasePending = 0;
-                w.holder = 1;
-                w.released = 0;
-            }
-        }
-        int kept = 0;
-        for (int k = 0; k < arpPlayingCount; ++k) {
-            const int p = arpPlaying[k];
-            if (p >= 0 && p < kMaxVoices && sounding(voices[p]))
-                arpPlaying[kept++] = p;
-        }
-        arpPlayingCount = kept;
+        reviveArpKeys();
         return;
     }
     Voice& v = voices[i];
