@@ -101,7 +101,12 @@ struct Voice {
     int32_t currentStep = -1;         // step playing, -1 before the first
     uint8_t keyWalking = 0;           // the sequencer walks over the held keys
     uint32_t keyWalkOrder = 0;
+    float stepFilterDepth = 1.0f;     // filter-envelope factor of the playing step
+    uint8_t sequencerWasOn = 0;       // the sequencer ran in the previous block
+    SequencerKey lastKey;             // the held key the walk played last
+    int32_t walkDirection = 1;        // Up + down: 1 up, -1 down
 
+    // ---- operations ------------------------------------------------------------------
     // The slot sounds a note of its own from now on: active, not released, no pending
     // release or key change, not a holder, no key walk, with the given note order.
     void soundNewNote(uint32_t newOrder) {
@@ -114,12 +119,6 @@ struct Voice {
         keyWalking = 0;
         keyWalkOrder = 0;
     }
-    float stepFilterDepth = 1.0f;     // filter-envelope factor of the playing step
-    uint8_t sequencerWasOn = 0;       // the sequencer ran in the previous block
-    SequencerKey lastKey;             // the held key the walk played last
-    int32_t walkDirection = 1;        // Up + down: 1 up, -1 down
-
-    // ---- operations ------------------------------------------------------------------
     // Resets the voice for a new note.
     void init(const NoteInfo& note, uint32_t seedValue, float startPitch, float phaseLock);
     // Draws new unison start phases, half a cycle apart from random by `phaseLock`.
