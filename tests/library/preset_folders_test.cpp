@@ -123,17 +123,25 @@ TEST_F(PresetFolders, AFolderOf1500PresetsListsOneThousand) {
 }
 
 TEST_F(PresetFolders, ScanListsMyPresetsThenCategoriesInNameOrder) {
-    for (const char* name : {"bass", "Zebra", "Ambient", "My presets", "my presets"}) fs::create_directories(presets / name);
+    for (const char* name : {"bass", "Zebra", "Ambient", "My presets"}) fs::create_directories(presets / name);
+#ifndef _WIN32
+    // Another case of "My presets" is its own category (Windows folders ignore case).
+    fs::create_directories(presets / "my presets");
+#endif
     put(at("Ambient/Wide.korvalzyn"), {1});
     put(at("Root.korvalzyn"), {1});
     put(at("Zebra/deep/Hidden.korvalzyn"), {1});
     const auto categories = scanPresetCategories();
     std::vector<std::string> names;
     for (const auto& c : categories) names.push_back(c.name);
+#ifdef _WIN32
+    EXPECT_EQ(names, (std::vector<std::string>{"My presets", "Ambient", "bass", "Zebra"}));
+#else
     EXPECT_EQ(names, (std::vector<std::string>{"My presets", "Ambient", "bass", "my presets", "Zebra"}));
+#endif
     EXPECT_EQ(categories[0].files.size(), 1u);
     EXPECT_EQ(categories[1].files.size(), 1u);
-    EXPECT_TRUE(categories[4].files.empty());  // deeper folders are not looked at
+    EXPECT_TRUE(categories.back().files.empty());  // deeper folders are not looked at
 }
 
 TEST_F(PresetFolders, ReadsWholeFilesUpToTheCap) {

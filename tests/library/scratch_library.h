@@ -33,7 +33,9 @@ protected:
     }
 
     // UTF-8 path of a file below the presets folder.
-    std::string at(const std::string& relative) const { return pathToUtf8(presets / pathFromUtf8(relative)); }
+    std::string at(const std::string& relative) const {
+        return pathToUtf8((presets / pathFromUtf8(relative)).make_preferred());
+    }
     static void put(const std::string& path, const std::vector<uint8_t>& bytes) {
         std::filesystem::create_directories(pathFromUtf8(path).parent_path());
         ASSERT_TRUE(writeFileBytes(path, bytes));
