@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "library/preset_folders.h"
 #include "library/preset_tags.h"
 
 struct PresetListEntry {

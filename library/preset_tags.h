@@ -12,7 +12,7 @@ enum SoundKind : int32_t {
     kSoundLead = 2,
     kSoundPad = 3,
     kSoundPlucks = 4,
-    kSoundFxRisers = 5,
+    kSoundFx = 5,
 };
 constexpr int kSoundKindCount = 6;
 constexpr int kStyleCount = 16;
