@@ -46,7 +46,6 @@ void PanelImpl::runButton(int32_t id) {
         closeOverlayPage();
         break;
     default:
-        runOtherButton(id);
         break;
     }
     repaintEverything();

@@ -101,8 +101,8 @@ bool PanelImpl::onPress(float x, float y, bool shift) {
         editDragging = true;
         dragX = x;
         dragY = y;
-        strokeStart[0] = x;
-        strokeStart[1] = y;
+        strokeStart.x = x;
+        strokeStart.y = y;
         std::copy(editedWave, editedWave + 512, waveAtPress);
         editDrawnWave(x, y, shift);
         return true;

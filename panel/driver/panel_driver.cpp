@@ -249,6 +249,7 @@ void PanelDriver::wait(uint32_t ms) {
             }
         }
     }
+    if (closedPanel) check("wait");
 }
 
 void PanelDriver::paint() {

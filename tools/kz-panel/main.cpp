@@ -104,6 +104,7 @@ std::string statusLine(PanelDriver& d) {
 }
 
 struct Script {
+    explicit Script(PanelDriver& d) : driver(d) {}
     PanelDriver& driver;
     int lineNumber = 0;
     std::string line;
@@ -323,7 +324,7 @@ int main(int argc, char** argv) {
     for (std::string text; std::getline(in, text);) lines.push_back(text);
 
     PanelDriver driver(options);
-    Script script{driver};
+    Script script(driver);
     if (!driver.failure().empty()) {
         std::printf("invariant broken on opening: %s\n", driver.failure().c_str());
         return 1;
