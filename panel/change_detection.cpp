@@ -21,4 +21,3 @@ void PanelImpl::repaintEverything() {
 }
 
 uint32_t PanelImpl::headerHash() { return 0; }
-uint32_t PanelImpl::hintHash() { return 0; }

@@ -36,7 +36,6 @@ bool PanelImpl::onBrowserClick(float, float) { return false; }
 void PanelImpl::selectBrowserRow(int32_t, bool) {}
 void PanelImpl::onBrowserKey(int32_t) {}
 bool PanelImpl::stepPreset(int32_t) { return false; }
-int32_t PanelImpl::popupList(const DesignRect&, const std::vector<std::wstring>&, int32_t) { return -1; }
 void PanelImpl::selectFactoryPreset(int32_t) {}
 void PanelImpl::showQuickMenu() {}
 void PanelImpl::showPresetContextMenu(int32_t, float, float) {}

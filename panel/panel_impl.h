@@ -90,6 +90,9 @@ public:
 
     // ---- parameter editing and undo -----------------------------------------------------
     void pushUndo();
+    // Undo grouping of a one-shot edit of p: a new snapshot unless p was the
+    // last parameter edited, at most 900 ms ago.
+    void groupUndo(int32_t p);
     void editParameter(int32_t p, float v);
     void sendParamToHost(int32_t p, float v);
     void switchDelayToFree();
@@ -108,6 +111,12 @@ public:
     void showStatus(const std::wstring& text);
     std::wstring hintText();
     std::wstring keyboardStripHint(int32_t item);
+    // The hint line's text written into a fixed buffer, without allocating
+    // (change detection hashes it on every tick); returns its length in units.
+    size_t writeHintText(wchar_t* out, size_t capacity);
+    size_t writeKeyboardStripHint(int32_t item, wchar_t* out, size_t capacity);
+    // Whether a status message shows now.
+    bool statusLive() const;
 
     // ---- pointer press dispatch and hit tests ----------------------------------------------------
     bool onPress(float x, float y, bool shift);
