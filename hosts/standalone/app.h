@@ -16,6 +16,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #include <mmdeviceapi.h>
+#include <mmsystem.h>
 using AppNotificationClient = IMMNotificationClient;
 #else
 // Native builds have no endpoint notifications; the base keeps the object's shape.
@@ -198,6 +199,19 @@ double monotonicSeconds();
 // Folder that holds "Standalone.state" (UTF-8): the roaming application data's
 // "KorvalZYN" folder, created when missing. Empty when there is none.
 std::string stateFolder();
+
+#ifdef _WIN32
+// The system's MIDI input callback: short messages and the clock reach the App.
+void CALLBACK midiInputCallback(HMIDIIN input, UINT message, DWORD_PTR instance, DWORD_PTR param1,
+                                DWORD_PTR param2);
+
+// Where the audio side gets its MMDevice enumerator: the system's by default;
+// tests hand in enumerators of their own (with their own devices and clients).
+using AudioEnumeratorFactory = HRESULT (*)(IMMDeviceEnumerator** enumerator);
+void setAudioEnumeratorFactory(AudioEnumeratorFactory factory);
+// The audio thread's body (exposed for tests, which may run it on their own thread).
+void audioThreadMain(App* app, std::wstring endpointId, uint32_t bufferChoice);
+#endif
 
 // ---- sample conversion --------------------------------------------------------------------
 
