@@ -3,6 +3,7 @@
 #include "design/measure.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <complex>
 #include <limits>
@@ -198,7 +199,14 @@ SoundMeasure analyseRender(const float* left, const float* right, int32_t frames
   return m;
 }
 
+MeasureCounters& measureCounters() {
+  thread_local MeasureCounters counters;
+  return counters;
+}
+
 SoundMeasure measureSound(engine::Synth& synth, int32_t kind, const TestNoteObserver* observer) {
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point begin = Clock::now();
   synth.pool.stop();
   synth.multiCore = 0;
   synth.setSampleRate(kMeasureRate);
@@ -207,8 +215,17 @@ SoundMeasure measureSound(engine::Synth& synth, int32_t kind, const TestNoteObse
   const int32_t frames = measureFrames(synth, kind);
   std::vector<float> left(static_cast<size_t>(frames), 0.0f);
   std::vector<float> right(static_cast<size_t>(frames), 0.0f);
+  const Clock::time_point renderBegin = Clock::now();
   renderTestPhrase(synth, kind, left.data(), right.data(), frames, observer);
-  return analyseRender(left.data(), right.data(), frames);
+  const Clock::time_point renderEnd = Clock::now();
+  const SoundMeasure m = analyseRender(left.data(), right.data(), frames);
+
+  MeasureCounters& counters = measureCounters();
+  counters.measurements += 1;
+  counters.framesRendered += frames;
+  counters.renderSeconds += std::chrono::duration<double>(renderEnd - renderBegin).count();
+  counters.measureSeconds += std::chrono::duration<double>(Clock::now() - begin).count();
+  return m;
 }
 
 float scoreSound(const engine::Synth& synth, const SoundMeasure& m, int32_t kind) {

@@ -56,5 +56,15 @@ SoundMeasure analyseRender(const float* left, const float* right, int32_t frames
 SoundMeasure measureSound(engine::Synth& synth, int32_t kind,
                           const TestNoteObserver* observer = nullptr);
 
+// What the measurements of the calling thread have cost so far: the benchmark's share
+// of time in the engine's render, and how many renders an operation needed.
+struct MeasureCounters {
+  int64_t measurements = 0;
+  int64_t framesRendered = 0;
+  double renderSeconds = 0.0;   // inside the test phrase's render calls
+  double measureSeconds = 0.0;  // whole measurements, render included
+};
+MeasureCounters& measureCounters();
+
 // Lower is better; 999 for a silent or broken sound. Reads only Master Volume.
 float scoreSound(const engine::Synth& synth, const SoundMeasure& m, int32_t kind);

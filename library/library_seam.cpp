@@ -15,6 +15,4 @@ void PanelImpl::copyPresetAsText() {}
 void PanelImpl::pastePresetFromText() {}
 void PanelImpl::toggleFavourite(const PresetListEntry&) {}
 
-std::string presetKey(const PresetListEntry& entry) { return entry.factoryNumber != 0 ? "Factory/" + entry.name : entry.path; }
-
 void addPresetMenuItems(const PresetCategory&, MenuItem&, std::vector<std::string>&, int32_t, PanelImpl&) {}

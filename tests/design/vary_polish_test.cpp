@@ -254,3 +254,34 @@ TEST(VarySound, TheSameSeedGivesTheSameSound) {
   varySound(*other, 1, 43);
   EXPECT_NE(engine::Synth::writeState(*other), blobs[0]);
 }
+
+TEST(PolishSound, RendersAtMostFourTimesBeforeLevelMatchingAndThreeRounds) {
+  // A silent sound keeps every band far from its target, so both EQ passes change
+  // something and all three level rounds run (two measurements each, equal loudness).
+  struct Case {
+    bool withEq;
+    int64_t measurements;
+  };
+  for (const Case c : {Case{true, 4 + 6}, Case{false, 1 + 6}}) {
+    auto synth = makeSynth();
+    storePlain(*synth, pid::Osc1Level, 0.0f);
+    const int64_t before = measureCounters().measurements;
+    polishSound(*synth, 1, c.withEq);
+    EXPECT_EQ(measureCounters().measurements - before, c.measurements) << c.withEq;
+  }
+  // A sound that is on target after the EQ stops early: never more than 4 + 12.
+  auto synth = makeSynth();
+  const int64_t before = measureCounters().measurements;
+  polishSound(*synth, 2, true);
+  const int64_t used = measureCounters().measurements - before;
+  EXPECT_GE(used, 2 + 2);
+  EXPECT_LE(used, 4 + 12);
+}
+
+TEST(VarySound, ASilentSoundRendersThreeCandidatesThenLevelOnly) {
+  auto synth = makeSynth();
+  storePlain(*synth, pid::Osc1Level, 0.0f);
+  const int64_t before = measureCounters().measurements;
+  varySound(*synth, 4, 11);
+  EXPECT_EQ(measureCounters().measurements - before, 3 + 1 + 6);
+}
