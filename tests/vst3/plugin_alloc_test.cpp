@@ -168,7 +168,7 @@ TEST(Vst3AllocationFailure, InitializeLeavesNoHalfBuiltPlugin)
     EXPECT_EQ(plugin->getParameterCount(), 316);
     plugin->terminate();
     plugin->release();
-    app->release();
+    delete app;
 }
 
 TEST(Vst3AllocationFailure, SetupKeepsTheOldRateAndNotes)
