@@ -72,3 +72,5 @@ void PanelImpl::freeDrawingResources() {
 }
 
 void PanelImpl::dropBackground() { background = nullptr; }
+
+void PanelImpl::dropMorphPicture() { morphPageCache = nullptr; }

@@ -247,6 +247,8 @@ public:
     void freeDrawingResources();
     // Drops the cached background; the next paint rebuilds it.
     void dropBackground();
+    // Drops the Morph page's picture of the recording; the next paint redraws it.
+    void dropMorphPicture();
     bool updateSpectrum();
     void updateHarmonics();
     DesignRect controllerCellRect(const engine::ControllerMap& map, int32_t cell) const;

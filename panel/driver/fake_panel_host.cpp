@@ -21,7 +21,7 @@ FakePanelHost::FakePanelHost(engine::Synth* borrowed) : engine(borrowed) {
 FakePanelHost::~FakePanelHost() = default;
 
 engine::Synth* FakePanelHost::synth() {
-    queries.push_back("synth");
+    if (recordQueries) queries.push_back("synth");
     return engine;
 }
 
@@ -49,7 +49,7 @@ void FakePanelHost::resizeEditor(int32_t width, int32_t height) {
 }
 
 bool FakePanelHost::isFlStudio() {
-    queries.push_back("isFlStudio");
+    if (recordQueries) queries.push_back("isFlStudio");
     return kind == FakeHostKind::FlStudio;
 }
 
@@ -59,7 +59,7 @@ bool FakePanelHost::showParameterMenu(int32_t param, PanelWindow*, int32_t x, in
 }
 
 bool FakePanelHost::isStandalone() {
-    queries.push_back("isStandalone");
+    if (recordQueries) queries.push_back("isStandalone");
     return kind == FakeHostKind::Standalone;
 }
 
@@ -71,7 +71,7 @@ void FakePanelHost::appendHostMenu(std::vector<MenuItem>& items) {
 void FakePanelHost::onHostMenuCommand(int32_t id) { log.push_back("onHostMenuCommand " + std::to_string(id)); }
 
 double FakePanelHost::tempo() {
-    queries.push_back("tempo");
+    if (recordQueries) queries.push_back("tempo");
     return hostTempo;
 }
 
@@ -85,11 +85,11 @@ void FakePanelHost::playNote(int32_t note, float velocity) {
 }
 
 int32_t FakePanelHost::computerKeyboardBaseNote() {
-    queries.push_back("computerKeyboardBaseNote");
+    if (recordQueries) queries.push_back("computerKeyboardBaseNote");
     return keyboardBaseNote;
 }
 
 bool FakePanelHost::midiClockActive() {
-    queries.push_back("midiClockActive");
+    if (recordQueries) queries.push_back("midiClockActive");
     return clockActive;
 }

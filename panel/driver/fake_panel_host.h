@@ -47,6 +47,9 @@ public:
     // The questions asked (synth, isFlStudio, isStandalone, tempo,
     // computerKeyboardBaseNote, midiClockActive), kept apart from the actions.
     std::vector<std::string> queries;
+    // False: questions are answered without being recorded (no allocation, for
+    // measuring the editor's own work).
+    bool recordQueries = true;
     // What the host answers.
     FakeHostKind kind = FakeHostKind::Plugin;
     double hostTempo = 0.0;

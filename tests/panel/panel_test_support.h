@@ -61,3 +61,10 @@ protected:
     std::unique_ptr<FakePanelHost> host;
     PanelImpl* panel = nullptr;
 };
+
+// The paint pass of these builds draws nothing and never touches the graphics
+// object; tests hand it this stand-in.
+inline Gdiplus::Graphics& noGraphics() {
+    static char placeholder[16];
+    return *reinterpret_cast<Gdiplus::Graphics*>(placeholder);
+}
