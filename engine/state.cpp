@@ -155,6 +155,15 @@ void parseWave(ByteReader& r, StagedWave& wave) {
 
 // Custom body: every field checked against the range a sane body keeps; any
 // failure gives null.
+// The body of a recording that has no resonant modes: the engine plays none.
+std::shared_ptr<BodyModel> emptyBody() {
+    auto m = std::make_shared<BodyModel>();
+    m->grainPeakTime = 0.01f;
+    m->grainDecay = 0.3f;
+    m->f0 = 261.6f;
+    return m;
+}
+
 std::shared_ptr<BodyModel> parseCustomBody(ByteReader& r) {
     uint32_t raw = 0;
     if (!readU32(r, raw)) return nullptr;
@@ -258,6 +267,8 @@ bool parseState(const uint8_t* data, size_t size, StagedState& st) {
         if (readU32(r, kind)) {
             if (kind == static_cast<uint32_t>(kStateBodyKindCustom)) {
                 rec.body = parseCustomBody(r);
+            } else if (kind == static_cast<uint32_t>(kStateBodyKindEmpty)) {
+                rec.body = emptyBody();
             } else if (kind >= static_cast<uint32_t>(kStateBodyKindBuiltIn) &&
                        kind < static_cast<uint32_t>(kStateBodyKindBuiltIn + kStateBuiltInBodies)) {
                 rec.body = builtInBodyModel(static_cast<int>(kind) - kStateBodyKindBuiltIn);
@@ -386,7 +397,7 @@ std::vector<uint8_t> Synth::writeState(const Synth& constSynth) {
 
     int32_t bodyKind = kStateBodyKindNone;
     if (body) {
-        bodyKind = body->modeCount >= 1 ? kStateBodyKindCustom : kStateBodyKindNone;
+        bodyKind = body->modeCount >= 1 ? kStateBodyKindCustom : kStateBodyKindEmpty;
         const int builtIn = builtInBodyIndex(body.get());
         if (builtIn >= 0) bodyKind = kStateBodyKindBuiltIn + builtIn;
     }

@@ -10,7 +10,8 @@
 //   drawn wave A, drawn wave B (u32 on + 512 x i16 each)
 //   steps u32[16] | recording name char[40] | frames u32 | tone u8[24 x frames]
 //   effect order u8[7] (6 when count < 126) | drawn wave C
-//   body kind u32 (0 none, 2 custom body follows, 100 + i built-in body i)
+//   body kind u32 (0 none, 1 a body without modes, 2 custom body follows,
+//   100 + i built-in body i)
 //   custom body (kind 2 only)
 #pragma once
 
@@ -33,6 +34,9 @@ inline constexpr int32_t kStateMaxFrames = 1200;
 inline constexpr int32_t kStateBandsPerFrame = 24;
 inline constexpr int32_t kStateEffectCount = 7;
 inline constexpr int32_t kStateBodyKindNone = 0;
+// A recording analysed to no resonant modes: read back as such a body, not as
+// the harmonic body fitted from the tone track that kind 0 gets.
+inline constexpr int32_t kStateBodyKindEmpty = 1;
 inline constexpr int32_t kStateBodyKindCustom = 2;
 inline constexpr int32_t kStateBodyKindBuiltIn = 100;  // + row 0..45
 inline constexpr int32_t kStateBuiltInBodies = 46;

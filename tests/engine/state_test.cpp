@@ -720,7 +720,39 @@ TEST(StateBlob, WriterWithoutBodyOrWithABodyWithoutModes) {
     s->setMorphSource(src);
     blob = Synth::writeState(*s);
     ASSERT_EQ(blob.size(), stateBlobBytes(1));
-    EXPECT_EQ(state_test::u32At(blob, 3987 + 24), 0u);
+    EXPECT_EQ(state_test::u32At(blob, 3987 + 24), 1u);
+}
+
+TEST(StateBlob, ABodyWithoutModesStaysWithoutModes) {
+    // An analysed recording may have no modes; its tone track would fit a
+    // harmonic body (kind 0), which would change the sound after every load.
+    auto s = newSynth();
+    MorphSource src;
+    std::strncpy(src.name, "My recording", sizeof src.name);
+    src.frameCount = 8;
+    src.tone.assign(8 * 24, 200);
+    src.body = std::make_shared<BodyModel>();
+    ASSERT_GT(bodyForRecording(src)->modeCount, 0);
+    s->setMorphSource(src);
+    const std::vector<uint8_t> blob = Synth::writeState(*s);
+    auto t = newSynth();
+    ASSERT_TRUE(Synth::readState(*t, blob.data(), blob.size(), nullptr, nullptr));
+    {
+        std::lock_guard<std::mutex> g(t->morphSourceLock);
+        ASSERT_TRUE(t->morphSource.body);
+        EXPECT_EQ(t->morphSource.body->modeCount, 0);
+        EXPECT_EQ(t->morphSource.body->gain[0], 1.0f);
+        EXPECT_EQ(t->morphSource.body->gain[1], 1.0f);
+        EXPECT_EQ(t->morphSource.frameCount, 8);
+    }
+    // Written again, it is the same blob.
+    EXPECT_EQ(Synth::writeState(*t), blob);
+    // Kind 0 keeps its meaning: no body, so the fitted one.
+    std::vector<uint8_t> zero = blob;
+    state_test::putU32(zero, 3987 + 8 * 24, 0);
+    ASSERT_TRUE(Synth::readState(*t, zero.data(), zero.size(), nullptr, nullptr));
+    std::lock_guard<std::mutex> g(t->morphSourceLock);
+    EXPECT_EQ(t->morphSource.body->modeCount, bodyForRecording(src)->modeCount);
 }
 
 TEST(StateBlob, NanWaveSampleIsWrittenAsADefinedValue) {

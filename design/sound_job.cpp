@@ -1,0 +1,26 @@
+// The job bodies' shared frame: everything a job does happens on its own private
+// engine; the only memory it shares is the SoundJob it hands its result through.
+#include "design/sound_job.h"
+
+#include <memory>
+#include <new>
+#include <utility>
+
+#include "engine/synth.h"
+
+void runSoundJob(SoundJobArguments& args, SoundJobOperation operation) {
+  SoundJob* job = args.job;
+  std::unique_ptr<engine::Synth> synth;
+  try {
+    synth = std::make_unique<engine::Synth>();  // aligned to the engine's 128 bytes
+    engine::Synth::readState(*synth, args.state.data(), args.state.size(), nullptr, nullptr);
+    operation(*synth, args);
+    std::vector<uint8_t> blob = engine::Synth::writeState(*synth);
+    job->result = std::move(blob);
+  } catch (...) {
+    // Moving the input's bytes needs no memory, so this cannot fail in turn.
+    job->result = std::move(args.state);
+  }
+  job->done.store(true, std::memory_order_seq_cst);
+  synth.reset();
+}
