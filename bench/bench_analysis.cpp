@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -17,9 +18,11 @@
 
 namespace {
 
+// The recordings of scripts/setup: run from the repository root, or name the
+// folder in KZ_RECORDINGS_DIR.
 std::string recordingsDir() {
-    std::string here = __FILE__;
-    return here.substr(0, here.rfind("/bench/")) + "/third_party/recordings/";
+    const char* dir = std::getenv("KZ_RECORDINGS_DIR");
+    return std::string(dir ? dir : "third_party/recordings") + "/";
 }
 
 std::vector<uint8_t> readFile(const std::string& path) {
@@ -123,11 +126,11 @@ std::vector<float> recordingOf(int kind, double rate) {
         }
         case 1: return signals::bell(rate, 12.0, 32);
         case 2: return signals::bowed(rate, 12.0, 220.0, 25.0);
-        default: return signals::noise(rate, 12.0);
+        default: return signals::wind(rate, 12.0);
     }
 }
 
-const char* kKindNames[] = {"piano", "bell32", "vibrato", "noise"};
+const char* kKindNames[] = {"piano", "bell32", "vibrato", "wind"};
 
 void BM_AnalyseRecording(benchmark::State& state) {
     const int kind = static_cast<int>(state.range(0));

@@ -56,6 +56,11 @@ void analyseBody(engine::BodyModel& out, const float* samples, size_t n, double 
 // same difference function as the direct sums.
 double estimatePitchYin(const std::vector<float>& signal, size_t position, double rate, double& clarity);
 
+// Level in dB of the mode at f Hz in each 10 ms frame of the prepared note,
+// measured under a Hann window of lw samples (the frame's start lw / 4 before
+// its hop).
+std::vector<double> modeLevelTrack(const std::vector<float>& signal, double f, long lw);
+
 struct SegmentLevels {
     double peak = 0.0;
     double rms = 0.0;

@@ -4,9 +4,10 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <emmintrin.h>
 
 #include "design/body_analysis.h"
-#include "engine/fft.h"
+#include "design/fft_plan.h"
 #include "engine/morph/morph.h"
 
 namespace {
@@ -23,51 +24,95 @@ struct ChosenMode {
     bool sustained = false;
 };
 
-// Level track of one mode (step 3): the heterodyne level of 10 ms frames under a
-// Hann window of Lw samples. The windowed sum is formed from three running sums
-// of the signal turned down by f, f - 1/Lw and f + 1/Lw cycles per sample (the
-// Hann window is 1/2 - 1/4 e^(i theta j) - 1/4 e^(-i theta j)), which gives the
-// direct sums' levels in time proportional to the signal's length only.
-std::vector<double> levelTrack(const std::vector<float>& sig, double f, long lw, size_t frames) {
-    const size_t m3 = sig.size();
+}  // namespace
+
+// Level track of one mode: the heterodyne level of 10 ms frames under a Hann
+// window of lw samples. The Hann window is 1/2 - 1/4 e^(i theta j) - 1/4 e^(-i theta j)
+// (theta = 2 pi / lw), so each windowed sum is three plain sums of the signal
+// turned by f, f - 1/lw and f + 1/lw cycles per sample. Those are summed in
+// blocks of one 441-sample hop, aligned with the window starts, against
+// tables of the three rotations; a frame then adds whole blocks (running sums)
+// and the first lw mod 441 samples of the next one. Every sample is touched
+// three times per mode instead of lw / 441 x 3 times.
+std::vector<double> modeLevelTrack(const std::vector<float>& sig, double f, long lw) {
+    const long m3 = static_cast<long>(sig.size());
+    const size_t frames = sig.empty() ? 0 : (sig.size() - 1) / 441;
     const double omega = 2.0 * kPi * f / kAnalysisRate;
     const double theta = 2.0 * kPi / static_cast<double>(lw);
     const double rates[3] = {omega, omega - theta, omega + theta};
-    // Prefix sums P_k[n] = sum_{i<n} s[i] e^(-i rates[k] i).
-    std::vector<std::complex<double>> prefix[3];
+    const long q = lw / 441, r = lw % 441;
+    const long origin = -(lw / 4);  // block b starts at origin + 441 b
+    const size_t blocks = frames + static_cast<size_t>(q) + 1;
+    alignas(16) double tabRe[3][442], tabIm[3][442];
+    for (int k = 0; k < 3; ++k)
+        for (int j = 0; j < 442; ++j) {
+            tabRe[k][j] = std::cos(rates[k] * j);
+            tabIm[k][j] = -std::sin(rates[k] * j);
+        }
+    // full[k][b]: the block's sum turned to the origin, as running sums; part[k][b]:
+    // its first r samples, turned likewise.
+    std::vector<std::complex<double>> full[3], part[3];
     for (int k = 0; k < 3; ++k) {
-        std::vector<std::complex<double>>& p = prefix[k];
-        p.resize(m3 + 1);
-        p[0] = 0.0;
-        const std::complex<double> step(std::cos(rates[k]), -std::sin(rates[k]));
-        std::complex<double> rot(1.0, 0.0), acc(0.0, 0.0);
-        for (size_t i = 0; i < m3; ++i) {
-            if ((i & 1023) == 0) rot = std::polar(1.0, -rates[k] * static_cast<double>(i));
-            acc += static_cast<double>(sig[i]) * rot;
-            p[i + 1] = acc;
-            rot *= step;
+        full[k].assign(blocks + 1, 0.0);
+        part[k].assign(blocks, 0.0);
+    }
+    for (size_t b = 0; b < blocks; ++b) {
+        const long n0 = origin + 441 * static_cast<long>(b);
+        const long from = std::max(0L, -n0), to = std::min(441L, m3 - n0);
+        double sr[3] = {}, si[3] = {}, pr[3] = {}, pi[3] = {};
+        if (to > from) {
+            const float* x = sig.data() + n0;
+            for (int k = 0; k < 3; ++k) {
+                __m128d accRe = _mm_setzero_pd(), accIm = _mm_setzero_pd();
+                long j = from;
+                auto partial = [&](long upTo) {
+                    for (; j + 1 < upTo; j += 2) {
+                        const __m128d v = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(x + j))));
+                        accRe = _mm_add_pd(accRe, _mm_mul_pd(v, _mm_loadu_pd(&tabRe[k][j])));
+                        accIm = _mm_add_pd(accIm, _mm_mul_pd(v, _mm_loadu_pd(&tabIm[k][j])));
+                    }
+                    double re[2], im[2];
+                    _mm_storeu_pd(re, accRe);
+                    _mm_storeu_pd(im, accIm);
+                    double a = re[0] + re[1], c = im[0] + im[1];
+                    for (; j < upTo; ++j) {
+                        a += x[j] * tabRe[k][j];
+                        c += x[j] * tabIm[k][j];
+                    }
+                    accRe = _mm_set_pd(0.0, a);
+                    accIm = _mm_set_pd(0.0, c);
+                    return std::pair<double, double>(a, c);
+                };
+                const long cut = std::min(to, std::max(from, r));
+                const auto p = partial(cut);
+                pr[k] = p.first;
+                pi[k] = p.second;
+                const auto s = partial(to);
+                sr[k] = s.first;
+                si[k] = s.second;
+            }
+        }
+        for (int k = 0; k < 3; ++k) {
+            const std::complex<double> turn = std::polar(1.0, -rates[k] * static_cast<double>(441 * static_cast<long>(b)));
+            full[k][b + 1] = full[k][b] + std::complex<double>(sr[k], si[k]) * turn;
+            part[k][b] = std::complex<double>(pr[k], pi[k]) * turn;
         }
     }
     double sumW = 0.0;
     for (long j = 0; j < lw; ++j) sumW += 0.5 - 0.5 * std::cos(2.0 * kPi * static_cast<double>(j) / static_cast<double>(lw));
     std::vector<double> levels(frames);
-    const long n3 = static_cast<long>(m3);
     for (size_t t = 0; t < frames; ++t) {
-        const long start = 441 * static_cast<long>(t) - lw / 4;
-        const long a = std::max(0L, start), b = std::min(n3, start + lw);
-        std::complex<double> x(0.0, 0.0);
-        if (b > a) {
-            // sum_j s[start+j] w(j) e^(-i omega j), each running sum moved back to j = 0.
-            std::complex<double> part[3];
-            for (int k = 0; k < 3; ++k)
-                part[k] = (prefix[k][static_cast<size_t>(b)] - prefix[k][static_cast<size_t>(a)]) *
-                          std::polar(1.0, rates[k] * static_cast<double>(start));
-            x = 0.5 * part[0] - 0.25 * part[1] - 0.25 * part[2];
-        }
-        levels[t] = 20.0 * std::log10(2.0 * std::abs(x) / sumW + 1e-9);
+        std::complex<double> x[3];
+        for (int k = 0; k < 3; ++k)
+            x[k] = (full[k][t + static_cast<size_t>(q)] - full[k][t] + part[k][t + static_cast<size_t>(q)]) *
+                   std::polar(1.0, rates[k] * static_cast<double>(441 * static_cast<long>(t)));
+        const std::complex<double> sum = 0.5 * x[0] - 0.25 * x[1] - 0.25 * x[2];
+        levels[t] = 20.0 * std::log10(2.0 * std::abs(sum) / sumW + 1e-9);
     }
     return levels;
 }
+
+namespace {
 
 // Least-squares slope of points (0.01 s or 0.02 s apart).
 struct LineFit {
@@ -105,28 +150,48 @@ std::vector<float> residualOf(const std::vector<float>& sig, const uint8_t* mask
     }
     double window[kN];
     for (size_t i = 0; i < kN; ++i) window[i] = std::sqrt(0.5 - 0.5 * std::cos(2.0 * kPi * static_cast<double>(i) / kN));
-    std::vector<std::complex<double>> x(kN);
-    double gain[1025];
-    for (size_t start = 0; start < m3; start += 512) {
-        for (size_t i = 0; i < kN; ++i) x[i] = {start + i < m3 ? sig[start + i] * window[i] : 0.0, 0.0};
-        engine::fftInPlace(x, false);
-        for (int k = 0; k <= 1024; ++k) {
-            if (!mask[k]) continue;
-            const double ml = mask[left[k]] ? 1e9 : std::abs(x[static_cast<size_t>(left[k])]);
-            const double mr = mask[right[k]] ? 1e9 : std::abs(x[static_cast<size_t>(right[k])]);
-            double m = std::min(ml, mr);
-            if (m > 1e8) m = 0.0;
-            const double mag = std::abs(x[static_cast<size_t>(k)]);
-            gain[k] = mag > 1e-12 ? std::min(1.0, m / mag) : 0.0;
+    // Two frames per transform pair: both spectra from one forward transform, both
+    // results from one inverse (real and imaginary parts).
+    const FftPlan& plan = sharedFftPlan(kN);
+    std::vector<double> fa(kN), fb(kN);
+    std::vector<std::complex<double>> z(kN), xs[2] = {std::vector<std::complex<double>>(kN / 2 + 1),
+                                                      std::vector<std::complex<double>>(kN / 2 + 1)};
+    double gain[2][1025];
+    for (size_t start = 0; start < m3; start += 1024) {
+        const size_t starts[2] = {start, start + 512};
+        const bool second = starts[1] < m3;
+        for (int pass = 0; pass < 2; ++pass) {
+            std::vector<double>& dst = pass == 0 ? fa : fb;
+            for (size_t i = 0; i < kN; ++i) {
+                const size_t k = starts[pass] + i;
+                dst[i] = (pass == 0 || second) && k < m3 ? sig[k] * window[i] : 0.0;
+            }
         }
-        for (int k = 0; k <= 1024; ++k) {
-            if (!mask[k]) continue;
-            x[static_cast<size_t>(k)] *= gain[k];
-            if (k != 0 && k != 1024) x[kN - static_cast<size_t>(k)] *= gain[k];
+        plan.forwardTwoReal(fa.data(), fb.data(), z.data(), xs[0].data(), xs[1].data());
+        for (int pass = 0; pass < 2; ++pass) {
+            const std::vector<std::complex<double>>& x = xs[pass];
+            for (int k = 0; k <= 1024; ++k) {
+                gain[pass][k] = 1.0;
+                if (!mask[k]) continue;
+                const double ml = mask[left[k]] ? 1e9 : std::abs(x[static_cast<size_t>(left[k])]);
+                const double mr = mask[right[k]] ? 1e9 : std::abs(x[static_cast<size_t>(right[k])]);
+                double m = std::min(ml, mr);
+                if (m > 1e8) m = 0.0;
+                const double mag = std::abs(x[static_cast<size_t>(k)]);
+                gain[pass][k] = mag > 1e-12 ? std::min(1.0, m / mag) : 0.0;
+            }
         }
-        engine::fftInPlace(x, true);
-        for (size_t i = 0; i < kN; ++i)
-            residual[start + i] += static_cast<float>(x[i].real() * window[i] * 0.5);
+        // Y = G_a X_a + i G_b X_b over the whole circle (X(n - k) = conj X(k)).
+        for (size_t k = 0; k < kN; ++k) {
+            const size_t h = k <= kN / 2 ? k : kN - k;
+            std::complex<double> a = xs[0][h] * gain[0][h], b = xs[1][h] * gain[1][h];
+            if (k > kN / 2) a = std::conj(a), b = std::conj(b);
+            z[k] = a + std::complex<double>(0.0, 1.0) * b;
+        }
+        plan.inverse(z.data());
+        for (size_t i = 0; i < kN; ++i) residual[start + i] += static_cast<float>(z[i].real() * window[i] * 0.5);
+        if (second)
+            for (size_t i = 0; i < kN; ++i) residual[starts[1] + i] += static_cast<float>(z[i].imag() * window[i] * 0.5);
     }
     return residual;
 }
@@ -147,16 +212,23 @@ void harmonicRebuild(const std::vector<float>& sig, double f0, engine::BodyModel
     }
     const double maxE = *std::max_element(energy.begin(), energy.end());
     std::vector<double> power(kN / 2, 0.0);
-    std::vector<std::complex<double>> x(kN);
-    for (size_t b = 0; b < starts.size(); ++b) {
-        if (!(energy[b] >= 0.1 * maxE)) continue;
-        for (size_t i = 0; i < kN; ++i) {
-            const size_t k = starts[b] + i;
-            const double w = 0.5 - 0.5 * std::cos(2.0 * kPi * static_cast<double>(i) / kN);
-            x[i] = {k < m3 ? sig[k] * w : 0.0, 0.0};
+    std::vector<size_t> loud;
+    for (size_t b = 0; b < starts.size(); ++b)
+        if (energy[b] >= 0.1 * maxE) loud.push_back(starts[b]);
+    const FftPlan& plan = sharedFftPlan(kN);
+    std::vector<double> window(kN), fa(kN), fb(kN);
+    for (size_t i = 0; i < kN; ++i) window[i] = 0.5 - 0.5 * std::cos(2.0 * kPi * static_cast<double>(i) / kN);
+    std::vector<std::complex<double>> z(kN), xa(kN / 2 + 1), xb(kN / 2 + 1);
+    for (size_t b = 0; b < loud.size(); b += 2) {
+        for (size_t pass = 0; pass < 2; ++pass) {
+            std::vector<double>& dst = pass == 0 ? fa : fb;
+            for (size_t i = 0; i < kN; ++i) {
+                const size_t k = b + pass < loud.size() ? loud[b + pass] + i : m3;
+                dst[i] = k < m3 ? sig[k] * window[i] : 0.0;
+            }
         }
-        engine::fftInPlace(x, false);
-        for (size_t k = 1; k < kN / 2; ++k) power[k] += std::norm(x[k]);
+        plan.forwardTwoReal(fa.data(), fb.data(), z.data(), xa.data(), xb.data());
+        for (size_t k = 1; k < kN / 2; ++k) power[k] += std::norm(xa[k]) + (b + 1 < loud.size() ? std::norm(xb[k]) : 0.0);
     }
     double h[41] = {};
     double sumH = 0.0;
@@ -310,7 +382,7 @@ void finishBody(const BodyPreparation& prep, engine::BodyModel& out) {
         for (int j = 0; j < count; ++j)
             if (j != i) nn = std::min(nn, std::fabs(modes[static_cast<size_t>(j)].frequency - mode.frequency));
         const long lw = std::min(11025L, std::max(2048L, static_cast<long>(114660.0 / nn)));
-        const std::vector<double> level = levelTrack(sig, mode.frequency, lw, frames);
+        const std::vector<double> level = modeLevelTrack(sig, mode.frequency, lw);
         size_t p = 0;
         double lp = -200.0;
         for (size_t t = 0; t < frames; ++t)

@@ -7,7 +7,7 @@
 #include <complex>
 
 #include "design/body_analysis.h"
-#include "engine/fft.h"
+#include "design/fft_plan.h"
 #include "engine/morph/morph.h"
 
 namespace {
@@ -171,15 +171,25 @@ void peakHoldSpectrum(const std::vector<float>& r, BodyPreparation& prep) {
     const size_t hop = n / 4;
     const size_t frames = m3 <= n ? 1 : 1 + std::min<size_t>(59, (m3 - n) / hop);
     prep.spectrum.assign(n / 2, 0.0);
-    std::vector<std::complex<double>> buf(n);
-    for (size_t f = 0; f < frames; ++f) {
-        const size_t start = f * hop;
-        for (size_t i = 0; i < n; ++i) {
-            const size_t k = start + i;
-            buf[i] = {k < m3 ? r[k] * w[i] : 0.0, 0.0};
+    // Two frames per transform: one in the real part, the next in the imaginary part.
+    const FftPlan& plan = sharedFftPlan(n);
+    std::vector<double> fa(n), fb(n);
+    std::vector<std::complex<double>> z(n), xa(n / 2 + 1), xb(n / 2 + 1);
+    for (size_t f = 0; f < frames; f += 2) {
+        for (size_t pass = 0; pass < 2; ++pass) {
+            std::vector<double>& dst = pass == 0 ? fa : fb;
+            const size_t start = (f + pass) * hop;
+            for (size_t i = 0; i < n; ++i) {
+                const size_t k = start + i;
+                dst[i] = f + pass < frames && k < m3 ? r[k] * w[i] : 0.0;
+            }
         }
-        engine::fftInPlace(buf, false);
-        for (size_t k = 1; k < n / 2; ++k) prep.spectrum[k] = std::max(prep.spectrum[k], 2.0 * std::abs(buf[k]) / sumW);
+        plan.forwardTwoReal(fa.data(), fb.data(), z.data(), xa.data(), xb.data());
+        for (size_t k = 1; k < n / 2; ++k) {
+            double v = std::abs(xa[k]);
+            if (f + 1 < frames) v = std::max(v, std::abs(xb[k]));
+            prep.spectrum[k] = std::max(prep.spectrum[k], 2.0 * v / sumW);
+        }
     }
 }
 
@@ -326,9 +336,10 @@ double estimatePitchYin(const std::vector<float>& signal, size_t position, doubl
     // correlation c through one packed transform of both real sequences.
     size_t n = 1;
     while (n < w + maxLag) n *= 2;
+    const FftPlan& plan = sharedFftPlan(n);
     std::vector<std::complex<double>> z(n);
     for (size_t j = 0; j < w + maxLag; ++j) z[j] = {j < w ? s[j] : 0.0, s[j]};
-    engine::fftInPlace(z, false);
+    plan.forward(z.data());
     std::vector<std::complex<double>> c(n);
     for (size_t k = 0; k < n; ++k) {
         const std::complex<double> a = z[k], b = std::conj(z[(n - k) & (n - 1)]);
@@ -336,7 +347,7 @@ double estimatePitchYin(const std::vector<float>& signal, size_t position, doubl
         const std::complex<double> y = std::complex<double>(0.0, -0.5) * (a - b);
         c[k] = std::conj(x) * y;
     }
-    engine::fftInPlace(c, true);
+    plan.inverse(c.data());
     double e0 = 0.0;
     for (size_t j = 0; j < w; ++j) e0 += static_cast<double>(s[j]) * s[j];
     double et = e0;

@@ -10,7 +10,7 @@
 
 #include "design/body_analysis.h"
 #include "design/recording_analysis.h"
-#include "engine/fft.h"
+#include "design/fft_plan.h"
 #include "engine/morph/morph.h"
 
 namespace {
@@ -83,20 +83,31 @@ bool analyseToneTrack(const float* x, size_t n, double rate, int32_t& frameCount
     std::vector<double> window(nfft);
     for (size_t l = 0; l < nfft; ++l) window[l] = 0.5 - 0.5 * std::cos(2.0 * kPi * static_cast<double>(l) / static_cast<double>(nfft));
 
-    std::vector<std::complex<double>> buf(nfft);
+    // Two frames per transform (real and imaginary parts).
+    const FftPlan& plan = sharedFftPlan(nfft);
+    std::vector<double> frameA(nfft), frameB(nfft);
+    std::vector<std::complex<double>> z(nfft), spectra[2] = {std::vector<std::complex<double>>(nfft / 2 + 1),
+                                                             std::vector<std::complex<double>>(nfft / 2 + 1)};
     std::vector<float> smooth(f * kBands);
     std::vector<double> loud(f);
     const double inv = 1.0 / peak;
     for (size_t k = 0; k < f; ++k) {
-        const long p = static_cast<long>((static_cast<double>(k) + 0.5) * hop + static_cast<double>(start));
-        const long from = p - static_cast<long>(nfft / 2);
-        for (size_t l = 0; l < nfft; ++l) {
-            const long i = from + static_cast<long>(l);
-            double v = 0.0;
-            if (i >= 0 && i < static_cast<long>(n) && std::isfinite(x[i])) v = x[i] * inv;
-            buf[l] = {v * window[l], 0.0};
+        if ((k & 1) == 0) {
+            for (size_t pass = 0; pass < 2; ++pass) {
+                std::vector<double>& dst = pass == 0 ? frameA : frameB;
+                const size_t kk = k + pass;
+                const long p = static_cast<long>((static_cast<double>(kk) + 0.5) * hop + static_cast<double>(start));
+                const long from = p - static_cast<long>(nfft / 2);
+                for (size_t l = 0; l < nfft; ++l) {
+                    const long i = from + static_cast<long>(l);
+                    double v = 0.0;
+                    if (kk < f && i >= 0 && i < static_cast<long>(n) && std::isfinite(x[i])) v = x[i] * inv;
+                    dst[l] = v * window[l];
+                }
+            }
+            plan.forwardTwoReal(frameA.data(), frameB.data(), z.data(), spectra[0].data(), spectra[1].data());
         }
-        engine::fftInPlace(buf, false);
+        const std::vector<std::complex<double>>& buf = spectra[k & 1];
         double level[kBands], power[kBands];
         double mean = 0.0;
         for (int b = 0; b < kBands; ++b) {

@@ -2,6 +2,7 @@
 // many close modes, a bowed tone with vibrato or a glide, steady noise, phrases.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -63,6 +64,29 @@ inline std::vector<float> noise(double rate, double seconds, double amp = 0.3, u
         s[i] = static_cast<float>(amp * env * static_cast<int32_t>(seed) * (1.0 / 2147483648.0));
     }
     return s;
+}
+
+// Steady wind: noise through a few narrow resonances (no pitch, sustained).
+inline std::vector<float> wind(double rate, double seconds, double amp = 0.3, uint32_t seed = 7) {
+    std::vector<float> s = noise(rate, seconds, 1.0, seed);
+    const double centres[6] = {410.0, 1130.0, 1870.0, 2650.0, 3720.0, 5310.0};
+    std::vector<float> out(s.size(), 0.0f);
+    for (double fc : centres) {
+        // Two-pole resonator, bandwidth about 12 Hz.
+        const double r = std::exp(-pi() * 12.0 / rate);
+        const double c = 2.0 * r * std::cos(2.0 * pi() * fc / rate);
+        double y1 = 0.0, y2 = 0.0;
+        for (size_t i = 0; i < s.size(); ++i) {
+            const double y = (1.0 - r) * s[i] + c * y1 - r * r * y2;
+            y2 = y1;
+            y1 = y;
+            out[i] += static_cast<float>(y);
+        }
+    }
+    float peak = 0.0f;
+    for (float v : out) peak = std::max(peak, std::fabs(v));
+    for (float& v : out) v = static_cast<float>(v / peak * amp);
+    return out;
 }
 
 // A plucked note: harmonics with decays, a sharp attack.
