@@ -34,9 +34,9 @@ inline std::vector<float> bell(double rate, double seconds, int modes = 32, doub
 }
 
 // A bowed tone: harmonics falling 1/h, a vibrato of `vibratoCents` at 5.5 Hz, and
-// a glide of `glideCents` over the whole length; an attack of 60 ms.
+// a glide of `glideCents` over the whole length; an attack of `attack` seconds.
 inline std::vector<float> bowed(double rate, double seconds, double f0 = 220.0, double vibratoCents = 20.0,
-                                double glideCents = 0.0, double amp = 0.3) {
+                                double glideCents = 0.0, double amp = 0.3, double attack = 0.06) {
     const size_t n = static_cast<size_t>(rate * seconds);
     std::vector<float> s(n);
     double phase = 0.0;
@@ -48,7 +48,7 @@ inline std::vector<float> bowed(double rate, double seconds, double f0 = 220.0, 
         phase -= std::floor(phase);
         double v = 0.0;
         for (int h = 1; h <= 24 && h * f < 0.45 * rate; ++h) v += std::sin(2.0 * pi() * h * phase) / h;
-        const double env = std::min(1.0, t / 0.06);
+        const double env = std::min(1.0, t / attack);
         s[i] = static_cast<float>(amp * env * v);
     }
     return s;
