@@ -1,51 +1,10 @@
-// Placeholders for editor operations still to be written: the layout, presses,
-// drags and hover, and the commands of the strips, buttons, menus, browser,
-// signal path, morph page, sound-design jobs and wave editor. Each does nothing
-// until its real body replaces it here.
+// Placeholders for editor operations still to be written: the commands of the
+// strips, buttons, menus, browser, signal path, morph page, sound-design jobs
+// and wave editor. Each does nothing until its real body replaces it here.
 #include <algorithm>
 #include <cmath>
 
 #include "panel/panel_impl.h"
-
-// Layout, presses, drags and hover.
-void PanelImpl::layoutControls() {}
-void PanelImpl::layoutMainRow() {}
-void PanelImpl::layoutSoundSections() {}
-void PanelImpl::layoutEffectSections() {}
-bool PanelImpl::layoutChanged() { return false; }
-void PanelImpl::relayout() {}
-bool PanelImpl::relayoutIfChanged() { return false; }
-int32_t PanelImpl::scaledLength(float length) const { return static_cast<int32_t>(std::lround(length * uiScale())); }
-PixelRect PanelImpl::toPixelRect(const DesignRect& r) const {
-    const float s = uiScale();
-    const int32_t x0 = std::max(0, static_cast<int32_t>(std::floor(r.x * s)));
-    const int32_t y0 = std::max(0, static_cast<int32_t>(std::floor(r.y * s)));
-    const int32_t x1 = std::min(windowWidth(), static_cast<int32_t>(std::ceil((r.x + r.width) * s)));
-    const int32_t h = static_cast<int32_t>(std::lround((keyboardShown ? kDesignHeightWithKeyboard : kDesignHeight) * s));
-    const int32_t y1 = std::min(h, static_cast<int32_t>(std::ceil((r.y + r.height) * s)));
-    return {x0, y0, x1 - x0, y1 - y0};
-}
-bool PanelImpl::isControlDimmed(int32_t) const { return false; }
-bool PanelImpl::onPress(float, float, bool) { return false; }
-bool PanelImpl::onDoubleClick(float, float) { return false; }
-void PanelImpl::onCtrlClick(float, float) {}
-void PanelImpl::beginTempoEntry(const DesignRect&) {}
-int32_t PanelImpl::buttonAt(float, float) { return -1; }
-bool PanelImpl::isButtonVisible(int32_t) { return false; }
-int32_t PanelImpl::controlAt(float, float) { return -1; }
-float PanelImpl::frequencyMarkerX(int32_t) { return 0.0f; }
-float PanelImpl::eqPointX(int32_t) { return 0.0f; }
-float PanelImpl::eqPointY(int32_t) { return 0.0f; }
-int32_t PanelImpl::eqPointAt(float, float) { return -1; }
-void PanelImpl::resetEqPoint(int32_t) {}
-int32_t PanelImpl::controllerControlAt(float, float) { return -1; }
-void PanelImpl::onMouseMove(float, float, bool) {}
-void PanelImpl::onMouseUp() {}
-void PanelImpl::dragEqPoint(float, float) {}
-int32_t PanelImpl::paramAt(float, float) { return -1; }
-void PanelImpl::showPage(int32_t) {}
-void PanelImpl::closeOverlayPage() {}
-void PanelImpl::runButton(int32_t) {}
 
 // Strips, buttons, menus, browser, signal path, morph page, jobs and wave editor.
 int32_t PanelImpl::keyAt(float, float, float*) { return -1; }

@@ -102,7 +102,8 @@ TEST_F(PanelHints, NameEntryBoxSitsOverThePresetName) {
 TEST_F(PanelHints, HoveredControlShowsNameValueAndHint) {
     synth().params[17].store(paramDefaultNormalized(17));
     panel->paramCache[17] = paramDefaultNormalized(17);
-    panel->hoveredItem = addControl(17);
+    const int32_t cutoff = addControl(17);
+    panel->hoveredItem = cutoff;
     EXPECT_EQ(panel->hintText(),
               L"Filter Cutoff: 6.00 kHz.  Where the filter starts to work. The main brightness control");
     panel->hoveredItem = addControl(56, kControlLengthMarker);
@@ -110,7 +111,7 @@ TEST_F(PanelHints, HoveredControlShowsNameValueAndHint) {
     panel->hoveredItem = addControl(85, kControlCrossover);
     EXPECT_NE(panel->hintText().find(L".  Drag to choose where the two bands meet"), std::wstring::npos);
     // The pressed control wins over the hovered item.
-    panel->pressedControl = 0;
+    panel->pressedControl = cutoff;
     EXPECT_EQ(panel->hintText().substr(0, 14), L"Filter Cutoff:");
 }
 

@@ -1,0 +1,165 @@
+// Seeded random use of the editor on every page: presses, drags, double and Ctrl
+// clicks, typing, hover, lost captures, waits, paints and host-side changes, with
+// the driver's checks after every step.
+#include "panel/driver/panel_monkey.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/synth.h"
+#include "panel/panel_impl.h"
+#include "platform/memory/memory_panel.h"
+
+namespace {
+
+struct MonkeyRandom {
+    uint32_t state;
+    uint32_t next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    }
+    int32_t below(int32_t n) { return n <= 0 ? 0 : static_cast<int32_t>(next() % static_cast<uint32_t>(n)); }
+    float unit() { return static_cast<float>(next() >> 8) / 16777216.0f; }
+    bool chance(int32_t percent) { return below(100) < percent; }
+};
+
+const wchar_t* const kTypedTexts[] = {L"2k", L"abc", L"50", L"", L"1,5 s", L"-6", L"440", L"1e9", L"inf", L"ladder 24 lp", L"Free"};
+
+// A point worth pressing: a control or a button of the page shown, the EQ graph,
+// the keyboard strip or anywhere.
+DesignPoint pickPoint(PanelImpl& p, MonkeyRandom& r) {
+    const int32_t what = r.below(10);
+    if (what < 5) {
+        std::vector<int32_t> shown;
+        for (size_t i = 0; i < p.controls.size(); ++i)
+            if (p.controls[i].page == -1 || p.controls[i].page == p.page) shown.push_back(static_cast<int32_t>(i));
+        if (!shown.empty()) {
+            const PanelControl& c = p.controls[shown[r.below(static_cast<int32_t>(shown.size()))]];
+            return {c.x + r.unit() * c.width, c.y + r.unit() * c.height};
+        }
+    }
+    if (what < 7) {
+        const int32_t id = r.below(kButtonCount);
+        const DesignRect& b = p.buttonRects[id];
+        if (p.isButtonVisible(id) && b.width > 0) return {b.x + r.unit() * b.width, b.y + r.unit() * b.height};
+    }
+    if (what == 7 && p.page == kPageFx) {
+        if (r.chance(70)) {
+            const int32_t point = r.below(6);
+            return {p.eqPointX(point) + (r.unit() - 0.5f) * 8, p.eqPointY(point) + (r.unit() - 0.5f) * 8};
+        }
+        return {p.eqGraph.x + r.unit() * p.eqGraph.width, p.eqGraph.y + r.unit() * p.eqGraph.height};
+    }
+    const float height = p.keyboardShown ? 780.0f : 672.0f;
+    return {r.unit() * 1130.0f - 5.0f, r.unit() * (height + 10.0f) - 5.0f};
+}
+
+// A change made outside the editor: automation, a controller, another view.
+void hostSideChange(PanelDriver& d, MonkeyRandom& r) {
+    engine::Synth& s = d.synth();
+    const int32_t what = r.below(6);
+    if (what == 0) {
+        // The things the layout depends on.
+        static const int32_t kLayoutParams[3] = {131, 178, 46};
+        s.params[kLayoutParams[r.below(3)]].store(r.unit());
+    } else if (what == 1) {
+        uint8_t order[7] = {0, 1, 2, 3, 4, 5, 6};
+        for (int i = 6; i > 0; --i) std::swap(order[i], order[r.below(i + 1)]);
+        s.setEffectOrder(order);
+    } else {
+        s.params[r.below(engine::kParamCount)].store(r.unit());
+    }
+}
+
+}  // namespace
+
+bool runPanelMonkey(PanelDriver& d, int64_t events, uint32_t seed) {
+    MonkeyRandom r{seed * 2654435761u + 0x9e3779b9u};
+    if (r.state == 0) r.state = 1;
+    const float s = d.scale();
+    auto px = [s](DesignPoint p) { return p.x * s; };
+    auto py = [s](DesignPoint p) { return p.y * s; };
+    for (int64_t n = 0; n < events && d.failure().empty() && !d.isClosed(); ++n) {
+        PanelImpl& p = d.panel();
+        const int32_t kind = r.below(100);
+        if (kind < 6) {
+            // Another page: the tabs, or an overlay page as its button opens it.
+            const int32_t page = r.below(11);
+            if (page >= kPageSynth && page <= kPageFx) {
+                p.showPage(page);
+            } else {
+                p.closeOverlayPage();
+                p.page = page;
+                p.relayout();
+            }
+        } else if (kind < 30) {
+            // A drag of something, possibly interrupted.
+            const DesignPoint at = pickPoint(p, r);
+            const bool shift = r.chance(20);
+            d.press(px(at), py(at), shift);
+            const int32_t moves = r.below(8);
+            for (int32_t m = 0; m < moves && !d.isClosed(); ++m) {
+                if (r.chance(10)) hostSideChange(d, r);
+                if (r.chance(10)) d.wait(static_cast<uint32_t>(r.below(120)));
+                d.moveBy((r.unit() - 0.5f) * 120.0f, (r.unit() - 0.5f) * 120.0f, shift);
+            }
+            const int32_t end = r.below(100);
+            if (end < 5) {
+                d.loseCapture();
+            } else if (end < 7) {
+                // A window that lost the release: the next press arrives first.
+                const DesignPoint next = pickPoint(d.panel(), r);
+                d.press(px(next), py(next));
+                d.release();
+            } else {
+                d.release();
+            }
+        } else if (kind < 45) {
+            const DesignPoint at = pickPoint(p, r);
+            d.click(px(at), py(at));
+        } else if (kind < 52) {
+            const DesignPoint at = pickPoint(p, r);
+            d.doubleClick(px(at), py(at));
+        } else if (kind < 60) {
+            const DesignPoint at = pickPoint(p, r);
+            d.ctrlClick(px(at), py(at));
+            if (!d.isClosed() && d.window().entryOpen) {
+                d.type(kTypedTexts[r.below(static_cast<int32_t>(sizeof kTypedTexts / sizeof kTypedTexts[0]))]);
+                if (r.chance(70))
+                    d.enter();
+                else
+                    d.escape();
+            }
+        } else if (kind < 75) {
+            const DesignPoint at = pickPoint(p, r);
+            d.hover(px(at), py(at));
+        } else if (kind < 78) {
+            d.leave();
+        } else if (kind < 88) {
+            d.wait(static_cast<uint32_t>(r.below(1200)));
+        } else if (kind < 92) {
+            d.paint();
+        } else if (kind < 97) {
+            hostSideChange(d, r);
+            d.wait(33);
+        } else if (kind < 98) {
+            // The keyboard strip shown or hidden from another editor of this kind.
+            setKeyboardStripFlag(d.host.kind == FakeHostKind::Standalone, !p.keyboardShown);
+            d.wait(33);
+        } else {
+            d.loseCapture();
+        }
+        // The host's answers to questions pile up; only the actions are checked.
+        d.host.queries.clear();
+    }
+    // The editor closes in the middle of a drag.
+    if (!d.isClosed()) {
+        const DesignPoint at = pickPoint(d.panel(), r);
+        d.press(px(at), py(at));
+        d.moveBy(0, -20);
+        d.close();
+    }
+    return d.failure().empty();
+}

@@ -1,0 +1,338 @@
+// kz-panel: the editor run in a logging host from a script of user gestures, or
+// by a seeded monkey, printing host calls and checking the editor's invariants.
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/synth.h"
+#include "panel/driver/panel_driver.h"
+#include "panel/driver/panel_monkey.h"
+#include "panel/panel_impl.h"
+#include "panel/param_values.h"
+#include "platform/memory/memory_panel.h"
+#include "platform/services.h"
+
+namespace {
+
+const char* const kUsage =
+    "usage: kz-panel [--host standalone|plugin|fl] [--scale PERCENT] [--documents DIR] SCRIPT\n"
+    "       kz-panel [--host ...] [--scale PERCENT] --monkey EVENTS --seed N\n"
+    "\n"
+    "Runs the editor in a logging host and plays the script, one command a line.\n"
+    "Targets: a parameter's full name (its control on the page shown or the bottom\n"
+    "row), button:N, eq:NAME, at:X,Y (design units). Names with blanks in double\n"
+    "quotes; TEXT is the rest of the line; DX, DY in design units.\n"
+    "  drag TARGET DX DY [shift]     press TARGET     move DX DY     release\n"
+    "  lose-capture   click|double-click|ctrl-click|hover TARGET     leave\n"
+    "  type TEXT   enter   escape   wait MS   close\n"
+    "  print host|undo|hint|status|name|param NAME\n"
+    "  expect param NAME TEXT|undo N|hint TEXT|name TEXT\n"
+    "Host calls print one a line (beginEdit 17, performEdit 17 0.666667, endEdit 17,\n"
+    "stateChanged). An unmet expect or a broken invariant prints the line and exits 1.\n"
+    "--monkey runs EVENTS seeded random events on every page with the invariants on.\n"
+    "Exit: 0 done, 1 usage, unmet expect or broken invariant, 2 refused script.\n";
+
+int usage(const std::string& message) {
+    std::fprintf(stderr, "kz-panel: %s\n\n%s", message.c_str(), kUsage);
+    return 1;
+}
+
+// Splits off the next word (or "quoted words") of a script line.
+bool nextWord(const std::string& line, size_t& at, std::string& word) {
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    if (at >= line.size()) return false;
+    word.clear();
+    if (line[at] == '"') {
+        const size_t end = line.find('"', at + 1);
+        if (end == std::string::npos) {
+            word = line.substr(at + 1);
+            at = line.size();
+        } else {
+            word = line.substr(at + 1, end - at - 1);
+            at = end + 1;
+        }
+        return true;
+    }
+    const size_t start = at;
+    while (at < line.size() && line[at] != ' ' && line[at] != '\t') ++at;
+    word = line.substr(start, at - start);
+    return true;
+}
+
+std::string restOfLine(const std::string& line, size_t at) {
+    while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
+    std::string rest = line.substr(at);
+    while (!rest.empty() && (rest.back() == '\r' || rest.back() == ' ')) rest.pop_back();
+    return rest;
+}
+
+bool readNumber(const std::string& text, double& value) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtod(text.c_str(), &end);
+    return end != nullptr && *end == '\0' && errno == 0;
+}
+
+int32_t paramByName(const std::string& name) {
+    for (int32_t p = 0; p < engine::kParamCount; ++p)
+        if (name == engine::kParams[p].name) return p;
+    return -1;
+}
+
+std::string paramText(PanelDriver& d, int32_t p) {
+    char text[64];
+    formatParamValue(p, d.synth().params[p].load(), text, sizeof text);
+    return text;
+}
+
+std::string soundName(PanelDriver& d) {
+    const char* name = d.synth().name;
+    return std::string(name, strnlen(name, sizeof d.synth().name));
+}
+
+std::string hintLine(PanelDriver& d) { return utf16ToUtf8(d.panel().hintText()); }
+
+std::string statusLine(PanelDriver& d) {
+    PanelImpl& p = d.panel();
+    const bool live = !p.statusText.empty() && static_cast<int32_t>(p.statusExpiry - tickCount()) > 0;
+    return live ? utf16ToUtf8(p.statusText) : std::string();
+}
+
+struct Script {
+    explicit Script(PanelDriver& d) : driver(d) {}
+    PanelDriver& driver;
+    int lineNumber = 0;
+    std::string line;
+    int exitCode = 0;
+
+    // Refused input: the script asks for something that cannot be done.
+    void refuse(const std::string& why) {
+        std::fprintf(stderr, "kz-panel: line %d: %s: %s\n", lineNumber, line.c_str(), why.c_str());
+        exitCode = 2;
+    }
+    void unmet(const std::string& why) {
+        std::printf("line %d: %s\n%s\n", lineNumber, line.c_str(), why.c_str());
+        exitCode = 1;
+    }
+    bool target(const std::string& name, DesignPoint& p) {
+        std::string error;
+        if (driver.locate(name, p, error)) return true;
+        refuse(error);
+        return false;
+    }
+    bool open() {
+        if (!driver.isClosed()) return true;
+        refuse("the editor is closed");
+        return false;
+    }
+    void run(const std::string& text);
+};
+
+void Script::run(const std::string& text) {
+    line = text;
+    while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    size_t at = 0;
+    std::string command;
+    if (!nextWord(line, at, command) || command[0] == '#') return;
+    PanelDriver& d = driver;
+    const float s = d.scale();
+    std::string a, b, c, e;
+
+    if (command == "drag") {
+        double dx = 0, dy = 0;
+        if (!nextWord(line, at, a) || !nextWord(line, at, b) || !nextWord(line, at, c) || !readNumber(b, dx) ||
+            !readNumber(c, dy))
+            return refuse("drag TARGET DX DY [shift]");
+        const bool shift = nextWord(line, at, e) && e == "shift";
+        DesignPoint p;
+        if (!open() || !target(a, p)) return;
+        d.drag(p, static_cast<float>(dx), static_cast<float>(dy), shift);
+    } else if (command == "press" || command == "click" || command == "double-click" || command == "ctrl-click" ||
+               command == "hover") {
+        if (!nextWord(line, at, a)) return refuse(command + " TARGET");
+        DesignPoint p;
+        if (!open() || !target(a, p)) return;
+        if (command == "press")
+            d.pressAt(p);
+        else if (command == "click")
+            d.click(p.x * s, p.y * s);
+        else if (command == "double-click")
+            d.doubleClick(p.x * s, p.y * s);
+        else if (command == "ctrl-click")
+            d.ctrlClick(p.x * s, p.y * s);
+        else
+            d.hover(p.x * s, p.y * s);
+    } else if (command == "move") {
+        double dx = 0, dy = 0;
+        if (!nextWord(line, at, a) || !nextWord(line, at, b) || !readNumber(a, dx) || !readNumber(b, dy))
+            return refuse("move DX DY");
+        if (!open()) return;
+        d.moveBy(static_cast<float>(dx), static_cast<float>(dy));
+    } else if (command == "release") {
+        if (open()) d.release();
+    } else if (command == "lose-capture") {
+        if (open()) d.loseCapture();
+    } else if (command == "leave") {
+        if (open()) d.leave();
+    } else if (command == "type") {
+        if (open()) d.type(utf8ToUtf16(restOfLine(line, at).c_str()));
+    } else if (command == "enter") {
+        if (open()) d.enter();
+    } else if (command == "escape") {
+        if (open()) d.escape();
+    } else if (command == "wait") {
+        double ms = 0;
+        if (!nextWord(line, at, a) || !readNumber(a, ms) || ms < 0 || ms > 86400000) return refuse("wait MS");
+        d.wait(static_cast<uint32_t>(ms));
+    } else if (command == "close") {
+        if (open()) d.close();
+    } else if (command == "print") {
+        if (!nextWord(line, at, a)) return refuse("print host|undo|hint|status|name|param NAME");
+        if (a == "host") {
+            for (const std::string& call : d.takeHostLog()) std::printf("%s\n", call.c_str());
+            return;
+        }
+        if (!open()) return;
+        if (a == "undo") {
+            std::printf("undo %zu redo %zu\n", d.panel().undoStack.size(), d.panel().redoStack.size());
+        } else if (a == "hint") {
+            std::printf("hint %s\n", hintLine(d).c_str());
+        } else if (a == "status") {
+            std::printf("status %s\n", statusLine(d).c_str());
+        } else if (a == "name") {
+            std::printf("name %s\n", soundName(d).c_str());
+        } else if (a == "param") {
+            if (!nextWord(line, at, b)) return refuse("print param NAME");
+            const int32_t p = paramByName(b);
+            if (p < 0) return refuse("no parameter \"" + b + "\"");
+            std::printf("param \"%s\" = %s\n", b.c_str(), paramText(d, p).c_str());
+        } else {
+            return refuse("print host|undo|hint|status|name|param NAME");
+        }
+    } else if (command == "expect") {
+        if (!nextWord(line, at, a)) return refuse("expect param NAME TEXT|undo N|hint TEXT|name TEXT");
+        if (!open()) return;
+        if (a == "param") {
+            if (!nextWord(line, at, b)) return refuse("expect param NAME TEXT");
+            const int32_t p = paramByName(b);
+            if (p < 0) return refuse("no parameter \"" + b + "\"");
+            const std::string want = restOfLine(line, at), got = paramText(d, p);
+            if (got != want) unmet("expected param \"" + b + "\" = " + want + ", got " + got);
+        } else if (a == "undo") {
+            double n = 0;
+            if (!nextWord(line, at, b) || !readNumber(b, n)) return refuse("expect undo N");
+            const size_t got = d.panel().undoStack.size();
+            if (static_cast<double>(got) != n) unmet("expected undo " + b + ", got undo " + std::to_string(got));
+        } else if (a == "hint") {
+            const std::string want = restOfLine(line, at), got = hintLine(d);
+            if (got != want) unmet("expected hint " + want + "\ngot hint " + got);
+        } else if (a == "name") {
+            const std::string want = restOfLine(line, at), got = soundName(d);
+            if (got != want) unmet("expected name " + want + ", got name " + got);
+        } else {
+            return refuse("expect param NAME TEXT|undo N|hint TEXT|name TEXT");
+        }
+    } else {
+        return refuse("unknown command \"" + command + "\"");
+    }
+    if (exitCode == 0 && !d.failure().empty()) {
+        std::printf("line %d: %s\ninvariant broken: %s\n", lineNumber, line.c_str(), d.failure().c_str());
+        exitCode = 1;
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    PanelDriverOptions options;
+    std::string scriptPath;
+    long long monkeyEvents = -1;
+    long long seed = -1;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else if (arg == "--host") {
+            if (!value(v)) return usage("--host needs standalone, plugin or fl");
+            if (v == "standalone")
+                options.kind = FakeHostKind::Standalone;
+            else if (v == "plugin")
+                options.kind = FakeHostKind::Plugin;
+            else if (v == "fl")
+                options.kind = FakeHostKind::FlStudio;
+            else
+                return usage("--host needs standalone, plugin or fl, not \"" + v + "\"");
+        } else if (arg == "--scale") {
+            double percent = 0;
+            if (!value(v) || !readNumber(v, percent) || percent < 100 || percent > 200 || percent != static_cast<int>(percent))
+                return usage("--scale needs a whole percent from 100 to 200");
+            options.scalePercent = static_cast<int32_t>(percent);
+        } else if (arg == "--documents") {
+            if (!value(v) || v.empty()) return usage("--documents needs a folder");
+            options.documents = v;
+        } else if (arg == "--monkey") {
+            double n = 0;
+            if (!value(v) || !readNumber(v, n) || n < 0 || n > 1e9 || n != static_cast<long long>(n))
+                return usage("--monkey needs a number of events");
+            monkeyEvents = static_cast<long long>(n);
+        } else if (arg == "--seed") {
+            double n = 0;
+            if (!value(v) || !readNumber(v, n) || n < 0 || n > 4294967295.0 || n != static_cast<long long>(n))
+                return usage("--seed needs a whole number from 0 to 4294967295");
+            seed = static_cast<long long>(n);
+        } else if (!arg.empty() && arg[0] == '-') {
+            return usage("unknown argument \"" + arg + "\"");
+        } else if (scriptPath.empty()) {
+            scriptPath = arg;
+        } else {
+            return usage("one script only");
+        }
+    }
+
+    if (monkeyEvents >= 0) {
+        if (!scriptPath.empty()) return usage("--monkey takes no script");
+        if (seed < 0) return usage("--monkey needs --seed N");
+        PanelDriver driver(options);
+        if (!runPanelMonkey(driver, monkeyEvents, static_cast<uint32_t>(seed))) {
+            std::printf("monkey: seed %lld: invariant broken: %s\n", seed, driver.failure().c_str());
+            return 1;
+        }
+        std::printf("monkey: %lld events, invariants held\n", monkeyEvents);
+        return 0;
+    }
+    if (seed >= 0) return usage("--seed goes with --monkey");
+    if (scriptPath.empty()) return usage("no script");
+
+    std::ifstream in(scriptPath, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "kz-panel: cannot read the script \"%s\"\n", scriptPath.c_str());
+        return 2;
+    }
+    std::vector<std::string> lines;
+    for (std::string text; std::getline(in, text);) lines.push_back(text);
+
+    PanelDriver driver(options);
+    Script script(driver);
+    if (!driver.failure().empty()) {
+        std::printf("invariant broken on opening: %s\n", driver.failure().c_str());
+        return 1;
+    }
+    for (const std::string& text : lines) {
+        ++script.lineNumber;
+        script.run(text);
+        if (script.exitCode != 0) return script.exitCode;
+    }
+    return 0;
+}
