@@ -376,7 +376,7 @@ TEST(Vst3NoteExpression, InformationTextsAndMapping)
     String128 s;
     EXPECT_EQ(p->getNoteExpressionStringByValue(0, 0, 3, 0.5, s), kInvalidArgument);
     EXPECT_EQ(p->getNoteExpressionStringByValue(1, 0, kPanTypeID, 0.5, s), kInvalidArgument);
-    const char16_t big[] = u"900", none[] = u"loud", inf[] = u"inf";
+    const char16_t big[] = u"900", none[] = u"loud", inf[] = u"inf", hex[] = u"0x40", unit[] = u" -60 st";
     NoteExpressionValue v = 0.3;
     EXPECT_EQ(p->getNoteExpressionValueByString(0, 0, kPanTypeID, reinterpret_cast<const TChar*>(big), v), kResultOk);
     EXPECT_EQ(v, 1.0);
@@ -384,6 +384,11 @@ TEST(Vst3NoteExpression, InformationTextsAndMapping)
     EXPECT_EQ(p->getNoteExpressionValueByString(0, 0, kPanTypeID, reinterpret_cast<const TChar*>(none), v), kResultFalse);
     EXPECT_EQ(p->getNoteExpressionValueByString(0, 0, kPanTypeID, reinterpret_cast<const TChar*>(inf), v), kResultFalse);
     EXPECT_EQ(v, 0.3);
+    // Decimal only: "0x40" is read as 0; a unit after the number is ignored.
+    EXPECT_EQ(p->getNoteExpressionValueByString(0, 0, kPanTypeID, reinterpret_cast<const TChar*>(hex), v), kResultOk);
+    EXPECT_EQ(v, 0.5);
+    EXPECT_EQ(p->getNoteExpressionValueByString(0, 0, kTuningTypeID, reinterpret_cast<const TChar*>(unit), v), kResultOk);
+    EXPECT_DOUBLE_EQ(v, 0.25);
 
     PhysicalUIMap maps[3] = {{kPUIXMovement, 0}, {kPUIYMovement, 0}, {kPUIPressure, 0}};
     PhysicalUIMapList list{3, maps};
