@@ -6,6 +6,8 @@
 #include <new>
 #include <utility>
 
+#include "design/new_sound.h"
+#include "design/vary_polish.h"
 #include "engine/synth.h"
 
 void runSoundJob(SoundJobArguments& args, SoundJobOperation operation) {
@@ -23,4 +25,21 @@ void runSoundJob(SoundJobArguments& args, SoundJobOperation operation) {
   }
   job->done.store(true, std::memory_order_seq_cst);
   synth.reset();
+}
+
+void runNewSoundJob(NewSoundJobArguments args) {
+  runSoundJob(args, [](engine::Synth& synth, const SoundJobArguments& base) {
+    const auto& a = static_cast<const NewSoundJobArguments&>(base);
+    generateNewSound(synth, a.kind, a.sequence, a.character, a.seed);
+  });
+}
+
+void runVaryJob(VaryJobArguments args) {
+  runSoundJob(args, [](engine::Synth& synth, const SoundJobArguments& a) {
+    varyWithGuessedKind(synth, a.seed);
+  });
+}
+
+void runPolishJob(PolishJobArguments args) {
+  runSoundJob(args, [](engine::Synth& synth, const SoundJobArguments&) { polishWithGuessedKind(synth); });
 }

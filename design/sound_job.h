@@ -40,6 +40,11 @@ struct InstrumentJobArguments : SoundJobArguments {
   int32_t type = 0;  // InstrumentType 0..5; the seed is carried, not used
 };
 
+// The job bodies: each is the whole function of one job thread.
+void runNewSoundJob(NewSoundJobArguments args);
+void runVaryJob(VaryJobArguments args);
+void runPolishJob(PolishJobArguments args);
+
 // The frame every job body shares: a private engine, the state loaded (a refused
 // blob leaves it as far as the reader got), the operation, the result blob, done
 // stored last, the engine destroyed. Should anything escape the operation (out of

@@ -4,13 +4,17 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string_view>
 #include <vector>
 
+#include "design/factory_bank.h"
 #include "design/job_random.h"
 #include "design/variation.h"
 #include "design/plain_values.h"
 #include "engine/params.h"
 #include "engine/synth.h"
+#include "library/factory_presets.h"
 
 namespace pid = engine::pid;
 
@@ -50,6 +54,23 @@ float masterVolumeDb(const engine::Synth& synth) {
 }
 
 }  // namespace
+
+int32_t guessSoundKind(const engine::Synth& synth, const FactoryBankView& bank) {
+  const std::string_view name(synth.name, strnlen(synth.name, sizeof synth.name));
+  for (int32_t row = 1; row < bank.count; ++row)
+    if (bank.rows[row].name && name == bank.rows[row].name) return bank.rows[row].kind;
+
+  if (engine::choiceIndex(pid::VoiceMode, synth.params[pid::VoiceMode].load()) > 0) {
+    if (plainValue(synth, pid::SubLevel) > 0.15f) return kBass;
+    if (plainValue(synth, pid::FilterCutoff) < 1200.0f) return kBass;
+    return kLead;
+  }
+  if (plainValue(synth, pid::AmpAttack) > 120.0f) return kPad;
+  if (plainValue(synth, pid::AmpSustain) < 0.15f) return 4;  // Plucks
+  return 1;                                                   // Synth
+}
+
+int32_t guessSoundKind(const engine::Synth& synth) { return guessSoundKind(synth, factoryBank()); }
 
 void cutEqBand(engine::Synth& synth, bool& changed, int32_t frequencyParam, int32_t gainParam,
                float frequencyHz, float excessDb, float largestCutDb) {
@@ -129,3 +150,9 @@ int32_t varySound(engine::Synth& synth, int32_t kind, uint32_t seed) {
   polishSound(synth, kind, false);
   return candidates;
 }
+
+void varyWithGuessedKind(engine::Synth& synth, uint32_t seed) {
+  varySound(synth, guessSoundKind(synth), seed);
+}
+
+void polishWithGuessedKind(engine::Synth& synth) { polishSound(synth, guessSoundKind(synth), true); }

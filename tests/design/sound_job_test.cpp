@@ -12,6 +12,7 @@
 
 #include "design/measure.h"
 #include "design/plain_values.h"
+#include "design/variation.h"
 #include "engine/params.h"
 #include "engine/synth.h"
 #include "tests/design/failing_allocator.h"
@@ -134,5 +135,102 @@ TEST(SoundJobStress, DoneIsSeenOnlyAfterTheWholeResult) {
     job.thread.join();
     ASSERT_TRUE(result);
     EXPECT_FLOAT_EQ(plainValue(*result, engine::pid::MasterVolume), 6.0f);
+  }
+}
+
+namespace {
+
+// Runs a job body on its own thread as the editor's launcher does and returns the result.
+template <typename Arguments>
+std::vector<uint8_t> runOnThread(void (*body)(Arguments), Arguments args) {
+  SoundJob job;
+  args.job = &job;
+  job.thread = std::thread(body, std::move(args));
+  while (!job.done.load()) std::this_thread::yield();
+  job.thread.join();
+  return std::move(job.result);
+}
+
+NewSoundJobArguments newSound(int32_t kind, int32_t character, bool sequence, uint32_t seed,
+                              std::vector<uint8_t> state) {
+  NewSoundJobArguments a;
+  a.kind = kind;
+  a.character = character;
+  a.sequence = sequence;
+  a.seed = seed;
+  a.state = std::move(state);
+  return a;
+}
+
+template <typename Arguments>
+Arguments plain(uint32_t seed, std::vector<uint8_t> state) {
+  Arguments a;
+  a.seed = seed;
+  a.state = std::move(state);
+  return a;
+}
+
+std::vector<uint8_t> refusedBlob() {
+  // Cut inside the parameter values: the reader gets part of the way, then refuses.
+  std::vector<uint8_t> b = stateOf([](engine::Synth& s) { storePlain(s, engine::pid::Osc1Voices, 2.0f); });
+  b.resize(200);
+  return b;
+}
+
+}  // namespace
+
+TEST(SoundJobs, EmptyAndRefusedStatesStillGiveACompleteSound) {
+  ASSERT_FALSE(loaded(refusedBlob()));
+  for (const std::vector<uint8_t>& input : {std::vector<uint8_t>{}, refusedBlob()}) {
+    const std::vector<uint8_t> results[] = {
+        runOnThread(runNewSoundJob, newSound(2, kCharacterAny, false, 4, input)),
+        runOnThread(runVaryJob, plain<VaryJobArguments>(4, input)),
+        runOnThread(runPolishJob, plain<PolishJobArguments>(4, input)),
+    };
+    for (const std::vector<uint8_t>& r : results) {
+      auto synth = loaded(r);
+      ASSERT_TRUE(synth) << input.size();
+      EXPECT_NE(normalizedValue(*synth, engine::pid::MasterVolume), engine::defaultNormalized(engine::pid::MasterVolume));
+    }
+  }
+}
+
+TEST(SoundJobs, TheSameSeedGivesByteIdenticalSounds) {
+  const std::vector<uint8_t> start = stateOf([](engine::Synth& s) { storePlain(s, engine::pid::AmpAttack, 30.0f); });
+  for (uint32_t seed : {7u, 123456u}) {
+    EXPECT_EQ(runOnThread(runNewSoundJob, newSound(3, kCharacterWarm, false, seed, start)),
+              runOnThread(runNewSoundJob, newSound(3, kCharacterWarm, false, seed, start)));
+    EXPECT_EQ(runOnThread(runVaryJob, plain<VaryJobArguments>(seed, start)),
+              runOnThread(runVaryJob, plain<VaryJobArguments>(seed, start)));
+  }
+  EXPECT_NE(runOnThread(runNewSoundJob, newSound(3, kCharacterWarm, false, 7, start)),
+            runOnThread(runNewSoundJob, newSound(3, kCharacterWarm, false, 8, start)));
+  EXPECT_NE(runOnThread(runVaryJob, plain<VaryJobArguments>(7, start)),
+            runOnThread(runVaryJob, plain<VaryJobArguments>(8, start)));
+}
+
+TEST(SoundJobs, PolishIgnoresTheSeed) {
+  const std::vector<uint8_t> start = stateOf(nullptr);
+  EXPECT_EQ(runOnThread(runPolishJob, plain<PolishJobArguments>(1, start)),
+            runOnThread(runPolishJob, plain<PolishJobArguments>(0xDEADBEEF, start)));
+}
+
+TEST(SoundJobsStress, TwoEditorsJobsAtOnceGiveWhatEachGivesAlone) {
+  const std::vector<uint8_t> start = stateOf(nullptr);
+  const std::vector<uint8_t> aloneNew = runOnThread(runNewSoundJob, newSound(2, kCharacterBright, false, 9, start));
+  const std::vector<uint8_t> aloneVary = runOnThread(runVaryJob, plain<VaryJobArguments>(9, start));
+  for (int round = 0; round < 2; ++round) {
+    SoundJob first, second;
+    NewSoundJobArguments a = newSound(2, kCharacterBright, false, 9, start);
+    a.job = &first;
+    VaryJobArguments b = plain<VaryJobArguments>(9, start);
+    b.job = &second;
+    first.thread = std::thread(runNewSoundJob, std::move(a));
+    second.thread = std::thread(runVaryJob, std::move(b));
+    while (!first.done.load() || !second.done.load()) std::this_thread::yield();
+    first.thread.join();
+    second.thread.join();
+    EXPECT_EQ(first.result, aloneNew);
+    EXPECT_EQ(second.result, aloneVary);
   }
 }

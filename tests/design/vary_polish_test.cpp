@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -284,4 +285,73 @@ TEST(VarySound, ASilentSoundRendersThreeCandidatesThenLevelOnly) {
   const int64_t before = measureCounters().measurements;
   varySound(*synth, 4, 11);
   EXPECT_EQ(measureCounters().measurements - before, 3 + 1 + 6);
+}
+
+TEST(GuessSoundKind, AFactoryNameWinsOverTheParameters) {
+  struct Case {
+    const char* name;
+    void (*setUp)(engine::Synth&);
+    int32_t kind;
+  };
+  auto monoSub = [](engine::Synth& s) {
+    storePlain(s, pid::VoiceMode, 1.0f);
+    storePlain(s, pid::SubLevel, 0.2f);
+  };
+  auto slowPoly = [](engine::Synth& s) { storePlain(s, pid::AmpAttack, 200.0f); };
+  const Case cases[] = {
+      {"Tribal Growl", slowPoly, 0},         // a Bass preset, whatever it sounds like
+      {"Hope", monoSub, 3},                  // a Pad preset
+      {"Laser Zap", slowPoly, 5},
+      {"Tribal Growl 2", slowPoly, 3},       // a renamed copy is read from its parameters
+      {"tribal growl", monoSub, 0},          // the name is compared byte for byte
+      {"Init", slowPoly, 3},                 // the Init row is not a preset of any kind
+  };
+  for (const Case& c : cases) {
+    auto synth = makeSynth();
+    c.setUp(*synth);
+    std::memset(synth->name, 0, sizeof synth->name);
+    std::strncpy(synth->name, c.name, sizeof synth->name - 1);
+    EXPECT_EQ(guessSoundKind(*synth), c.kind) << c.name;
+  }
+}
+
+TEST(GuessSoundKind, MonoAndPolySoundsAreReadFromTheirParameters) {
+  struct Case {
+    const char* what;
+    void (*setUp)(engine::Synth&);
+    int32_t kind;
+  };
+  const Case cases[] = {
+      {"mono with Sub Level 0.2", [](engine::Synth& s) {
+         storePlain(s, pid::VoiceMode, 1.0f);
+         storePlain(s, pid::SubLevel, 0.2f);
+       }, 0},
+      {"mono, no sub, cutoff 3 kHz", [](engine::Synth& s) {
+         storePlain(s, pid::VoiceMode, 1.0f);
+         storePlain(s, pid::SubLevel, 0.0f);
+         storePlain(s, pid::FilterCutoff, 3000.0f);
+       }, 2},
+      {"legato, cutoff 1 kHz", [](engine::Synth& s) {
+         storePlain(s, pid::VoiceMode, 2.0f);
+         storePlain(s, pid::FilterCutoff, 1000.0f);
+       }, 0},
+      {"legato, Sub Level 0.15", [](engine::Synth& s) {
+         storePlain(s, pid::VoiceMode, 2.0f);
+         storePlain(s, pid::SubLevel, 0.15f);
+       }, 2},
+      {"poly with a 200 ms attack", [](engine::Synth& s) { storePlain(s, pid::AmpAttack, 200.0f); }, 3},
+      {"poly with a 120 ms attack", [](engine::Synth& s) { storePlain(s, pid::AmpAttack, 119.0f); }, 1},
+      {"poly with sustain 0.1", [](engine::Synth& s) { storePlain(s, pid::AmpSustain, 0.1f); }, 4},
+      {"poly, slow and short", [](engine::Synth& s) {
+         storePlain(s, pid::AmpAttack, 300.0f);
+         storePlain(s, pid::AmpSustain, 0.0f);
+       }, 3},
+      {"the default sound", [](engine::Synth&) {}, 1},
+  };
+  for (const Case& c : cases) {
+    auto synth = makeSynth();
+    std::strcpy(synth->name, "My Sound");
+    c.setUp(*synth);
+    EXPECT_EQ(guessSoundKind(*synth), c.kind) << c.what;
+  }
 }
