@@ -227,6 +227,9 @@ void FakeHost::panLaw(float pan, float volume, float* left, float* right)
 
 void FakeHost::record(HostCall call)
 {
+    callCount.fetch_add(1);
+    if (!recording)
+        return;
     std::lock_guard<std::mutex> lock(mutex_);
     calls_.push_back(std::move(call));
 }
@@ -281,6 +284,10 @@ void FakeHost::onParamChanged(intptr_t tag, int32_t index, int32_t value)
 
 void FakeHost::onHint(intptr_t tag, const char* text)
 {
+    if (!recording) {
+        callCount.fetch_add(1);
+        return;
+    }
     record(HostCall{HostCall::Hint, tag, 0, 0, 0, text ? std::string(text) : std::string("(null)")});
 }
 

@@ -8,6 +8,7 @@
 // moves away from it.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -100,6 +101,10 @@ public:
     // ---- behaviour ----
     // Kill a voice at once from inside slot 5, as FL Studio may.
     bool killOnVoiceEnd = false;
+    // Keep the list of calls (off: only callCount and the count of gain
+    // requests go on, and the host allocates nothing).
+    bool recording = true;
+    std::atomic<int> callCount{0};  // calls other than gain requests, recorded or not
     // Entries of the parameter menu (host command 18), for every parameter.
     void setMenuEntries(const std::vector<std::pair<std::string, int32_t>>& entries);
 
