@@ -69,10 +69,13 @@ extern "C" SMTG_EXPORT_SYMBOL IPluginFactory* PLUGIN_API GetPluginFactory()
 
 FUnknown* createPluginInstance(void* /*context*/)
 {
-    Plugin* plugin = new (std::nothrow) Plugin();
-    if (!plugin)
+    // A failure while the engine is built frees what was built; the factory
+    // reports it to the host.
+    try {
+        return static_cast<IAudioProcessor*>(new Plugin());
+    } catch (...) {
         return nullptr;
-    return static_cast<IAudioProcessor*>(plugin);
+    }
 }
 
 Plugin::Plugin()

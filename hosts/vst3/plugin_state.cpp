@@ -36,14 +36,30 @@ tresult PLUGIN_API Plugin::setState(IBStream* state)
             return kResultFalse;
         int32_t multiCore = 1;
         uint8_t knobs = 0;
-        if (!engine::Synth::readState(engine, bytes.data(), filled, &multiCore, &knobs))
-            return kResultFalse;
+        // The reader checks the whole blob before it applies anything, but running
+        // out of memory while it applies would leave the sound half loaded: the
+        // sound before the call comes back then.
+        const std::vector<uint8_t> before = engine::Synth::writeState(engine);
+        try {
+            if (!engine::Synth::readState(engine, bytes.data(), filled, &multiCore, &knobs))
+                return kResultFalse;
+        } catch (...) {
+            try {
+                engine::Synth::readState(engine, before.data(), before.size(), nullptr, nullptr);
+            } catch (...) {
+            }
+            throw;
+        }
+        // The sound is loaded; what follows only tells the controller and the host.
         setMultiCore(multiCore != 0);
         engine.mapControllerKnobs.store(knobs);
         for (int32_t i = 0; i < engine::kParamCount; ++i)
             setParamNormalized(ParamID(i), engine.params[i].load());
-        if (componentHandler)
-            componentHandler->restartComponent(kParamValuesChanged);
+        try {
+            if (componentHandler)
+                componentHandler->restartComponent(kParamValuesChanged);
+        } catch (...) {
+        }
         return kResultOk;
     } catch (const std::bad_alloc&) {
         return kOutOfMemory;

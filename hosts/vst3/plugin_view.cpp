@@ -92,11 +92,13 @@ IPlugView* PLUGIN_API Plugin::createView(FIDString name)
 {
     if (!name || std::strcmp(name, ViewType::kEditor) != 0)
         return nullptr;
-    View* view = new (std::nothrow) View(this);
-    if (!view)
+    try {
+        View* view = new View(this);
+        currentView = view;
+        return view;
+    } catch (...) {
         return nullptr;
-    currentView = view;
-    return view;
+    }
 }
 
 // ---- the panel's host ------------------------------------------------------------------

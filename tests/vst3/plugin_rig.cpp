@@ -35,7 +35,7 @@ PluginRig::~PluginRig()
     plugin->setComponentHandler(nullptr);
     plugin->terminate();
     plugin->release();
-    hostApp->release();
+    delete hostApp;  // the SDK's host application is not reference counted
 }
 
 tresult PluginRig::process(int32_t frames, size_t at)

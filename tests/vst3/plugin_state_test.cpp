@@ -25,7 +25,8 @@ std::vector<char> withCount(uint32_t count, const std::vector<char>& body)
     out[1] = char((count >> 8) & 0xff);
     out[2] = char((count >> 16) & 0xff);
     out[3] = char((count >> 24) & 0xff);
-    std::memcpy(out.data() + 4, body.data(), body.size());
+    if (!body.empty())
+        std::memcpy(out.data() + 4, body.data(), body.size());
     return out;
 }
 

@@ -1,0 +1,243 @@
+// The host's instance driving, state calls and signal measures.
+#include "tools/kz-vst3-host/vst3_host.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "public.sdk/source/common/memorystream.h"
+#include "public.sdk/source/vst/hosting/hostclasses.h"
+
+namespace vst3host {
+
+using namespace Steinberg::Vst;
+
+std::string moduleFile(const std::string& path)
+{
+    std::string p = path;
+    while (p.size() > 1 && (p.back() == '/' || p.back() == '\\'))
+        p.pop_back();
+    return p;
+}
+
+Instance::~Instance()
+{
+    stop();
+    if (controller) {
+        controller->setComponentHandler(nullptr);
+        controller->release();
+    }
+    if (processor)
+        processor->release();
+    if (component) {
+        component->terminate();
+        component->release();
+    }
+    if (hostApp)
+        delete hostApp;  // the SDK's host application is not reference counted
+}
+
+std::unique_ptr<Instance> Instance::create(IPluginFactory* factory, std::string& why)
+{
+    if (!factory) {
+        why = "no factory";
+        return nullptr;
+    }
+    PClassInfo info;
+    if (factory->countClasses() < 1 || factory->getClassInfo(0, &info) != kResultOk) {
+        why = "the factory lists no class";
+        return nullptr;
+    }
+    std::unique_ptr<Instance> in(new Instance());
+    void* obj = nullptr;
+    if (factory->createInstance(reinterpret_cast<FIDString>(info.cid), reinterpret_cast<FIDString>(IComponent::iid.toTUID()),
+                                &obj) != kResultOk ||
+        !obj) {
+        why = "the class could not be created";
+        return nullptr;
+    }
+    in->component = static_cast<IComponent*>(obj);
+    in->hostApp = new HostApplication();
+    if (in->component->initialize(in->hostApp) != kResultOk) {
+        why = "initialize failed";
+        return nullptr;
+    }
+    if (in->component->queryInterface(IAudioProcessor::iid, reinterpret_cast<void**>(&in->processor)) != kResultOk) {
+        why = "no IAudioProcessor";
+        return nullptr;
+    }
+    // A single-component plug-in answers the controller interface itself.
+    if (in->component->queryInterface(IEditController::iid, reinterpret_cast<void**>(&in->controller)) != kResultOk) {
+        why = "no IEditController";
+        return nullptr;
+    }
+    in->controller->setComponentHandler(&in->handler);
+    in->component->activateBus(kAudio, kOutput, 0, true);
+    in->component->activateBus(kEvent, kInput, 0, true);
+    in->context.state = ProcessContext::kTempoValid;
+    in->context.tempo = 120.0;
+    return in;
+}
+
+bool Instance::start(double sampleRate, int32_t maxBlock)
+{
+    stop();
+    rate = sampleRate;
+    ProcessSetup setup{kRealtime, kSample32, maxBlock, sampleRate};
+    if (processor->setupProcessing(setup) != kResultOk)
+        return false;
+    context.sampleRate = sampleRate;
+    if (component->setActive(true) != kResultOk)
+        return false;
+    processor->setProcessing(true);
+    active = true;
+    return true;
+}
+
+void Instance::stop()
+{
+    if (!active)
+        return;
+    processor->setProcessing(false);
+    component->setActive(false);
+    active = false;
+}
+
+tresult Instance::process(float* left, float* right, int32_t frames)
+{
+    float* channels[2] = {left, right};
+    AudioBusBuffers bus;
+    bus.numChannels = 2;
+    bus.silenceFlags = 0;
+    bus.channelBuffers32 = channels;
+    ProcessData data;
+    data.processMode = kRealtime;
+    data.symbolicSampleSize = kSample32;
+    data.numSamples = frames;
+    data.numOutputs = 1;
+    data.outputs = &bus;
+    data.inputEvents = &events;
+    data.inputParameterChanges = &changes;
+    data.outputParameterChanges = &outChanges;
+    data.processContext = &context;
+    outChanges.clear();
+    const tresult r = processor->process(data);
+    silenceFlags = bus.silenceFlags;
+    events.clear();
+    changes.clear();
+    context.projectTimeSamples += frames;
+    return r;
+}
+
+void Instance::noteOn(int32_t offset, int16_t pitch, float velocity, int32_t noteId, int16_t channel, float tuning)
+{
+    Event e{};
+    e.type = Event::kNoteOnEvent;
+    e.sampleOffset = offset;
+    e.noteOn.channel = channel;
+    e.noteOn.pitch = pitch;
+    e.noteOn.velocity = velocity;
+    e.noteOn.noteId = noteId;
+    e.noteOn.tuning = tuning;
+    events.addEvent(e);
+}
+
+void Instance::noteOff(int32_t offset, int16_t pitch, int32_t noteId, int16_t channel)
+{
+    Event e{};
+    e.type = Event::kNoteOffEvent;
+    e.sampleOffset = offset;
+    e.noteOff.channel = channel;
+    e.noteOff.pitch = pitch;
+    e.noteOff.noteId = noteId;
+    events.addEvent(e);
+}
+
+void Instance::expression(int32_t offset, uint32_t type, int32_t noteId, double value)
+{
+    Event e{};
+    e.type = Event::kNoteExpressionValueEvent;
+    e.sampleOffset = offset;
+    e.noteExpressionValue.typeId = type;
+    e.noteExpressionValue.noteId = noteId;
+    e.noteExpressionValue.value = value;
+    events.addEvent(e);
+}
+
+void Instance::param(uint32_t id, double value, int32_t offset)
+{
+    changes.set(id, offset, value);
+}
+
+std::vector<char> Instance::saveState()
+{
+    MemoryStream stream;
+    if (component->getState(&stream) != kResultOk)
+        return {};
+    return std::vector<char>(stream.getData(), stream.getData() + stream.getSize());
+}
+
+tresult Instance::componentSetState(const std::vector<char>& bytes)
+{
+    MemoryStream stream(const_cast<char*>(bytes.data()), TSize(bytes.size()));
+    return component->setState(&stream);
+}
+
+tresult Instance::restoreState(const std::vector<char>& bytes)
+{
+    const tresult r = componentSetState(bytes);
+    if (r != kResultOk)
+        return r;
+    MemoryStream forController(const_cast<char*>(bytes.data()), TSize(bytes.size()));
+    controller->setComponentState(&forController);
+    MemoryStream own(const_cast<char*>(bytes.data()), TSize(bytes.size()));
+    controller->setState(&own);
+    return r;
+}
+
+double rmsOf(const float* x, size_t n)
+{
+    double s = 0.0;
+    for (size_t i = 0; i < n; ++i)
+        s += double(x[i]) * x[i];
+    return n ? std::sqrt(s / double(n)) : 0.0;
+}
+
+float peakOf(const float* x, size_t n)
+{
+    float p = 0.0f;
+    for (size_t i = 0; i < n; ++i)
+        p = std::max(p, std::fabs(x[i]));
+    return p;
+}
+
+double pitchOf(const float* x, size_t n, double rate, double low, double high)
+{
+    const size_t minLag = std::max<size_t>(2, size_t(rate / high));
+    const size_t maxLag = std::min(n / 2, size_t(rate / low));
+    if (maxLag <= minLag + 2)
+        return 0.0;
+    std::vector<double> score(maxLag + 2, 0.0);
+    double best = -1.0;
+    for (size_t lag = minLag; lag <= maxLag + 1; ++lag) {
+        double s = 0.0, e1 = 0.0, e2 = 0.0;
+        for (size_t i = 0; i + lag < n; ++i) {
+            s += double(x[i]) * x[i + lag];
+            e1 += double(x[i]) * x[i];
+            e2 += double(x[i + lag]) * x[i + lag];
+        }
+        score[lag] = s / std::sqrt(e1 * e2 + 1e-30);
+        if (lag <= maxLag)
+            best = std::max(best, score[lag]);
+    }
+    // The first peak within 5 % of the best: the fundamental, not a multiple.
+    for (size_t lag = minLag + 1; lag <= maxLag; ++lag) {
+        if (score[lag] >= 0.95 * best && score[lag] >= score[lag - 1] && score[lag] >= score[lag + 1]) {
+            const double a = score[lag - 1], b = score[lag], c = score[lag + 1];
+            const double shift = (a - c) / (2.0 * (a - 2.0 * b + c) + 1e-30);
+            return rate / (double(lag) + shift);
+        }
+    }
+    return 0.0;
+}
+
+}  // namespace vst3host
