@@ -1,0 +1,34 @@
+// kz-design: the sound-design operations run from the command line, for development and tests.
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "tools/kz-design/jobs_commands.h"
+
+namespace {
+
+const char* kUsage =
+    "kz-design: the sound-design operations on a sound state, as the editor runs them\n"
+    "usage:\n";
+
+int help(std::FILE* out) {
+  std::fputs(kUsage, out);
+  std::fputs(jobsCommandsUsage(), out);
+  return out == stdout ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return help(stderr);
+  const std::string command = argv[1];
+  const std::vector<std::string> args(argv + 2, argv + argc);
+  if (command == "--help" || command == "-h" || command == "help") return help(stdout);
+  if (command == "measure") return runMeasureCommand(args);
+  if (command == "new") return runNewCommand(args);
+  if (command == "vary") return runVaryCommand(args);
+  if (command == "polish") return runPolishCommand(args);
+  std::fprintf(stderr, "kz-design: unknown command \"%s\"\n\n", command.c_str());
+  return help(stderr);
+}
