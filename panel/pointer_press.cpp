@@ -35,9 +35,16 @@ std::wstring tempoText(double bpm) {
     return text;
 }
 
+// A press while an earlier drag still holds the pointer (a window that lost a
+// release) ends that drag first, so no host bracket is ever opened twice.
+void endHeldDrag(PanelImpl& p) {
+    if (p.stripDrag != 0 || p.draggedEffect >= 0 || p.eqDragging || p.editDragging || p.pressedControl >= 0) p.onMouseUp();
+}
+
 }  // namespace
 
 bool PanelImpl::onPress(float x, float y, bool shift) {
+    endHeldDrag(*this);
     // 1. The keyboard strip below the panel.
     if (y >= 672 && keyboardShown) {
         onKeyboardStripDown(x, y);
@@ -156,6 +163,7 @@ bool PanelImpl::onPress(float x, float y, bool shift) {
 }
 
 bool PanelImpl::onDoubleClick(float x, float y) {
+    endHeldDrag(*this);
     if (y >= 672 && keyboardShown) {
         if (52 <= x && x < 78 && 684 <= y && y < 756) {
             synth->modWheel.exchange(0.0f);

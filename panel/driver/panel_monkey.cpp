@@ -105,10 +105,17 @@ bool runPanelMonkey(PanelDriver& d, int64_t events, uint32_t seed) {
                 if (r.chance(10)) d.wait(static_cast<uint32_t>(r.below(120)));
                 d.moveBy((r.unit() - 0.5f) * 120.0f, (r.unit() - 0.5f) * 120.0f, shift);
             }
-            if (r.chance(5))
+            const int32_t end = r.below(100);
+            if (end < 5) {
                 d.loseCapture();
-            else
+            } else if (end < 7) {
+                // A window that lost the release: the next press arrives first.
+                const DesignPoint next = pickPoint(d.panel(), r);
+                d.press(px(next), py(next));
                 d.release();
+            } else {
+                d.release();
+            }
         } else if (kind < 45) {
             const DesignPoint at = pickPoint(p, r);
             d.click(px(at), py(at));

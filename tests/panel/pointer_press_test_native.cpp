@@ -13,6 +13,7 @@
 #include "panel/panel_impl.h"
 #include "panel/param_values.h"
 #include "platform/memory/memory_panel.h"
+#include "platform/memory/memory_services.h"
 
 namespace {
 
@@ -199,5 +200,115 @@ TEST(PanelPress, PageButtonsAndTheDoneButton) {
     EXPECT_EQ(p.hoveredItem, -1);
     EXPECT_EQ(p.buttonRects[61].y, 430.0f);
     EXPECT_GT(d.window().fullInvalidations, 0);
+    EXPECT_EQ(d.failure(), "");
+}
+
+TEST(PanelPress, EveryGrabIsOneUndoStep) {
+    PanelDriver d;
+    d.synth().params[18].store(0.2f);
+    d.drag(at(d, "Filter Resonance"), 0, -17);
+    d.drag(at(d, "Filter Resonance"), 0, -17);
+    EXPECT_EQ(d.panel().undoStack.size(), 2u);
+    EXPECT_NEAR(value(d, 18), 0.4f, 1e-4f);
+    d.click(at(d, "button:4").x, at(d, "button:4").y);  // Undo
+    EXPECT_NEAR(value(d, 18), 0.3f, 1e-4f);
+    EXPECT_EQ(d.panel().undoStack.size(), 1u);
+    EXPECT_EQ(d.panel().redoStack.size(), 1u);
+    d.click(at(d, "button:5").x, at(d, "button:5").y);  // Redo
+    EXPECT_NEAR(value(d, 18), 0.4f, 1e-4f);
+    // A press that grabs nothing takes no snapshot.
+    d.click(700, 300);
+    EXPECT_EQ(d.panel().undoStack.size(), 2u);
+    EXPECT_EQ(d.failure(), "");
+}
+
+TEST(PanelPress, DoubleClickOnAKnobRestoresItsDefaultInOneStep) {
+    PanelDriver d;
+    d.synth().params[17].store(0.1f);
+    d.wait(33);
+    const DesignPoint knob = at(d, "Filter Cutoff");
+    d.takeHostLog();
+    d.doubleClick(knob.x, knob.y);
+    EXPECT_FLOAT_EQ(value(d, 17), paramDefaultNormalized(17));
+    // The window's first click grabs the knob (its own snapshot, which ends every
+    // group); the reset is one bracket and one more snapshot.
+    const std::vector<std::string> log = d.takeHostLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "beginEdit 17"), 2);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "endEdit 17"), 2);
+    EXPECT_EQ(d.panel().undoStack.size(), 2u);
+    d.click(at(d, "button:4").x, at(d, "button:4").y);
+    EXPECT_FLOAT_EQ(value(d, 17), 0.1f);
+    // A selector is not reset: it acts as a press and opens its popup.
+    d.synth().params[16].store(1.0f);
+    d.doubleClick(at(d, "Filter Type").x, at(d, "Filter Type").y);
+    EXPECT_FLOAT_EQ(value(d, 16), 1.0f);
+    EXPECT_EQ(d.failure(), "");
+}
+
+TEST(PanelPress, CtrlClickTypeTwoKiloHertzOrNonsense) {
+    PanelDriver d;
+    const DesignPoint knob = at(d, "Filter Cutoff");
+    d.takeHostLog();
+    d.ctrlClick(knob.x, knob.y);
+    d.type(L"2k");
+    d.enter();
+    EXPECT_NEAR(paramToPlain(17, value(d, 17)), 2000.0f, 0.5f);
+    EXPECT_EQ(d.panel().undoStack.size(), 1u);
+    const std::vector<std::string> log = d.takeHostLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[0], "beginEdit 17");
+    EXPECT_EQ(log[1].rfind("performEdit 17 ", 0), 0u);
+    EXPECT_EQ(log[2], "endEdit 17");
+    EXPECT_FALSE(d.window().entryOpen);
+    // "abc" beeps and changes nothing.
+    d.wait(1000);
+    const int beeps = memory_services::beepCount();
+    d.ctrlClick(knob.x, knob.y);
+    EXPECT_EQ(d.window().entryText, L"2.00 kHz");
+    d.type(L"abc");
+    d.enter();
+    EXPECT_EQ(memory_services::beepCount(), beeps + 1);
+    EXPECT_NEAR(paramToPlain(17, value(d, 17)), 2000.0f, 0.5f);
+    EXPECT_EQ(d.panel().undoStack.size(), 1u);
+    EXPECT_TRUE(d.takeHostLog().empty());
+    // A press elsewhere cancels an open entry without applying it.
+    d.ctrlClick(knob.x, knob.y);
+    d.type(L"440");
+    d.click(700, 300);
+    EXPECT_FALSE(d.window().entryOpen);
+    EXPECT_NEAR(paramToPlain(17, value(d, 17)), 2000.0f, 0.5f);
+    EXPECT_EQ(d.failure(), "");
+}
+
+TEST(PanelPress, HostChangesRebuildTheLayoutAtTheNextTickButNotUnderADrag) {
+    PanelDriver d;
+    d.panel().showPage(kPageFx);
+    // Grab Delay Mix, then the host switches the delay filter away from Soft.
+    d.pressAt(at(d, "Delay Mix"));
+    d.synth().params[131].store(0.5f);
+    d.wait(100);
+    EXPECT_TRUE(d.panel().delayFilterSoftAtLayout);  // no rebuild while a control is held
+    d.moveBy(0, -8);
+    d.release();
+    d.wait(33);
+    EXPECT_FALSE(d.panel().delayFilterSoftAtLayout);
+    DesignPoint p;
+    std::string error;
+    EXPECT_TRUE(d.locate("Delay Filter Cutoff", p, error)) << error;
+    EXPECT_FALSE(d.locate("Delay Tone", p, error));
+    EXPECT_EQ(d.failure(), "");
+}
+
+TEST(PanelPress, APressWhileADragIsHeldEndsThatDragFirst) {
+    PanelDriver d;
+    const DesignPoint knob = at(d, "Filter Cutoff");
+    d.pressAt(knob);
+    d.moveBy(0, -10);
+    // No release came; the next press on the same knob must not nest its bracket.
+    d.pressAt(knob);
+    d.release();
+    d.doubleClick(knob.x, knob.y);
+    const std::vector<std::string> log = d.takeHostLog();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "beginEdit 17"), std::count(log.begin(), log.end(), "endEdit 17"));
     EXPECT_EQ(d.failure(), "");
 }
