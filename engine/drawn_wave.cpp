@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <memory>
 #include <new>
 #include <vector>
 
@@ -59,12 +60,13 @@ void buildWaveTables(WaveTable& set, const float* samples) {
 
 const WaveTable& defaultWaveTable() {
     // Built once, even when engines are constructed on several threads at once; never freed.
+    // A build that runs out of memory frees its table; the next engine tries again.
     static const WaveTable* const table = [] {
-        auto* t = new WaveTable;
+        auto t = std::make_unique<WaveTable>();
         float ramp[DrawnWave::kSamples];
         fillDefaultRamp(ramp);
         buildWaveTables(*t, ramp);
-        return t;
+        return t.release();
     }();
     return *table;
 }

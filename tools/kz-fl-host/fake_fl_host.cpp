@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <typeinfo>
 #include <utility>
 
 namespace flhost {
@@ -138,27 +139,37 @@ auto unexpectedTable(std::integer_sequence<int, N...>)
     return std::array<const void*, sizeof...(N)>{reinterpret_cast<const void*>(&slotUnexpected<N>)...};
 }
 
-const std::array<const void*, TFruityPlugHost::kSlotCount>& hostTable()
+// The table as the compiler lays one out: the offset to the object's top and
+// its type's identity before the slots, so that the object is, to every tool
+// that looks, an object of FL Studio's host class.
+constexpr int kTablePrefix = 2;
+
+const void* const* hostTable()
 {
-    static const std::array<const void*, TFruityPlugHost::kSlotCount> table = [] {
-        auto t = unexpectedTable(std::make_integer_sequence<int, TFruityPlugHost::kSlotCount>());
-        t[0] = reinterpret_cast<const void*>(&slotCommand);
-        t[1] = reinterpret_cast<const void*>(&slotParamChanged);
-        t[2] = reinterpret_cast<const void*>(&slotHint);
-        t[5] = reinterpret_cast<const void*>(&slotVoiceEnded);
-        t[31] = reinterpret_cast<const void*>(&slotGains);
-        t[34] = reinterpret_cast<const void*>(&slotBeginMix);
-        t[35] = reinterpret_cast<const void*>(&slotEndMix);
+    static const std::array<const void*, kTablePrefix + TFruityPlugHost::kSlotCount> table = [] {
+        std::array<const void*, kTablePrefix + TFruityPlugHost::kSlotCount> t{};
+        const auto unused = unexpectedTable(std::make_integer_sequence<int, TFruityPlugHost::kSlotCount>());
+        std::copy(unused.begin(), unused.end(), t.begin() + kTablePrefix);
+        t[0] = nullptr;  // offset to top: 0
+        t[1] = &typeid(TFruityPlugHost);
+        const void** slot = t.data() + kTablePrefix;
+        slot[0] = reinterpret_cast<const void*>(&slotCommand);
+        slot[1] = reinterpret_cast<const void*>(&slotParamChanged);
+        slot[2] = reinterpret_cast<const void*>(&slotHint);
+        slot[5] = reinterpret_cast<const void*>(&slotVoiceEnded);
+        slot[31] = reinterpret_cast<const void*>(&slotGains);
+        slot[34] = reinterpret_cast<const void*>(&slotBeginMix);
+        slot[35] = reinterpret_cast<const void*>(&slotEndMix);
         return t;
     }();
-    return table;
+    return table.data() + kTablePrefix;
 }
 
 }  // namespace
 
 // ---- the host ------------------------------------------------------------------------
 
-FakeHost::FakeHost() : raw_{hostTable().data(), this} {}
+FakeHost::FakeHost() : raw_{hostTable(), this} {}
 
 FakeHost::~FakeHost() { destroy(); }
 
