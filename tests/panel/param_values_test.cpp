@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -211,12 +212,16 @@ TEST(PanelParamValues, DefaultsAreTheNormalizedDefaults) {
 }
 
 // Seeded hostile texts for every parameter: a refusal writes nothing, an
-// acceptance is finite in 0..1. The long run is described in the README.
+// acceptance is finite in 0..1. KZ_PARAM_FUZZ_ITERATIONS and KZ_PARAM_FUZZ_SEED
+// make the long run described in the README.
 TEST(PanelParamValues, FuzzParseText) {
-    std::mt19937 random(20261222u);
+    const char* iterationsText = std::getenv("KZ_PARAM_FUZZ_ITERATIONS");
+    const char* seedText = std::getenv("KZ_PARAM_FUZZ_SEED");
+    const long iterations = iterationsText ? std::atol(iterationsText) : 20000;
+    std::mt19937 random(seedText ? static_cast<uint32_t>(std::strtoul(seedText, nullptr, 10)) : 20261222u);
     const char alphabet[] = "0123456789.,+-eEkKsSxXpP infINFa \t\x80\xff";
     char text[48];
-    for (int i = 0; i < 20000; ++i) {
+    for (long i = 0; i < iterations; ++i) {
         const int32_t p = static_cast<int32_t>(random() % engine::kParamCount);
         const size_t length = random() % 40;
         for (size_t k = 0; k < length; ++k) {
@@ -224,6 +229,12 @@ TEST(PanelParamValues, FuzzParseText) {
             text[k] = (r & 7) == 0 ? static_cast<char>(1 + (r >> 8) % 255) : alphabet[(r >> 8) % (sizeof alphabet - 1)];
         }
         text[length] = 0;
+        if (random() % 4 == 0) {
+            // A displayed value with a few bytes changed: near-valid input.
+            formatParamValue(p, static_cast<float>(random() % 1001) / 1000.0f, text, 40);
+            const size_t n = std::strlen(text);
+            for (int k = 0; n && k < 2; ++k) text[random() % n] = alphabet[random() % (sizeof alphabet - 1)];
+        }
         float out = -3.0f;
         if (parseParamText(p, text, &out)) {
             ASSERT_TRUE(std::isfinite(out)) << p << " '" << text << "'";
