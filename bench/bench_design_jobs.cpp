@@ -3,11 +3,16 @@
 // share of the time spent in the engine's own render.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstring>
 #include <memory>
 #include <vector>
 
 #include "design/measure.h"
+#include "design/new_sound.h"
 #include "design/plain_values.h"
+#include "design/sound_job.h"
+#include "design/variation.h"
 #include "design/vary_polish.h"
 #include "engine/params.h"
 #include "engine/synth.h"
@@ -113,6 +118,113 @@ void BM_VarySound(benchmark::State& state) {
 BENCHMARK(BM_VarySound)
     ->ArgNames({"kind", "heavy", "seed"})
     ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}, {1, 7}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+namespace {
+
+// A job body run the way the editor runs it, on the calling thread.
+template <typename Arguments>
+std::vector<uint8_t> runBody(void (*body)(Arguments), Arguments args) {
+  SoundJob job;
+  args.job = &job;
+  body(std::move(args));
+  return std::move(job.result);
+}
+
+// The first seed from 1 on whose New sound renders `attempts` candidates (5: all of them,
+// 1: the earliest stop), 0 when none of the first 60 does.
+uint32_t seedWithAttempts(int32_t kind, bool sequence, int32_t attempts) {
+  for (uint32_t seed = 1; seed <= 60; ++seed) {
+    auto synth = std::make_unique<engine::Synth>();
+    if (generateNewSound(*synth, kind, sequence, kCharacterAny, seed) == attempts) return seed;
+  }
+  return 0;
+}
+
+void BM_NewSoundJob(benchmark::State& state) {
+  const int32_t kind = static_cast<int32_t>(state.range(0));
+  const bool sequence = state.range(1) != 0;
+  const int32_t attempts = static_cast<int32_t>(state.range(2));
+  const uint32_t seed = seedWithAttempts(kind, sequence, attempts);
+  if (seed == 0) {
+    state.SkipWithError("no seed among the first 60 renders that many candidates");
+    return;
+  }
+  const std::vector<uint8_t> blob = soundBlob(false);
+  state.counters["seed"] = seed;
+  timed(state, [&] {
+    NewSoundJobArguments a;
+    a.state = blob;
+    a.seed = seed;
+    a.kind = kind;
+    a.sequence = sequence;
+    benchmark::DoNotOptimize(runBody(runNewSoundJob, std::move(a)));
+  });
+}
+BENCHMARK(BM_NewSoundJob)
+    ->ArgNames({"kind", "sequence", "attempts"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}, {1, 5}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// Vary and Polish as jobs, on a sound the kind guess reads as each kind.
+std::vector<uint8_t> soundOfKind(int32_t kind, bool heavy) {
+  auto s = std::make_unique<engine::Synth>();
+  if (heavy) makeHeavy(*s);
+  std::strcpy(s->name, "Bench Sound");
+  switch (kind) {
+    case 0:
+      storePlain(*s, pid::VoiceMode, 1.0f);
+      storePlain(*s, pid::SubLevel, 0.4f);
+      break;
+    case 2:
+      storePlain(*s, pid::VoiceMode, 2.0f);
+      break;
+    case 3:
+      storePlain(*s, pid::AmpAttack, 400.0f);
+      break;
+    case 4:
+      storePlain(*s, pid::AmpSustain, 0.0f);
+      break;
+    case 5:  // only a factory name makes a sound FX & Risers
+      std::strcpy(s->name, "Laser Zap");
+      break;
+    default:
+      break;
+  }
+  return engine::Synth::writeState(*s);
+}
+
+void BM_VaryJob(benchmark::State& state) {
+  const std::vector<uint8_t> blob = soundOfKind(static_cast<int32_t>(state.range(0)), state.range(1) != 0);
+  const uint32_t seed = static_cast<uint32_t>(state.range(2));
+  timed(state, [&] {
+    VaryJobArguments a;
+    a.state = blob;
+    a.seed = seed;
+    benchmark::DoNotOptimize(runBody(runVaryJob, std::move(a)));
+  });
+}
+BENCHMARK(BM_VaryJob)
+    ->ArgNames({"kind", "heavy", "seed"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}, {1, 7}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void BM_PolishJob(benchmark::State& state) {
+  const std::vector<uint8_t> blob = soundOfKind(static_cast<int32_t>(state.range(0)), state.range(1) != 0);
+  timed(state, [&] {
+    PolishJobArguments a;
+    a.state = blob;
+    benchmark::DoNotOptimize(runBody(runPolishJob, std::move(a)));
+  });
+}
+BENCHMARK(BM_PolishJob)
+    ->ArgNames({"kind", "heavy"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -84,8 +84,8 @@ float characterPenalty(const SoundMeasure& m, int32_t character) {
   return 0.0f;
 }
 
-void generateNewSound(const FactoryBankView& bank, engine::Synth& synth, int32_t kind,
-                      bool sequence, int32_t character, uint32_t seed) {
+int32_t generateNewSound(const FactoryBankView& bank, engine::Synth& synth, int32_t kind,
+                         bool sequence, int32_t character, uint32_t seed) {
   JobRandom random;
   random.seed(seed);
 
@@ -93,7 +93,7 @@ void generateNewSound(const FactoryBankView& bank, engine::Synth& synth, int32_t
   for (int32_t row = 1; row < bank.count; ++row)
     if (bank.rows[row].kind == kind && (bank.rows[row].playsSequence != 0) == sequence)
       candidates.push_back(row);
-  if (candidates.empty()) return;
+  if (candidates.empty()) return 0;
   const int32_t n = static_cast<int32_t>(candidates.size());
   auto pickRow = [&] { return candidates[random.pick(n)]; };
 
@@ -102,7 +102,9 @@ void generateNewSound(const FactoryBankView& bank, engine::Synth& synth, int32_t
 
   float best = 1e9f;
   std::vector<uint8_t> bestState;
-  for (int32_t attempt = 0; attempt < 5; ++attempt) {
+  int32_t attempts = 0;
+  while (attempts < 5) {
+    ++attempts;
     const int32_t base = pickRow();
     const int32_t oscDonor = pickRow();
     const int32_t fxDonor = pickRow();
@@ -157,9 +159,10 @@ void generateNewSound(const FactoryBankView& bank, engine::Synth& synth, int32_t
   const char* adjective = kNameAdjectives[random.pick(kNameWordCount)];
   const char* noun = kNameNouns[random.pick(kNameWordCount)];
   writeName(synth, adjective, noun);
+  return attempts;
 }
 
-void generateNewSound(engine::Synth& synth, int32_t kind, bool sequence, int32_t character,
-                      uint32_t seed) {
-  generateNewSound(factoryBank(), synth, kind, sequence, character, seed);
+int32_t generateNewSound(engine::Synth& synth, int32_t kind, bool sequence, int32_t character,
+                         uint32_t seed) {
+  return generateNewSound(factoryBank(), synth, kind, sequence, character, seed);
 }

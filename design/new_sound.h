@@ -31,8 +31,9 @@ void donorEffectOrder(const char* letters, uint8_t order[7]);
 float characterPenalty(const SoundMeasure& m, int32_t character);
 
 // Replaces the engine's sound; keeps its Pitch Bend Range and Mod Wheel Target. An
-// empty list of candidate rows leaves the sound as it is.
-void generateNewSound(engine::Synth& synth, int32_t kind, bool sequence, int32_t character,
-                      uint32_t seed);
-void generateNewSound(const FactoryBankView& bank, engine::Synth& synth, int32_t kind,
+// empty list of candidate rows leaves the sound as it is. Returns how many candidates
+// were rendered (0 to 5; one whose total is below 0.5 ends the search).
+int32_t generateNewSound(engine::Synth& synth, int32_t kind, bool sequence, int32_t character,
+                         uint32_t seed);
+int32_t generateNewSound(const FactoryBankView& bank, engine::Synth& synth, int32_t kind,
                       bool sequence, int32_t character, uint32_t seed);

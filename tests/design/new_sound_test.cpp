@@ -78,7 +78,8 @@ std::vector<uint8_t> generated(int32_t kind, bool sequence, int32_t character, u
                                engine::Synth* out = nullptr) {
   gBases.clear();
   auto synth = makeSynth();
-  generateNewSound(kTestBank, *synth, kind, sequence, character, seed);
+  const int32_t attempts = generateNewSound(kTestBank, *synth, kind, sequence, character, seed);
+  EXPECT_EQ(attempts, static_cast<int32_t>(gBases.size()));
   std::vector<uint8_t> blob = engine::Synth::writeState(*synth);
   if (out) engine::Synth::readState(*out, blob.data(), blob.size(), nullptr, nullptr);
   return blob;
