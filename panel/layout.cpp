@@ -161,11 +161,12 @@ void PanelImpl::layoutControls() {
                 break;
             }
         }
+        // The drag state goes first: releasing the capture reports a release at once.
+        pressedControl = found;
         if (found < 0) {
             if (pressed) host->endEdit(grabbed.param);
             if (window) window->setMouseCapture(false);
         }
-        pressedControl = found;
     }
 }
 

@@ -74,6 +74,8 @@ PanelDriver::PanelDriver(const PanelDriverOptions& options) {
     setPanelWindowFactory(nullptr);
     memoryWindow = madeWindow;
     if (memoryWindow == nullptr) fail("the editor made no window");
+    // Releasing the capture reports a release at once, as the native window does.
+    if (memoryWindow) memoryWindow->reportsCaptureLoss = true;
     // The first tick and paint, as the window gives them once it is shown.
     editor->tick();
     paint();

@@ -18,7 +18,12 @@ public:
     void* nativeHandle() override { return this; }
     void invalidate() override { ++fullInvalidations; }
     void invalidateRect(PixelRect rect) override { invalidatedRects.push_back(rect); }
-    void setMouseCapture(bool capture) override { captured = capture; }
+    void setMouseCapture(bool capture) override {
+        const bool had = captured;
+        captured = capture;
+        // As the native window does: giving the capture up reports it lost at once.
+        if (had && !capture && reportsCaptureLoss && events) events->mouseUp(0, 0);
+    }
     void setCursor(int32_t kind) override { cursor = kind; }
     void resize(int32_t w, int32_t h) override {
         width = w;
@@ -80,6 +85,7 @@ public:
     int fullInvalidations = 0;
     std::vector<PixelRect> invalidatedRects;
     bool captured = false;
+    bool reportsCaptureLoss = false;  // setMouseCapture(false) then calls mouseUp, as WM_CAPTURECHANGED does
     int32_t cursor = 0;
     std::vector<std::vector<MenuItem>> menus;  // every menu shown, in order
     std::vector<PixelRect> menuPoints;         // where (x, y) each was shown

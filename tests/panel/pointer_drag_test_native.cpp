@@ -294,3 +294,27 @@ TEST(PanelDrag, HoverRepaintsAndCursors) {
     EXPECT_FALSE(p.eqGraphHovered);
     EXPECT_EQ(d.failure(), "");
 }
+
+TEST(PanelDrag, TurningTheFreeDelayTimeSetsTimeToFreeInsideTheGrabsUndoStep) {
+    PanelDriver d;
+    d.panel().showPage(kPageFx);
+    setValue(d, 46, 0.25f);  // 1/8
+    setValue(d, 129, 0.3f);
+    d.takeHostLog();
+    d.drag(at(d, "Delay Free Time"), 0, -17);
+    const std::vector<std::string> log = d.takeHostLog();
+    ASSERT_GE(log.size(), 6u);
+    EXPECT_EQ(log[0], "beginEdit 129");
+    EXPECT_EQ(log[1], "beginEdit 46");
+    EXPECT_EQ(log[2], "performEdit 46 1");
+    EXPECT_EQ(log[3], "endEdit 46");
+    EXPECT_EQ(log[4].rfind("performEdit 129 ", 0), 0u);
+    EXPECT_EQ(log.back(), "endEdit 129");
+    EXPECT_EQ(count(log, "beginEdit 46"), 1);  // once Free, it stays so
+    EXPECT_NEAR(value(d, 129), 0.4f, 1e-4f);
+    EXPECT_EQ(d.panel().undoStack.size(), 1u);
+    d.click(at(d, "button:4").x, at(d, "button:4").y);
+    EXPECT_FLOAT_EQ(value(d, 46), 0.25f);
+    EXPECT_FLOAT_EQ(value(d, 129), 0.3f);
+    EXPECT_EQ(d.failure(), "");
+}
