@@ -237,14 +237,18 @@ TEST(Render, NoteScheduleInFrames) {
         EXPECT_EQ(events[i].note, expected[i].note) << i;
     }
 
-    // Shorter than half a second: the default note is released where it starts.
+    // Shorter than a second: the default note is held for the first half, so it is heard.
     job.notes.clear();
-    job.seconds = 0.25;
-    events = scheduleNotes(job);
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_TRUE(events[0].on);
-    EXPECT_FALSE(events[1].on);
-    EXPECT_EQ(events[1].frame, 0);
+    for (double seconds : {0.25, 0.5, 0.999}) {
+        job.seconds = seconds;
+        events = scheduleNotes(job);
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_TRUE(events[0].on);
+        EXPECT_FALSE(events[1].on);
+        EXPECT_EQ(events[1].frame, std::llround(seconds * 1000) / 2) << seconds;
+    }
+    job.seconds = 1.0;
+    EXPECT_EQ(scheduleNotes(job)[1].frame, 500);
 }
 
 TEST(Render, LengthRateAndVoiceSlots) {

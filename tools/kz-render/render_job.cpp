@@ -8,8 +8,17 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
 #include "engine/params.h"
 #include "engine/synth.h"
+#include "library/factory_presets.h"
+#include "library/preset_file.h"
+#include "library/preset_folders.h"
+#include "library/preset_tags.h"
+#include "platform/services.h"
 
 namespace kzrender {
 
@@ -74,11 +83,13 @@ const char* usageText() {
     return "usage: kz-render --out FILE.wav [--rate HZ] [--seconds S] [--block FRAMES]\n"
            "                 [--multicore on|off] [--note KEY[@START][+LENGTH][:VELOCITY]]...\n"
            "                 [--set \"NAME=VALUE\"]... [--recording NAME]\n"
-           "                 [--state FILE] [--save-state FILE]\n"
+           "                 [--state FILE] [--preset-file FILE] [--preset NAME] [--save-state FILE]\n"
+           "       kz-render --list-presets\n"
            "\n"
            "Renders the engine offline into a 32-bit float stereo WAV file and prints the\n"
-           "peak and RMS of each channel.\n"
-           "  --out FILE.wav   the file to write (required)\n"
+           "peak and RMS of each channel. Exit status 1: a usage error; 2: a refused file.\n"
+           "  --out FILE.wav   the file to write (required); an existing one must be a regular\n"
+           "                   file, and it is replaced only when the render succeeded\n"
            "  --rate HZ        sample rate, 8000 to 400000 (default 48000)\n"
            "  --seconds S      length in seconds, above 0 and at most 3600 (default 2)\n"
            "  --block FRAMES   frames per render call, 1 to 65536 (default 512); calls are\n"
@@ -87,14 +98,23 @@ const char* usageText() {
            "  --note KEY[@START][+LENGTH][:VELOCITY]\n"
            "                   MIDI key 0..127, start and length in seconds, velocity 0..1\n"
            "                   (default 0.78); without a length the note is held until half a\n"
-           "                   second before the end. Without any --note, key 60 plays that way.\n"
+           "                   second before the end (for the first half of a render shorter\n"
+           "                   than 1 s). Without any --note, key 60 plays that way.\n"
            "  --set \"NAME=VALUE\"  a parameter by its full name (\"Filter Cutoff=900\"): a plain\n"
-           "                   value in its unit, or for a choice its text or index\n"
+           "                   value in its unit (its ends included, as shown in the range),\n"
+           "                   or for a choice its text or index\n"
            "  --recording NAME the built-in morph recording of that name (\"Temple Gong\");\n"
            "                   heard once Morph Mode is Stab or Loop\n"
            "  --state FILE     load a sound state blob before the settings and notes; a blob\n"
            "                   the engine refuses ends the program with an error\n"
-           "  --save-state FILE  write the sound's state blob (after the settings)\n";
+           "  --preset-file FILE  load a preset file (after --state); the sound is named after\n"
+           "                   the file\n"
+           "  --preset NAME    apply the factory preset of that exact name as the editor does\n"
+           "                   (after --state and --preset-file, before --set and --recording)\n"
+           "  --save-state FILE  write the sound's state blob (after the settings); kept only\n"
+           "                   when the WAV file was written too\n"
+           "  --list-presets   print every factory preset: row, kind, group, played or\n"
+           "                   sequence, name and tags, tab-separated\n";
 }
 
 std::string parseSetting(const std::string& text, ParamSetting& out) {
@@ -134,6 +154,7 @@ std::string parseSetting(const std::string& text, ParamSetting& out) {
 
     double v;
     if (!parseNumber(value, v)) return "bad value \"" + value + "\" for \"" + p.name + "\": not a number";
+    v = snapToRangeEnds(v, p.min, p.max);
     if (v < p.min || v > p.max)
         return "value " + value + " for \"" + p.name + "\" is outside its range " + formatRange(p);
     out.index = index;
@@ -180,23 +201,123 @@ std::string parseNote(const std::string& text, NoteEvent& out) {
     return {};
 }
 
+double snapToRangeEnds(double value, float min, float max) {
+    const double below = static_cast<double>(min) - static_cast<double>(std::nextafter(min, -INFINITY));
+    const double above = static_cast<double>(std::nextafter(max, INFINITY)) - static_cast<double>(max);
+    if (value < min && min - value <= below / 2) return min;
+    if (value > max && value - max <= above / 2) return max;
+    return value;
+}
+
 std::string readStateFile(const std::string& path, std::vector<uint8_t>& out) {
     constexpr size_t kLimit = size_t{64} << 20;
-    std::FILE* f = std::fopen(path.c_str(), "rb");
+    const std::filesystem::path p = pathFromUtf8(path);
+    std::error_code ec;
+    const auto status = std::filesystem::status(p, ec);
+    if (ec || !std::filesystem::exists(status)) return "cannot open it";
+    if (!std::filesystem::is_regular_file(status)) return "it is not a regular file";
+    std::ifstream f(p, std::ios::binary);
     if (!f) return "cannot open it";
     out.clear();
-    uint8_t buf[65536];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-        if (out.size() + n > kLimit) {
-            std::fclose(f);
-            return "it is larger than any sound state";
-        }
+    char buf[65536];
+    while (f) {
+        f.read(buf, sizeof buf);
+        const size_t n = static_cast<size_t>(f.gcount());
+        if (out.size() + n > kLimit) return "it is larger than any sound state";
         out.insert(out.end(), buf, buf + n);
     }
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    return failed ? "reading it failed" : std::string();
+    return f.bad() ? "reading it failed" : std::string();
+}
+
+std::string loadSound(engine::Synth& synth, const RenderJob& job) {
+    if (!job.stateIn.empty()) {
+        std::vector<uint8_t> blob;
+        const std::string readError = readStateFile(job.stateIn, blob);
+        if (!readError.empty()) return "cannot read \"" + job.stateIn + "\": " + readError;
+        if (!engine::Synth::readState(synth, blob.data(), blob.size(), nullptr, nullptr))
+            return "\"" + job.stateIn + "\" is not a sound state the engine accepts (refused)";
+    }
+    if (!job.presetFile.empty()) {
+        std::vector<uint8_t> bytes;
+        const std::string readError = readStateFile(job.presetFile, bytes);
+        if (!readError.empty()) return "cannot read \"" + job.presetFile + "\": " + readError;
+        PresetMetadata metadata;
+        const uint64_t body = parsePresetTrailer(bytes.data(), bytes.size(), metadata);
+        if (!engine::Synth::readState(synth, bytes.data(), static_cast<size_t>(body), nullptr, nullptr))
+            return "\"" + job.presetFile + "\": That file is not a KorvalZYN preset.";
+        const std::string name = presetNameFromPath(job.presetFile, 32);
+        std::memset(synth.name, 0, sizeof synth.name);
+        std::memcpy(synth.name, name.data(), name.size());
+    }
+    if (!job.presetName.empty()) {
+        const int32_t row = factoryRowByName(job.presetName.c_str());
+        if (row < 0) return "unknown preset \"" + job.presetName + "\"";
+        // As the editor applies a factory preset: the row's state, then its parameters
+        // (all but Mod Wheel Target).
+        applyFactoryPreset(synth, row);
+        float values[engine::kParamCount];
+        factoryParameterValues(row, values);
+        for (int i = 0; i < engine::pid::ModWheelTarget; ++i) synth.params[i].store(values[i]);
+    }
+    return {};
+}
+
+namespace {
+
+// Whether two paths name one file: the same existing file, or the same path.
+bool sameFile(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path pa = pathFromUtf8(a), pb = pathFromUtf8(b);
+    if (fs::exists(pa, ec) && fs::exists(pb, ec)) {
+        const bool same = fs::equivalent(pa, pb, ec);
+        if (!ec) return same;
+    }
+    const fs::path ca = fs::weakly_canonical(fs::absolute(pa, ec), ec);
+    const fs::path cb = fs::weakly_canonical(fs::absolute(pb, ec), ec);
+    return ca == cb;
+}
+
+// An output may replace only a regular file (never a device, FIFO, link or folder).
+std::string checkReplaceable(const std::string& path) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(pathFromUtf8(path), ec);
+    if (st.type() == fs::file_type::not_found) return {};
+    if (ec) return "its state cannot be read";
+    if (fs::is_symlink(st)) return "it is a link; give the file itself";
+    if (fs::is_directory(st)) return "it is a folder";
+    if (!fs::is_regular_file(st)) return "it is not a regular file";
+    return {};
+}
+
+}  // namespace
+
+std::string checkOutputs(const RenderJob& job) {
+    for (const std::string* out : {&job.out, &job.stateOut}) {
+        if (out->empty()) continue;
+        const std::string why = checkReplaceable(*out);
+        if (!why.empty()) return "cannot write \"" + *out + "\": " + why;
+    }
+    if (!job.stateIn.empty() && sameFile(job.out, job.stateIn))
+        return "--out names the --state file \"" + job.stateIn + "\"; give another file";
+    if (!job.presetFile.empty() && sameFile(job.out, job.presetFile))
+        return "--out names the --preset-file file \"" + job.presetFile + "\"; give another file";
+    if (!job.stateOut.empty() && sameFile(job.out, job.stateOut))
+        return "--out names the --save-state file \"" + job.stateOut + "\"; give another file";
+    return {};
+}
+
+std::string factoryPresetListing() {
+    std::string out;
+    const std::vector<PresetTags>& tags = factoryTagTable();
+    for (int row = 0; row < kFactoryPresetCount; ++row) {
+        const FactoryPresetRow& r = kFactoryPresets[row];
+        out += std::to_string(row) + "\t" + kSoundKindNames[r.kind] + "\t" + (r.menuGroup ? r.menuGroup : "-") + "\t" +
+               (r.playsSequence ? "sequence" : "played") + "\t" + r.name + "\t" +
+               formatPresetTags(tags[static_cast<size_t>(row)]) + "\n";
+    }
+    return out;
 }
 
 std::string parseArguments(const std::vector<std::string>& args, RenderJob& job) {
@@ -207,9 +328,13 @@ std::string parseArguments(const std::vector<std::string>& args, RenderJob& job)
             j.help = true;
             continue;
         }
+        if (a == "--list-presets") {
+            j.listPresets = true;
+            continue;
+        }
         const bool known = a == "--out" || a == "--rate" || a == "--seconds" || a == "--block" ||
                            a == "--multicore" || a == "--note" || a == "--set" || a == "--recording" ||
-                           a == "--state" || a == "--save-state";
+                           a == "--state" || a == "--save-state" || a == "--preset" || a == "--preset-file";
         if (!known) return "unknown argument \"" + a + "\"";
         if (i + 1 >= args.size()) return a + " needs a value";
         const std::string& v = args[++i];
@@ -245,6 +370,13 @@ std::string parseArguments(const std::vector<std::string>& args, RenderJob& job)
         } else if (a == "--save-state") {
             if (v.empty()) return "--save-state needs a file name";
             j.stateOut = v;
+        } else if (a == "--preset") {
+            if (factoryRowByName(v.c_str()) < 0)
+                return "unknown preset \"" + v + "\" (the exact name of a factory preset; --list-presets lists them)";
+            j.presetName = v;
+        } else if (a == "--preset-file") {
+            if (v.empty()) return "--preset-file needs a file name";
+            j.presetFile = v;
         } else if (a == "--note") {
             NoteEvent n;
             const std::string e = parseNote(v, n);
@@ -257,7 +389,7 @@ std::string parseArguments(const std::vector<std::string>& args, RenderJob& job)
             j.settings.push_back(s);
         }
     }
-    if (!j.help && j.out.empty()) return "--out FILE.wav is required";
+    if (!j.help && !j.listPresets && j.out.empty()) return "--out FILE.wav is required";
     // A WAV file counts its bytes in 32 bits: longer renders would write a broken header.
     if (totalFrames(j) > kMaxWavFrames)
         return "--seconds and --rate give more samples than a WAV file can hold (at most " +
@@ -282,7 +414,12 @@ std::vector<ScheduledEvent> scheduleNotes(const RenderJob& job) {
         int order;
     };
     std::vector<Keyed> keyed;
-    const int64_t defaultEnd = std::max<int64_t>(0, total - static_cast<int64_t>(std::llround(0.5 * job.rate)));
+    // Held until half a second before the end; a render shorter than a second holds it for
+    // its first half, so that the note is heard at all.
+    const int64_t rateFrames = static_cast<int64_t>(std::llround(job.rate));
+    const int64_t defaultEnd = total < rateFrames
+                                   ? total / 2
+                                   : std::max<int64_t>(0, total - static_cast<int64_t>(std::llround(0.5 * job.rate)));
     for (int i = 0; i < static_cast<int>(notes.size()); ++i) {
         const NoteEvent& n = notes[i];
         const int64_t start = static_cast<int64_t>(std::llround(n.start * job.rate));
@@ -300,7 +437,7 @@ std::vector<ScheduledEvent> scheduleNotes(const RenderJob& job) {
     return events;
 }
 
-RenderResult renderJob(engine::Synth& synth, const RenderJob& job) {
+bool renderJob(engine::Synth& synth, const RenderJob& job, const BlockSink& sink) {
     synth.setSampleRate(job.rate);
     synth.setMultiCore(job.multicore);
     for (const ParamSetting& s : job.settings) synth.params[s.index].store(s.normalized);
@@ -313,9 +450,8 @@ RenderResult renderJob(engine::Synth& synth, const RenderJob& job) {
     const std::vector<NoteEvent> notes = notesToPlay(job);
     const std::vector<ScheduledEvent> events = scheduleNotes(job);
 
-    RenderResult out;
-    out.left.assign(static_cast<size_t>(total), 0.0f);
-    out.right.assign(static_cast<size_t>(total), 0.0f);
+    // One block at a time: an hour at a high rate is never held in memory.
+    std::vector<float> left(static_cast<size_t>(job.block)), right(static_cast<size_t>(job.block));
 
     // Voice slots as a host hands them out: the first free slot, else the oldest note's slot.
     std::vector<int> slotOfNote(notes.size(), -1);
@@ -354,11 +490,45 @@ RenderResult renderJob(engine::Synth& synth, const RenderJob& job) {
         }
         int64_t frames = std::min<int64_t>(job.block, total - pos);
         if (next < events.size()) frames = std::min(frames, events[next].frame - pos);
-        synth.render(out.left.data() + pos, out.right.data() + pos, static_cast<int32_t>(frames));
+        synth.render(left.data(), right.data(), static_cast<int32_t>(frames));
+        if (!sink(left.data(), right.data(), static_cast<int32_t>(frames))) {
+            synth.setMultiCore(false);
+            return false;
+        }
         pos += frames;
     }
     synth.setMultiCore(false);
+    return true;
+}
+
+RenderResult renderJob(engine::Synth& synth, const RenderJob& job) {
+    RenderResult out;
+    out.left.reserve(static_cast<size_t>(totalFrames(job)));
+    out.right.reserve(static_cast<size_t>(totalFrames(job)));
+    renderJob(synth, job, [&](const float* l, const float* r, int32_t frames) {
+        out.left.insert(out.left.end(), l, l + frames);
+        out.right.insert(out.right.end(), r, r + frames);
+        return true;
+    });
     return out;
+}
+
+
+
+void ChannelMeter::add(const float* samples, int32_t frames) {
+    for (int32_t i = 0; i < frames; ++i) {
+        const double a = std::fabs(static_cast<double>(samples[i]));
+        if (a > peak || std::isnan(a)) peak = a;
+        sum += static_cast<double>(samples[i]) * samples[i];
+    }
+    count += static_cast<uint64_t>(frames);
+}
+
+ChannelStats ChannelMeter::stats() const {
+    ChannelStats s;
+    s.peak = peak;
+    s.rms = count ? std::sqrt(sum / static_cast<double>(count)) : 0.0;
+    return s;
 }
 
 ChannelStats measureChannel(const std::vector<float>& samples) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct RenderJob {
     std::string recording;  // a built-in morph recording by name; empty keeps the engine's own
     std::string stateIn;   // a state blob loaded before the settings and the notes
     std::string stateOut;  // where the sound's state blob is written after the render
+    std::string presetName;  // a factory preset by exact name, applied after the state
+    std::string presetFile;  // a preset file loaded after the state, before the factory preset
+    bool listPresets = false;
     bool help = false;
 };
 
@@ -48,9 +52,22 @@ std::string parseSetting(const std::string& text, ParamSetting& out);
 // Parses one KEY[@START][+LENGTH][:VELOCITY] of --note.
 std::string parseNote(const std::string& text, NoteEvent& out);
 
-// Reads a state blob file (at most 64 MiB, far more than any blob). Empty on success, else
-// why it could not be read.
+// Reads a state blob file (at most 64 MiB, far more than any blob). Only a regular file is
+// read (a FIFO nobody writes would hang the tool). Empty on success, else why it could not
+// be read.
 std::string readStateFile(const std::string& path, std::vector<uint8_t>& out);
+
+// Loads the job's sound into the engine: the state file, then the preset file, then the
+// factory preset as the editor applies it. Empty on success, else why it was refused.
+std::string loadSound(engine::Synth& synth, const RenderJob& job);
+
+// The output files must be regular files or new ones, and none may name another: empty
+// when they are fine, else why not.
+std::string checkOutputs(const RenderJob& job);
+
+// One tab-separated line per factory row: row, kind, group or "-", played or sequence,
+// name, tag text.
+std::string factoryPresetListing();
 
 // The usage text.
 const char* usageText();
@@ -75,8 +92,14 @@ struct RenderResult {
     std::vector<float> left, right;
 };
 
-// Renders the job into memory with the given engine (which the caller built): sample rate,
-// multicore, settings, then the notes, started and released at their exact frames.
+// Receives the render block by block; false stops the render.
+using BlockSink = std::function<bool(const float* left, const float* right, int32_t frames)>;
+
+// Renders the job with the given engine (which the caller built and loaded): sample rate,
+// multicore, settings, recording, then the notes, started and released at their exact
+// frames. Blocks go to the sink as they are rendered; false when the sink stopped it.
+bool renderJob(engine::Synth& synth, const RenderJob& job, const BlockSink& sink);
+// The same render held in memory.
 RenderResult renderJob(engine::Synth& synth, const RenderJob& job);
 
 struct ChannelStats {
@@ -84,5 +107,18 @@ struct ChannelStats {
     double rms = 0.0;
 };
 ChannelStats measureChannel(const std::vector<float>& samples);
+
+// Peak and RMS gathered block by block.
+struct ChannelMeter {
+    double peak = 0.0;
+    double sum = 0.0;
+    uint64_t count = 0;
+    void add(const float* samples, int32_t frames);
+    ChannelStats stats() const;
+};
+
+// A value typed for --set that lies within half a unit in the last place of one of the
+// parameter's stored 32-bit ends is that end.
+double snapToRangeEnds(double value, float min, float max);
 
 }  // namespace kzrender
