@@ -105,57 +105,52 @@ std::string PresetFiler::file(const std::vector<uint8_t>& preset, const std::str
     fs::create_directories(folder, ec);
     const uint64_t size = preset.size();
     const uint64_t hash = hashBytes(preset.data(), preset.size());
-    for (int i = 1; i <= 999; ++i) {
+    std::vector<Known>& names = known[category + '\0' + base];
+    if (names.empty()) names.resize(1000);
+    auto pathOf = [&](int i) {
         const std::string fileName = i == 1 ? base + kPresetExtension : base + " " + std::to_string(i) + kPresetExtension;
-        const std::string path = pathToUtf8(folder / pathFromUtf8(fileName));
-        auto it = known.find(path);
-        if (it == known.end()) {
-            Known k;
-            std::error_code status;
-            const fs::file_status st = fs::symlink_status(pathFromUtf8(path), status);
-            if (st.type() == fs::file_type::not_found) {
-                k.taken = false;
-            } else {
-                // Something is there, or its state cannot be determined: taken either way.
-                k.taken = true;
-                std::vector<uint8_t> existing;
-                if (!status && readFileBytes(path, existing, kPresetReadCap)) {
-                    k.size = existing.size();
-                    k.hash = hashBytes(existing.data(), existing.size());
-                    if (existing == preset) {
-                        known[path] = k;
-                        return path;
-                    }
-                } else {
-                    k.size = UINT64_MAX;  // unreadable: never the same bytes
-                }
-            }
-            it = known.emplace(path, k).first;
-        }
-        Known& k = it->second;
-        if (k.taken) {
+        return pathToUtf8(folder / pathFromUtf8(fileName));
+    };
+    // Remembers what a taken name holds; true when it holds these very bytes.
+    auto lookAt = [&](Known& k, const std::string& path) {
+        k.state = Known::Taken;
+        k.size = UINT64_MAX;  // unreadable: never the same bytes
+        std::vector<uint8_t> existing;
+        if (!readFileBytes(path, existing, kPresetReadCap)) return false;
+        k.size = existing.size();
+        k.hash = hashBytes(existing.data(), existing.size());
+        return existing == preset;
+    };
+    for (int i = 1; i <= 999; ++i) {
+        Known& k = names[static_cast<size_t>(i)];
+        if (k.state == Known::Taken) {
             if (k.size == size && k.hash == hash) {
+                const std::string path = pathOf(i);
                 std::vector<uint8_t> existing;
                 if (readFileBytes(path, existing, kPresetReadCap) && existing == preset) return path;
             }
             continue;
         }
+        const std::string path = pathOf(i);
+        if (k.state == Known::Unknown) {
+            std::error_code status;
+            const fs::file_status st = fs::symlink_status(pathFromUtf8(path), status);
+            // Something is there, or its state cannot be determined: taken either way.
+            if (st.type() != fs::file_type::not_found) {
+                if (lookAt(k, path)) return path;
+                continue;
+            }
+            k.state = Known::Free;
+        }
         if (createFileBytes(path, preset)) {
-            k = {true, size, hash};
+            k = {Known::Taken, size, hash};
             return path;
         }
         // The name was taken meanwhile, or the write failed: look at what is there now.
         std::error_code status;
         const fs::file_status st = fs::symlink_status(pathFromUtf8(path), status);
         if (st.type() == fs::file_type::not_found) return std::string();  // the write itself failed
-        k.taken = true;
-        k.size = UINT64_MAX;
-        std::vector<uint8_t> existing;
-        if (readFileBytes(path, existing, kPresetReadCap)) {
-            if (existing == preset) return path;
-            k.size = existing.size();
-            k.hash = hashBytes(existing.data(), existing.size());
-        }
+        if (lookAt(k, path)) return path;
     }
     return std::string();
 }

@@ -33,12 +33,14 @@ public:
     std::string file(const std::vector<uint8_t>& preset, const std::string& category, const std::string& name);
 
 private:
+    // What is known of one candidate name: not looked at yet, free, or taken by these bytes.
     struct Known {
-        bool taken = false;
+        enum State : uint8_t { Unknown, Free, Taken } state = Unknown;
         uint64_t size = 0;
         uint64_t hash = 0;
     };
-    std::map<std::string, Known> known;
+    // Candidates 1..999 of each category and base name looked at.
+    std::map<std::string, std::vector<Known>> known;
 };
 
 // One filing with nothing remembered.

@@ -101,13 +101,14 @@ fs::path temporaryBeside(const fs::path& target) {
 
 // Writes the bytes into a fresh temporary beside `target`; its path, empty on failure
 // (nothing left behind).
-fs::path writeTemporary(const fs::path& target, const std::vector<uint8_t>& bytes) {
+// `durable`: forced to the disk before it replaces anything (a new file risks nothing).
+fs::path writeTemporary(const fs::path& target, const std::vector<uint8_t>& bytes, bool durable) {
     const fs::path temp = temporaryBeside(target);
     FILE* f = openForWriting(temp);
     if (!f) return fs::path();
     bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     if (ok && file_faults::fail(file_faults::Stage::Write)) ok = false;
-    if (ok) ok = flushToDisk(f);
+    if (ok) ok = durable ? flushToDisk(f) : std::fflush(f) == 0;
     if (ok && file_faults::fail(file_faults::Stage::Flush)) ok = false;
     if (std::fclose(f) != 0) ok = false;
     if (!ok) {
@@ -251,7 +252,7 @@ bool readFileBytes(const std::string& path, std::vector<uint8_t>& out, uint64_t 
 bool writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
     if (path.empty()) return false;
     const fs::path target = pathFromUtf8(path);
-    const fs::path temp = writeTemporary(target, bytes);
+    const fs::path temp = writeTemporary(target, bytes, true);
     if (temp.empty()) return false;
     std::error_code ec;
     if (file_faults::fail(file_faults::Stage::Replace)) ec = std::make_error_code(std::errc::io_error);
@@ -269,7 +270,7 @@ bool createFileBytes(const std::string& path, const std::vector<uint8_t>& bytes)
     const fs::path target = pathFromUtf8(path);
     std::error_code ec;
     if (fs::exists(fs::symlink_status(target, ec))) return false;
-    const fs::path temp = writeTemporary(target, bytes);
+    const fs::path temp = writeTemporary(target, bytes, false);
     if (temp.empty()) return false;
     // A hard link never replaces an existing name, so a file that appeared meanwhile survives.
     const bool planted = file_faults::fail(file_faults::Stage::Replace);
