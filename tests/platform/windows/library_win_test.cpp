@@ -6,6 +6,7 @@
 #include "platform/windows/win_panel.h"
 
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <cstring>
 #include <filesystem>
