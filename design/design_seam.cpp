@@ -7,4 +7,3 @@ void PanelImpl::analyseMorphPart() {}
 void PanelImpl::finishRecording(bool) {}
 void PanelImpl::installMorphSource(const engine::MorphSource&, bool) {}
 void PanelImpl::applyMorphSuggestions() {}
-void PanelImpl::loadWaveFile(const std::string&, int32_t) {}
