@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -124,11 +125,16 @@ TEST(WaveFile, ChunkWalkOverBrokenFiles) {
         EXPECT_EQ(readWaveCycle(c.bytes.data(), c.bytes.size(), back), c.expected) << c.what << " " << c.bytes.size();
 }
 
-TEST(WaveFile, SeededLoopOfMangledFiles) {
+// Mangled wave files through the whole loader: chunk walk, decoding, extraction. A short
+// seeded run here; KZ_WAVE_FUZZ_ITERATIONS and KZ_WAVE_FUZZ_SEED make a long one.
+TEST(WaveFile, FuzzLoader) {
     const auto good = encodeWaveFile(testCycle().data());
-    std::mt19937 random(12345);
+    const char* iterations = std::getenv("KZ_WAVE_FUZZ_ITERATIONS");
+    const char* seed = std::getenv("KZ_WAVE_FUZZ_SEED");
+    const long rounds = iterations ? std::atol(iterations) : 3000;
+    std::mt19937 random(seed ? uint32_t(std::atol(seed)) : 12345u);
     float back[kCycleSamples];
-    for (int round = 0; round < 3000; ++round) {
+    for (long round = 0; round < rounds; ++round) {
         std::vector<uint8_t> b = good;
         const int edits = 1 + int(random() % 8);
         for (int e = 0; e < edits; ++e) {
