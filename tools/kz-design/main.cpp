@@ -31,6 +31,7 @@ int main(int argc, char** argv) {
   if (command == "new") return runNewCommand(args);
   if (command == "vary") return runVaryCommand(args);
   if (command == "polish") return runPolishCommand(args);
+  if (command == "instrument") return runInstrumentCommand(args);
   if (command == "wave") return runWaveCommand(args);
   if (command == "cycle") return runCycleCommand(args);
   std::fprintf(stderr, "kz-design: unknown command \"%s\"\n\n", command.c_str());
