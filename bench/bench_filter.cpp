@@ -81,6 +81,62 @@ void filterTypes(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_FilterPair)->Apply(filterTypes);
 
+// Groups of 2, 4 and 8 voices of one type in one pass, as the render runs them:
+// ns per voice-sample on the kernels in use (AVX2 where the processor has it).
+void BM_FilterVoices(benchmark::State& state) {
+    const int32_t type = static_cast<int32_t>(state.range(0));
+    const int count = static_cast<int>(state.range(1));
+    CsrGuard csr(true);
+    static float input[kFilterVoicesMax][2][kBlocks * kFrames];
+    uint32_t seed = 0x2468aceu;
+    for (auto& voice : input)
+        for (auto& line : voice)
+            for (float& v : line) {
+                seed ^= seed << 13;
+                seed ^= seed >> 17;
+                seed ^= seed << 5;
+                v = 0.5f * static_cast<float>(static_cast<int32_t>(seed)) / 2147483648.0f;
+            }
+    static FilterCoeffs coeffs[kBlocks][kFilterVoicesMax];
+    FilterState states[kFilterVoicesMax];
+    for (int j = 0; j < count; ++j) {
+        resetFilterState(states[j]);
+        for (int b = 0; b < kBlocks; ++b)
+            computeFilterCoeffs(coeffs[b][j], type, 300.0f + 40.0f * b + 500.0f * j, 0.6f, 0.3f, kRate, 0);
+    }
+    float work[kFilterVoicesMax][2][kFrames];
+    FilterState* sp[kFilterVoicesMax];
+    const FilterCoeffs* cp[kFilterVoicesMax];
+    float* lp[kFilterVoicesMax];
+    float* rp[kFilterVoicesMax];
+    for (int j = 0; j < count; ++j) {
+        sp[j] = &states[j];
+        lp[j] = work[j][0];
+        rp[j] = work[j][1];
+    }
+    for (auto _ : state) {
+        for (int b = 0; b < kBlocks; ++b) {
+            for (int j = 0; j < count; ++j) {
+                std::memcpy(work[j][0], input[j][0] + b * kFrames, sizeof(work[j][0]));
+                std::memcpy(work[j][1], input[j][1] + b * kFrames, sizeof(work[j][1]));
+                cp[j] = &coeffs[b][j];
+            }
+            renderFilterVoices(FilterVoices{sp, cp, lp, rp, count}, kFrames);
+            benchmark::DoNotOptimize(work);
+        }
+    }
+    const double voiceSamples = double(count) * kBlocks * kFrames;
+    state.counters["ns_per_voice_sample"] = benchmark::Counter(
+        voiceSamples, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FilterVoices)
+    ->ArgNames({"type", "voices"})
+    ->Args({kFilterPoly24Lp, 2})
+    ->Args({kFilterPoly24Lp, 4})
+    ->Args({kFilterPoly24Lp, 8})
+    ->Args({kFilterThick24Lp, 8})
+    ->Args({kFilterStateLp, 8});
+
 // A released pair whose input has gone silent: every iteration starts the
 // states just above the smallest normal float, so that they decay through the
 // denormal range while the block renders.

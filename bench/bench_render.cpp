@@ -1,7 +1,7 @@
-// Whole-engine render cost: ns per unison-voice sample and the real-time factor
-// (audio seconds rendered per second of wall-clock time) at 48 kHz, serial and
-// on the worker pool, at buffer sizes 64 and 512; and the worst single render
-// call while bursts of notes start.
+// Whole-engine render cost: ns per unison-voice sample, ns per key sample and the
+// real-time factor (audio seconds rendered per second of wall-clock time) at 48 kHz,
+// serial and on the worker pool, at buffer sizes 64 and 512; and the worst single
+// render call while bursts of notes start.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,12 +20,26 @@ namespace {
 
 constexpr double kRate = 48000.0;
 
-enum Scene { kInitNote = 0, kEightFull = 1, kWorstCase = 2 };
+// 0: the initial sound, one key. 1: eight keys of three 16-voice stacks. 2: the worst
+// case, 48 keys of three 16-voice stacks. 3 and 4: a plain polyphonic patch, 48 keys
+// of three stacks of one and of four unison voices.
+enum Scene { kInitNote = 0, kEightFull = 1, kWorstCase = 2, kPoly48x3x1 = 3, kPoly48x3x4 = 4 };
 
 int sceneVoices(int scene) { return scene == kInitNote ? 1 : scene == kEightFull ? 8 : 48; }
 
+// Unison voices a stack of the scene has (three oscillators sound, except in the
+// initial sound, which has one stack of 7).
+int sceneStackVoices(int scene)
+{
+    switch (scene) {
+    case kPoly48x3x1: return 1;
+    case kPoly48x3x4: return 4;
+    default: return 16;
+    }
+}
+
 // Unison voices one note of the scene renders (all three oscillators).
-int sceneUnison(int scene) { return scene == kInitNote ? 7 : 48; }
+int sceneUnison(int scene) { return scene == kInitNote ? 7 : 3 * sceneStackVoices(scene); }
 
 void setPlain(Synth& s, int p, float v) { s.params[p].store(plainToNormalized(p, v)); }
 
@@ -35,7 +49,7 @@ std::unique_ptr<Synth> makeEngine(int scene, bool multi)
     s->setSampleRate(kRate);
     if (scene != kInitNote) {
         for (int a = 0; a < 3; ++a) {
-            setPlain(*s, kOscillatorParams[a].voices, 16.0f);
+            setPlain(*s, kOscillatorParams[a].voices, float(sceneStackVoices(scene)));
             setPlain(*s, kOscillatorParams[a].level, 0.7f);
         }
     }
@@ -81,8 +95,10 @@ void BM_Render(benchmark::State& state)
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const double frames = double(state.iterations()) * buffer;
     const double uvSamples = frames * voices * sceneUnison(scene);
-    // Wall-clock figures: nanoseconds per unison-voice sample, audio seconds per second.
+    // Wall-clock figures: nanoseconds per unison-voice sample and per key sample (a
+    // sounding note for one frame, everything it costs), audio seconds per second.
     state.counters["ns_per_uv_sample"] = seconds * 1e9 / uvSamples;
+    state.counters["ns_per_key_sample"] = seconds * 1e9 / (frames * voices);
     state.counters["realtime_x"] = (frames / kRate) / seconds;
     state.counters["workers"] = double(s->pool.workerCount());
 }
@@ -90,7 +106,7 @@ void BM_Render(benchmark::State& state)
 void renderArgs(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"scene", "multicore", "buffer"});
-    for (int scene : {kInitNote, kEightFull, kWorstCase})
+    for (int scene : {kInitNote, kEightFull, kWorstCase, kPoly48x3x1, kPoly48x3x4})
         for (int multi : {0, 1})
             for (int buffer : {64, 512})
                 b->Args({scene, multi, buffer});

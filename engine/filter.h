@@ -97,6 +97,24 @@ void renderFilterPair(FilterState* stateA, const FilterCoeffs* coeffsA, float* l
                       float* rightA, FilterState* stateB, const FilterCoeffs* coeffsB,
                       float* leftB, float* rightB, int32_t frames);
 
+// Up to kFilterVoicesMax voices filtered in one pass: their states, coefficient
+// records and stereo blocks, count entries each.
+constexpr int32_t kFilterVoicesMax = 8;
+struct FilterVoices {
+    FilterState* const* states;
+    const FilterCoeffs* const* coeffs;
+    float* const* left;
+    float* const* right;
+    int32_t count;
+};
+
+// Filters 0..16 frames of 1..8 voices' blocks in place in one pass, every voice
+// exactly as renderFilterPair filters it alone or in a pair. The kernel, the drive
+// type and the pre-shaper's coefficients are voice 0's (the voices of one control
+// block share them). Eight voices run as four independent pairs of lanes, or on AVX2
+// as two vectors of eight lanes.
+void renderFilterVoices(const FilterVoices& group, int32_t frames);
+
 // The kernels, one per Filter Type; same arguments as renderFilterPair.
 #define KZ_FILTER_KERNEL(name)                                                              \
     void name(FilterState* stateA, const FilterCoeffs* coeffsA, float* leftA, float* rightA, \

@@ -1,4 +1,4 @@
-// The block render: chunks and control blocks, voice pairs on the audio thread
+// The block render: chunks and control blocks, voice groups on the audio thread
 // or the worker pool, morph shaper, effects, master volume and the output stage.
 #include <algorithm>
 #include <atomic>
@@ -27,9 +27,10 @@ bool arpeggiatorMode(const Synth& s)
     return loadParam(s, pid::Sequencer) > 0.5f && loadParam(s, pid::SequencerMode) > 0.5f;
 }
 
-void renderVoicePairJob(void* context, int job, int worker)
+void renderVoiceGroupJob(void* context, int job, int worker)
 {
-    static_cast<Synth*>(context)->renderVoicePair(2 * job, worker);
+    Synth& s = *static_cast<Synth*>(context);
+    s.renderVoiceGroup(job * s.chunkGroupVoices, s.chunkGroupVoices, worker);
 }
 
 } // namespace
@@ -167,13 +168,27 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
         }
     }
 
-    // 8. The voices, in pairs.
-    const int pairs = (renderCount + 1) / 2;
+    // 8. The voices, in groups that share filter passes: eight at a time on the audio
+    // thread alone; on the pool, groups as large as still give every thread two jobs
+    // (pairs when there are few voices). A voice renders the same in any group, and the
+    // bus takes the voices' samples in the order of the render list either way.
+    int group = kFilterVoicesMax;
     if (parallel) {
-        pool.run(renderVoicePairJob, this, pairs);
+        const int threads = workers + 1;
+        group = 2;
+        for (int size : {8, 4})
+            if ((renderCount + size - 1) / size >= 2 * threads) {
+                group = size;
+                break;
+            }
+    }
+    chunkGroupVoices = group;
+    const int jobs = (renderCount + group - 1) / group;
+    if (parallel) {
+        pool.run(renderVoiceGroupJob, this, jobs);
     } else {
-        for (int j = 0; j < pairs; ++j)
-            renderVoicePair(2 * j, 0);
+        for (int j = 0; j < jobs; ++j)
+            renderVoiceGroup(j * group, group, 0);
     }
 
     // 9. Sum the buses.
@@ -356,15 +371,20 @@ void Synth::outputStage(float* left, float* right, int32_t n, float monoTarget, 
     }
 }
 
-void Synth::renderVoicePair(int32_t first, int32_t worker)
+void Synth::renderVoicePair(int32_t first, int32_t worker) { renderVoiceGroup(first, 2, worker); }
+
+void Synth::renderVoiceGroup(int32_t first, int32_t size, int32_t worker)
 {
     if (first < 0 || first >= renderCount)
         return;
-    const int count = (first + 1 < renderCount) ? 2 : 1;
-    int ids[2] = {renderList[first], count == 2 ? renderList[first + 1] : -1};
-    NoteInfo rec[2];
+    const int count = std::min({int(size), int(kFilterVoicesMax), int(renderCount - first)});
+    if (count <= 0)
+        return;
+    int ids[kFilterVoicesMax];
+    NoteInfo rec[kFilterVoicesMax];
     for (int q = 0; q < count; ++q) {
-        const int v = ids[q];
+        const int v = renderList[first + q];
+        ids[q] = v;
         if (renderNoteOrder[v] != voices[v].order) {
             NoteInfo r = isFiniteNote(noteInfo[v]) ? noteInfo[v] : voices[v].noteInfo;
             r.pitch += arpPitchOffset[v];
@@ -379,14 +399,19 @@ void Synth::renderVoicePair(int32_t first, int32_t worker)
     }
 
     MixBus& bus = buses[worker];
-    VoiceBlock blocks[2];
+    VoiceBlock blocks[kFilterVoicesMax];
     const int chunkBlocks = (chunkFrames + kBlockFrames - 1) / kBlockFrames;
     for (int i = 0; i < chunkBlocks; ++i) {
         const int o = kBlockFrames * i;
         const int m = std::min(kBlockFrames, chunkFrames - o);
         const ControlFrame& F = blockFrames[i];
-        bool live[2] = {voices[ids[0]].active != 0, count == 2 && voices[ids[1]].active != 0};
-        if (!live[0] && !live[1])
+        bool live[kFilterVoicesMax];
+        bool anyLive = false;
+        for (int q = 0; q < count; ++q) {
+            live[q] = voices[ids[q]].active != 0;
+            anyLive = anyLive || live[q];
+        }
+        if (!anyLive)
             break;
         for (int q = 0; q < count; ++q) {
             if (!live[q])
@@ -432,14 +457,25 @@ void Synth::renderVoicePair(int32_t first, int32_t worker)
             if (voice.stepRetrigger)
                 std::atomic_ref<uint8_t>(blockStepRetrigger[i]).store(1, std::memory_order_relaxed);
         }
-        if (live[0] && live[1]) {
-            renderFilterPair(&voices[ids[0]].filter, &blocks[0].coeffs, blocks[0].left, blocks[0].right,
-                             &voices[ids[1]].filter, &blocks[1].coeffs, blocks[1].left, blocks[1].right, m);
-        } else {
-            const int q = live[0] ? 0 : 1;
-            renderFilterPair(&voices[ids[q]].filter, &blocks[q].coeffs, blocks[q].left, blocks[q].right, nullptr,
-                             nullptr, nullptr, nullptr, m);
+
+        // The filter runs the block's live voices in one pass: every lane on its own,
+        // so each voice comes out as it would alone or in any pair.
+        FilterState* states[kFilterVoicesMax];
+        const FilterCoeffs* coeffs[kFilterVoicesMax];
+        float* lefts[kFilterVoicesMax];
+        float* rights[kFilterVoicesMax];
+        int filtered = 0;
+        for (int q = 0; q < count; ++q) {
+            if (!live[q])
+                continue;
+            states[filtered] = &voices[ids[q]].filter;
+            coeffs[filtered] = &blocks[q].coeffs;
+            lefts[filtered] = blocks[q].left;
+            rights[filtered] = blocks[q].right;
+            ++filtered;
         }
+        renderFilterVoices(FilterVoices{states, coeffs, lefts, rights, filtered}, m);
+
         for (int q = 0; q < count; ++q) {
             if (!live[q])
                 continue;

@@ -68,6 +68,9 @@ struct alignas(128) Synth {
   void render(float* left, float* right, int32_t frames);
   void renderChunk(float* left, float* right, int32_t frames, int32_t framesLeftInCall);
   void renderVoicePair(int32_t first, int32_t worker);
+  // Renders renderList[first .. first + count - 1] (as many as exist, at most 8) into the
+  // worker's bus for the whole chunk; the filter runs them in one pass per block.
+  void renderVoiceGroup(int32_t first, int32_t count, int32_t worker);
   void outputStage(float* left, float* right, int32_t frames, float monoLowsTarget, float& peakLeft,
                    float& peakRight);
   bool anyVoiceActive() const;
@@ -152,6 +155,7 @@ struct alignas(128) Synth {
   SequencerKey sequencerKeys[kMaxVoices];
   int32_t monoVoice = -1;
   int32_t chunkHeldKeys = 0;  // keys held (unreleased sounding voices and holders) as the chunk began
+  int32_t chunkGroupVoices = 2;  // voices per render job in the current chunk
   uint8_t chunkParallel = 0;  // the last chunk rendered its voices on the worker pool
   FxRack fx;
   MorphShaper morphShaper;

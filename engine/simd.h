@@ -1,0 +1,21 @@
+// Which vector width the engine's wide kernels (oscillator stacks, voice filter) use:
+// AVX2 where the processor has it, else SSE2; both give the same bits.
+#pragma once
+
+namespace engine {
+
+// Name of the environment variable that keeps the engine on its SSE2 kernels
+// (any value but empty or "0"); read once when the program starts.
+inline constexpr const char* kForceSse2Variable = "KZ_FORCE_SSE2";
+
+// The processor (and the system) can run the AVX2 kernels.
+bool wideKernelsSupported();
+
+// The AVX2 kernels are in use: chosen once at start-up, supported and not forced off.
+bool wideKernels();
+
+// For tests and tools: switch the AVX2 kernels on (where supported) or off. Not to be
+// called while the engine renders.
+void setWideKernels(bool on);
+
+} // namespace engine
