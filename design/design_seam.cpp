@@ -1,9 +1,4 @@
-// Placeholders for the editor's morph-source and drawn-wave file operations
-// until they are written.
+// Placeholder for the editor's drawn-wave file operation until it is written.
 #include "panel/panel_impl.h"
 
-void PanelImpl::loadMorphFile(const std::string&) {}
-void PanelImpl::analyseMorphPart() {}
-void PanelImpl::finishRecording(bool) {}
-void PanelImpl::installMorphSource(const engine::MorphSource&, bool) {}
 void PanelImpl::loadWaveFile(const std::string&, int32_t) {}

@@ -4,17 +4,20 @@
 #include <string>
 #include <vector>
 
+#include "tools/kz-design/analysis_commands.h"
 #include "tools/kz-design/jobs_commands.h"
 
 namespace {
 
 const char* kUsage =
-    "kz-design: the sound-design operations on a sound state, as the editor runs them\n"
+    "kz-design: the sound-design operations on a sound state, as the editor runs them,\n"
+    "and the analysis of recordings into morph sources\n"
     "usage:\n";
 
 int help(std::FILE* out) {
   std::fputs(kUsage, out);
   std::fputs(jobsCommandsUsage(), out);
+  std::fputs(analysisCommandsUsage(), out);
   return out == stdout ? 0 : 1;
 }
 
@@ -29,6 +32,9 @@ int main(int argc, char** argv) {
   if (command == "new") return runNewCommand(args);
   if (command == "vary") return runVaryCommand(args);
   if (command == "polish") return runPolishCommand(args);
+  if (command == "decode") return runDecodeCommand(args);
+  if (command == "analyse") return runAnalyseCommand(args);
+  if (command == "info") return runInfoCommand(args);
   std::fprintf(stderr, "kz-design: unknown command \"%s\"\n\n", command.c_str());
   return help(stderr);
 }
