@@ -7,6 +7,7 @@
 #include <limits>
 #include <random>
 
+#include "engine/controllers.h"
 #include "engine/params.h"
 #include "panel/param_values.h"
 #include "plugin_rig.h"
@@ -200,6 +201,9 @@ TEST(Vst3Process, SetupRefusesRatesTheEngineIgnores)
         EXPECT_EQ(rig.plugin->engine.control.sampleRate, 48000.0);
         EXPECT_EQ(rig.plugin->currentSetup().sampleRate, 48000.0);
     }
+    ProcessSetup doubles{kRealtime, kSample64, 512, 96000.0};
+    EXPECT_EQ(rig.plugin->setupProcessing(doubles), kResultFalse);
+    EXPECT_EQ(rig.plugin->engine.control.sampleRate, 48000.0);
     // Nothing was freed by the refused calls.
     EXPECT_TRUE(rig.plugin->noteSlots[0].active);
     ProcessSetup ok{kRealtime, kSample32, 512, 8000.0};
@@ -592,4 +596,37 @@ TEST(Vst3Hostile, SeededHostileHostLoop)
     const uint32_t seed = seedText ? uint32_t(std::strtoul(seedText, nullptr, 10)) : 20261222u;
     const int32_t blocks = blockText ? int32_t(std::strtol(blockText, nullptr, 10)) : 800;
     hostileHostRun(seed, blocks);
+}
+
+TEST(Vst3Process, MappedControllersMoveTheirParameterAndTellTheHost)
+{
+    engine::selectControllerProfile(engine::kControllerStandard);
+    PluginRig rig;
+    // Knob mapping off: the controller moves nothing.
+    rig.plugin->engine.mapControllerKnobs.store(0);
+    const float before = rig.plugin->engine.params[engine::pid::FilterCutoff].load();
+    rig.param(kFirstControllerParam + 74, 0.3);
+    rig.process(32);
+    EXPECT_EQ(rig.plugin->engine.params[engine::pid::FilterCutoff].load(), before);
+    EXPECT_EQ(rig.outChanges.getParameterCount(), 0);
+    // On: controller 74 drives the cutoff, and the host hears of it.
+    rig.plugin->engine.mapControllerKnobs.store(1);
+    rig.param(kFirstControllerParam + 74, 0.3);
+    rig.process(32);
+    EXPECT_FLOAT_EQ(rig.plugin->engine.params[engine::pid::FilterCutoff].load(), 0.3f);
+    ASSERT_EQ(rig.outChanges.getParameterCount(), 1);
+    IParamValueQueue* q = rig.outChanges.getParameterData(0);
+    EXPECT_EQ(q->getParameterId(), ParamID(engine::pid::FilterCutoff));
+    int32 offset = -1;
+    ParamValue v = 0;
+    ASSERT_EQ(q->getPoint(0, offset, v), kResultOk);
+    EXPECT_EQ(offset, 0);
+    EXPECT_FLOAT_EQ(float(v), 0.3f);
+    // The mod wheel, which no knob of this layout takes, reaches the engine.
+    rig.param(kModWheelParam, 0.45);
+    rig.process(32);
+    EXPECT_FLOAT_EQ(rig.plugin->engine.modWheel.load(), 0.45f);
+    EXPECT_TRUE(rig.plugin->controlChange(74, 0.5f, nullptr));
+    EXPECT_FALSE(rig.plugin->controlChange(1, 0.5f, nullptr));
+    engine::selectControllerProfile(engine::kControllerAutomatic);
 }
