@@ -5,6 +5,7 @@
 
 #include "engine/control.h"
 #include "engine/params.h"
+#include "engine/simd.h"
 #include "engine/voice.h"
 
 namespace engine {
@@ -52,7 +53,7 @@ bool Voice::renderAmp(const VoiceBlock& block, float* busLeft, float* busRight, 
     stepLevel += 0.5f * (stepLevelTarget - stepLevel);
     const float s1 = stepLevel;
     const float e = envRestart ? 1.0f : attackBoost;
-    const float h = float(std::exp(-double(frames) / (0.028 * fs)));
+    const float h = float(remember(&boostMemo, -double(frames) / (0.028 * fs), [](double x) { return std::exp(x); }));
     attackBoost = h * e;
     const float boostAmount = frame.attackMacro;
     const float boost0 = 1.0f + e * boostAmount;
@@ -62,8 +63,10 @@ bool Voice::renderAmp(const VoiceBlock& block, float* busLeft, float* busRight, 
     const int morphMode = int(pl[pid::MorphMode]);
     const float d = (morphMode == 1 || morphMode == 2) ? pl[pid::MorphAmount] * pl[pid::MorphBody] : 0.0f;
     const bool bodyOn = frame.body && frame.body->modeCount > 0 && d > 0.0f;
-    const float dry = bodyOn ? float(std::cos(kHalfPi * double(d))) : 1.0f;
-    const float bodyLevel = bodyOn ? float(std::sin(kHalfPi * double(d))) : 0.0f;
+    const float dry =
+        bodyOn ? float(remember(&bodyShareMemo[0], kHalfPi * double(d), [](double x) { return std::cos(x); })) : 1.0f;
+    const float bodyLevel =
+        bodyOn ? float(remember(&bodyShareMemo[1], kHalfPi * double(d), [](double x) { return std::sin(x); })) : 0.0f;
 
     // Per-channel gains ramp from the previous block's to this block's.
     const float gl0 = noteInfo.gainLeft * frame.prevModGainLeft;
@@ -83,6 +86,7 @@ bool Voice::renderAmp(const VoiceBlock& block, float* busLeft, float* busRight, 
     const double filterLevelStart = filterEnvLevel;
 
     float exciter[kVoiceBlockFrames];
+    const bool exciting = bodyOn || !skipsSilentWork();   // only the body reads the exciter
     float ic1l = outputHighPass[0], ic2l = outputHighPass[1], ic1r = outputHighPass[2], ic2r = outputHighPass[3];
     for (int i = 0; i < frames; ++i) {
         float xl = block.left[i];
@@ -109,7 +113,8 @@ bool Voice::renderAmp(const VoiceBlock& block, float* busLeft, float* busRight, 
         const float gr = gr0 + (gr1 - gr0) * pos;
         busLeft[i] += gl * xl * level * dry;
         busRight[i] += gr * xr * level * dry;
-        exciter[i] = (xl + xr) * 0.5f * level;
+        if (exciting)
+            exciter[i] = (xl + xr) * 0.5f * level;
     }
     outputHighPass[0] = ic1l;
     outputHighPass[1] = ic2l;

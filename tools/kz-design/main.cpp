@@ -32,6 +32,7 @@ int main(int argc, char** argv) {
   if (command == "new") return runNewCommand(args);
   if (command == "vary") return runVaryCommand(args);
   if (command == "polish") return runPolishCommand(args);
+  if (command == "instrument") return runInstrumentCommand(args);
   if (command == "decode") return runDecodeCommand(args);
   if (command == "analyse") return runAnalyseCommand(args);
   if (command == "info") return runInfoCommand(args);
