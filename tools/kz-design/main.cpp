@@ -6,6 +6,7 @@
 
 #include "tools/kz-design/analysis_commands.h"
 #include "tools/kz-design/jobs_commands.h"
+#include "tools/kz-design/wave_commands.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ const char* kUsage =
 int help(std::FILE* out) {
   std::fputs(kUsage, out);
   std::fputs(jobsCommandsUsage(), out);
+  std::fputs(waveCommandsUsage(), out);
   std::fputs(analysisCommandsUsage(), out);
   return out == stdout ? 0 : 1;
 }
@@ -33,6 +35,8 @@ int main(int argc, char** argv) {
   if (command == "vary") return runVaryCommand(args);
   if (command == "polish") return runPolishCommand(args);
   if (command == "instrument") return runInstrumentCommand(args);
+  if (command == "wave") return runWaveCommand(args);
+  if (command == "cycle") return runCycleCommand(args);
   if (command == "decode") return runDecodeCommand(args);
   if (command == "analyse") return runAnalyseCommand(args);
   if (command == "info") return runInfoCommand(args);
