@@ -247,6 +247,8 @@ inline Piece pieceDiv(Piece a, Piece b) { return _mm_div_ps(a, b); }
 inline Piece pieceMin(Piece a, Piece b) { return _mm_min_ps(a, b); }
 inline Piece pieceMax(Piece a, Piece b) { return _mm_max_ps(a, b); }
 inline Piece pieceSet1(float x) { return _mm_set1_ps(x); }
+inline Piece pieceLoad(const float* p) { return _mm_loadu_ps(p); }
+inline void pieceStore(float* p, Piece v) { _mm_storeu_ps(p, v); }
 inline Piece pieceGreaterSelect(Piece a, Piece b, Piece t, Piece f) {
     const Piece m = _mm_cmpgt_ps(a, b);
     return _mm_or_ps(_mm_and_ps(m, t), _mm_andnot_ps(m, f));
@@ -310,6 +312,8 @@ inline Piece pieceDiv(Piece a, Piece b) { return _mm256_div_ps(a, b); }
 inline Piece pieceMin(Piece a, Piece b) { return _mm256_min_ps(a, b); }
 inline Piece pieceMax(Piece a, Piece b) { return _mm256_max_ps(a, b); }
 inline Piece pieceSet1(float x) { return _mm256_set1_ps(x); }
+inline Piece pieceLoad(const float* p) { return _mm256_loadu_ps(p); }
+inline void pieceStore(float* p, Piece v) { _mm256_storeu_ps(p, v); }
 inline Piece pieceGreaterSelect(Piece a, Piece b, Piece t, Piece f) {
     const Piece m = _mm256_cmp_ps(a, b, _CMP_GT_OS);
     return _mm256_or_ps(_mm256_and_ps(m, t), _mm256_andnot_ps(m, f));

@@ -261,7 +261,112 @@ __attribute__((target("avx2"))) void groupWide(WaveKind kind, __m128i& p, __m128
     }
 }
 
+// One unison voice alone, eight frames per vector: out[k] += 0 + gain x s(k), which is
+// the lane sum (t0 + t1) + (t2 + t3) when the other lanes hold +0.
+template <WaveKind K>
+__attribute__((target("avx2"))) void soloWide(uint32_t p, uint32_t st, float b, float gL, float gR, uint32_t w,
+                                             float i15, float* left, float* right, int frames)
+{
+    const __m256i steps = _mm256_mullo_epi32(_mm256_set1_epi32(int(st)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    __m256i q = _mm256_add_epi32(_mm256_set1_epi32(int(p)), steps);
+    const __m256i st8 = _mm256_set1_epi32(int(st * 8u));
+    const __m256 b8 = _mm256_set1_ps(b), gL8 = _mm256_set1_ps(gL), gR8 = _mm256_set1_ps(gR), i158 = _mm256_set1_ps(i15);
+    const __m256i w8 = _mm256_set1_epi32(int(w));
+    const __m256 zero = _mm256_setzero_ps();
+    for (int k = 0; k < frames; k += 8) {
+        const __m256 s = waveLanes8<K>(q, b8, w8, i158);
+        const __m256 tl = _mm256_add_ps(zero, _mm256_mul_ps(gL8, s));
+        const __m256 tr = _mm256_add_ps(zero, _mm256_mul_ps(gR8, s));
+        if (k + 8 <= frames) {
+            _mm256_storeu_ps(left + k, _mm256_add_ps(_mm256_loadu_ps(left + k), tl));
+            _mm256_storeu_ps(right + k, _mm256_add_ps(_mm256_loadu_ps(right + k), tr));
+        } else {
+            alignas(32) float a[8], c[8];
+            _mm256_store_ps(a, tl);
+            _mm256_store_ps(c, tr);
+            for (int j = 0; k + j < frames; ++j) {
+                left[k + j] += a[j];
+                right[k + j] += c[j];
+            }
+        }
+        q = _mm256_add_epi32(q, st8);
+    }
+}
+
+__attribute__((target("avx2"))) void soloWide(WaveKind kind, uint32_t p, uint32_t st, float b, float gL, float gR,
+                                             uint32_t w, float i15, float* left, float* right, int frames)
+{
+    switch (kind) {
+    case WaveKind::Saw: soloWide<WaveKind::Saw>(p, st, b, gL, gR, w, i15, left, right, frames); break;
+    case WaveKind::Pulse: soloWide<WaveKind::Pulse>(p, st, b, gL, gR, w, i15, left, right, frames); break;
+    case WaveKind::Triangle: soloWide<WaveKind::Triangle>(p, st, b, gL, gR, w, i15, left, right, frames); break;
+    default: soloWide<WaveKind::Sine>(p, st, b, gL, gR, w, i15, left, right, frames); break;
+    }
+}
+
 #pragma GCC pop_options
+
+template <WaveKind K>
+inline __m128 waveLanes(__m128i p, __m128 b, __m128i w, __m128 i15)
+{
+    if constexpr (K == WaveKind::Saw) {
+        (void)w;
+        (void)i15;
+        return sawLanes(p, b);
+    } else if constexpr (K == WaveKind::Pulse) {
+        (void)i15;
+        return _mm_sub_ps(sawLanes(_mm_sub_epi32(p, w), b), sawLanes(p, b));
+    } else if constexpr (K == WaveKind::Triangle) {
+        (void)w;
+        return triangleLanes(p, b, i15);
+    } else {
+        (void)w;
+        (void)b;
+        (void)i15;
+        return sineLanes(p);
+    }
+}
+
+// One unison voice alone, four frames per vector (see soloWide).
+template <WaveKind K>
+void soloVoice(uint32_t p, uint32_t st, float b, float gL, float gR, uint32_t w, float i15, float* left,
+               float* right, int frames)
+{
+    __m128i q = _mm_setr_epi32(int(p), int(p + st), int(p + 2u * st), int(p + 3u * st));
+    const __m128i st4 = _mm_set1_epi32(int(st * 4u));
+    const __m128 b4 = _mm_set1_ps(b), gL4 = _mm_set1_ps(gL), gR4 = _mm_set1_ps(gR), i154 = _mm_set1_ps(i15);
+    const __m128i w4 = _mm_set1_epi32(int(w));
+    const __m128 zero = _mm_setzero_ps();
+    for (int k = 0; k < frames; k += 4) {
+        const __m128 s = waveLanes<K>(q, b4, w4, i154);
+        const __m128 tl = _mm_add_ps(zero, _mm_mul_ps(gL4, s));
+        const __m128 tr = _mm_add_ps(zero, _mm_mul_ps(gR4, s));
+        if (k + 4 <= frames) {
+            _mm_storeu_ps(left + k, _mm_add_ps(_mm_loadu_ps(left + k), tl));
+            _mm_storeu_ps(right + k, _mm_add_ps(_mm_loadu_ps(right + k), tr));
+        } else {
+            alignas(16) float a[4], c[4];
+            _mm_store_ps(a, tl);
+            _mm_store_ps(c, tr);
+            for (int j = 0; k + j < frames; ++j) {
+                left[k + j] += a[j];
+                right[k + j] += c[j];
+            }
+        }
+        q = _mm_add_epi32(q, st4);
+    }
+}
+
+void soloVoice(WaveKind kind, uint32_t p, uint32_t st, float b, float gL, float gR, uint32_t w, float i15,
+               float* left, float* right, int frames)
+{
+    switch (kind) {
+    case WaveKind::Saw: soloVoice<WaveKind::Saw>(p, st, b, gL, gR, w, i15, left, right, frames); break;
+    case WaveKind::Pulse: soloVoice<WaveKind::Pulse>(p, st, b, gL, gR, w, i15, left, right, frames); break;
+    case WaveKind::Triangle: soloVoice<WaveKind::Triangle>(p, st, b, gL, gR, w, i15, left, right, frames); break;
+    default: soloVoice<WaveKind::Sine>(p, st, b, gL, gR, w, i15, left, right, frames); break;
+    }
+}
 
 // left[k] += (t0 + t1) + (t2 + t3) of every frame's four lanes, four frames at a time
 // after a transpose (the same additions in the same order).
@@ -383,10 +488,6 @@ void renderOscStack(OscUnison& osc, int set, const UnisonLayout& layout, WaveKin
 
     // The four-lane sums of every frame: lane l sums unison voices l, l + 4, ...
     alignas(32) float accL[16][4], accR[16][4];
-    for (int k = 0; k < frames; ++k) {
-        _mm_store_ps(accL[k], _mm_setzero_ps());
-        _mm_store_ps(accR[k], _mm_setzero_ps());
-    }
     const bool wide = kind != WaveKind::Drawn && wideKernels();
 
     for (int g = 0; g < count; g += 4) {
@@ -410,6 +511,33 @@ void renderOscStack(OscUnison& osc, int set, const UnisonLayout& layout, WaveKin
             bl[l] = 0.5f / std::max(f, 1e-9f);
             gl[l] = layout.gainL[i] * gainLeft;
             gr[l] = layout.gainR[i] * gainRight;
+        }
+
+        if (g == 0) {
+            // A stack of one group in which at most one voice has a gain: the others add
+            // exactly +0 to each lane sum, so the voice's own terms are the sums. It runs
+            // four (AVX2: eight) frames per vector.
+            int solo = -1, gained = 0;
+            for (int l = 0; l < 4; ++l)
+                if (gl[l] != 0.0f || gr[l] != 0.0f) {
+                    solo = l;
+                    ++gained;
+                }
+            if (count <= 4 && kind != WaveKind::Drawn && gained <= 1) {
+                const int l = solo < 0 ? 0 : solo;
+                const float i15 = inc[l] * (1.0f / 15.0f);
+                if (wide)
+                    soloWide(kind, phases[l], step[l], bl[l], gl[l], gr[l], width, i15, left, right, frames);
+                else
+                    soloVoice(kind, phases[l], step[l], bl[l], gl[l], gr[l], width, i15, left, right, frames);
+                for (int q = 0; q < 4; ++q)
+                    phases[q] += step[q] * uint32_t(frames);
+                return;
+            }
+            for (int k = 0; k < frames; ++k) {
+                _mm_store_ps(accL[k], _mm_setzero_ps());
+                _mm_store_ps(accR[k], _mm_setzero_ps());
+            }
         }
 
         __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(phases + g));
@@ -744,15 +872,26 @@ void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, co
         float* outs[2] = {block.left, block.right};
         const float* ins[2] = {scratchL, scratchR};
         for (int ch = 0; ch < 2; ++ch) {
-            float x1 = emphasisState[ch][0], x2 = emphasisState[ch][1];
-            for (int k = 0; k < n; ++k) {
-                const float in = ins[ch][k];
-                outs[ch][k] += 1.21f * x1 - 0.105f * (x2 + in);
-                x2 = x1;
-                x1 = in;
+            // The inputs with the two before them: frame k reads x2 = e[k], x1 = e[k + 1]
+            // and the input e[k + 2], so four frames go at once.
+            alignas(16) float e[kVoiceBlockFrames + 4];
+            e[0] = emphasisState[ch][1];
+            e[1] = emphasisState[ch][0];
+            for (int k = 0; k < kVoiceBlockFrames; ++k)
+                e[k + 2] = ins[ch][k];
+            e[kVoiceBlockFrames + 2] = e[kVoiceBlockFrames + 3] = 0.0f;
+            float* out = outs[ch];
+            int k = 0;
+            for (; k + 4 <= n; k += 4) {
+                const __m128 x2 = _mm_loadu_ps(e + k), x1 = _mm_loadu_ps(e + k + 1), in = _mm_loadu_ps(e + k + 2);
+                const __m128 y = _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(1.21f), x1),
+                                            _mm_mul_ps(_mm_set1_ps(0.105f), _mm_add_ps(x2, in)));
+                _mm_storeu_ps(out + k, _mm_add_ps(_mm_loadu_ps(out + k), y));
             }
-            emphasisState[ch][0] = x1;
-            emphasisState[ch][1] = x2;
+            for (; k < n; ++k)
+                out[k] += 1.21f * e[k + 1] - 0.105f * (e[k] + e[k + 2]);
+            emphasisState[ch][0] = e[n + 1];
+            emphasisState[ch][1] = e[n];
         }
     }
 

@@ -160,4 +160,12 @@ struct Voice {
     }
 };
 
+// The amplifiers of `count` (at most kMaxAmpGroup) voices for one block, each exactly
+// as Voice::renderAmp: their samples run side by side, then each voice is added into
+// the bus lines in turn. bypassUsed[q] tells whether voice q's body used the bypass.
+constexpr int kMaxAmpGroup = 8;
+void renderAmpGroup(Voice* const* voices, const VoiceBlock* const* blocks, const NoteInfo* const* notes, int count,
+                    float* busLeft, float* busRight, float* bypassLeft, float* bypassRight, int frames,
+                    const ControlFrame& frame, bool* bypassUsed);
+
 } // namespace engine
