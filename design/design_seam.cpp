@@ -6,5 +6,4 @@ void PanelImpl::loadMorphFile(const std::string&) {}
 void PanelImpl::analyseMorphPart() {}
 void PanelImpl::finishRecording(bool) {}
 void PanelImpl::installMorphSource(const engine::MorphSource&, bool) {}
-void PanelImpl::applyMorphSuggestions() {}
 void PanelImpl::loadWaveFile(const std::string&, int32_t) {}

@@ -10,6 +10,7 @@
 #include "design/factory_bank.h"
 #include "design/job_random.h"
 #include "design/measure.h"
+#include "design/morph_suggestions.h"
 #include "design/plain_values.h"
 #include "design/variation.h"
 #include "design/vary_polish.h"
@@ -136,8 +137,7 @@ int32_t generateNewSound(const FactoryBankView& bank, engine::Synth& synth, int3
     if (character == kCharacterOrganic) {
       const int32_t recording = random.pick(engine::kBuiltInRecordingCount);
       synth.setMorphSource(engine::builtInRecording(recording));
-      const float amount = random.unit() * 0.5f + 0.45f;
-      (void)amount;  // the morph suggestions take it once they are in
+      suggestMorphSettings(synth, random.unit() * 0.5f + 0.45f);
     }
     varyParameters(synth, random, 1.0f);
     applyCharacter(synth, character, random);

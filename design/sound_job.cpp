@@ -6,6 +6,7 @@
 #include <new>
 #include <utility>
 
+#include "design/instrument.h"
 #include "design/new_sound.h"
 #include "design/vary_polish.h"
 #include "engine/synth.h"
@@ -42,4 +43,10 @@ void runVaryJob(VaryJobArguments args) {
 
 void runPolishJob(PolishJobArguments args) {
   runSoundJob(args, [](engine::Synth& synth, const SoundJobArguments&) { polishWithGuessedKind(synth); });
+}
+
+void runInstrumentJob(InstrumentJobArguments args) {
+  runSoundJob(args, [](engine::Synth& synth, const SoundJobArguments& base) {
+    buildInstrumentFromRecording(synth, static_cast<const InstrumentJobArguments&>(base).type);
+  });
 }

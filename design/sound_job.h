@@ -44,6 +44,7 @@ struct InstrumentJobArguments : SoundJobArguments {
 void runNewSoundJob(NewSoundJobArguments args);
 void runVaryJob(VaryJobArguments args);
 void runPolishJob(PolishJobArguments args);
+void runInstrumentJob(InstrumentJobArguments args);
 
 // The frame every job body shares: a private engine, the state loaded (a refused
 // blob leaves it as far as the reader got), the operation, the result blob, done

@@ -52,7 +52,7 @@ float clamp01(float x) {
 }  // namespace
 
 void computeFilterCoeffs(FilterCoeffs& out, int32_t type, float cutoffHz, float resonance,
-                         float drive, double sampleRate, int32_t driveType) {
+                         float drive, double sampleRate, int32_t driveType, FilterMemos* memos) {
     out.type = type;
     out.driveType = driveType;
 
@@ -68,14 +68,16 @@ void computeFilterCoeffs(FilterCoeffs& out, int32_t type, float cutoffHz, float 
         if (fc > 21000.0) fc = 21000.0;
     }
     const double pi = 3.14159265358979323846;
-    const double t = std::tan(pi * fc / (2.0 * fs));
+    const double t = remember(memos ? &memos->prewarp : nullptr, pi * fc / (2.0 * fs),
+                              [](double x) { return std::tan(x); });
     out.g = static_cast<float>(t / (1.0 + t));
     out.oneMinusG = 1.0f - out.g;
 
     const float dr = clamp01(drive);
     const float r = clamp01(resonance);
-    out.driveIn = static_cast<float>(0.5 * std::exp2(5.0 * dr));
-    double b = 2.0 / std::exp2(2.6 * dr);
+    out.driveIn = static_cast<float>(
+        0.5 * remember(memos ? &memos->driveIn : nullptr, 5.0 * dr, [](double x) { return std::exp2(x); }));
+    double b = 2.0 / remember(memos ? &memos->driveBase : nullptr, 2.6 * dr, [](double x) { return std::exp2(x); });
 
     float k;
     float inputGain;
@@ -127,8 +129,11 @@ void computeFilterCoeffs(FilterCoeffs& out, int32_t type, float cutoffHz, float 
     const float* row = kDriveTypeGains[driveType & 3];
     out.driveOut = static_cast<float>((row[0] + row[1] * dr + row[2] * dr * dr) * b);
 
-    out.dcCoef = static_cast<float>(1.0 - std::exp(-2.0 * pi * 7.0 / (2.0 * fs)));
-    out.emphasisCoef = static_cast<float>(1.0 - std::exp(-2.0 * pi * 900.0 / (2.0 * fs)));
+    out.dcCoef = static_cast<float>(
+        1.0 - remember(memos ? &memos->dcPole : nullptr, -2.0 * pi * 7.0 / (2.0 * fs), [](double x) { return std::exp(x); }));
+    out.emphasisCoef = static_cast<float>(1.0 - remember(memos ? &memos->emphasisPole : nullptr,
+                                                         -2.0 * pi * 900.0 / (2.0 * fs),
+                                                         [](double x) { return std::exp(x); }));
 
     const double g = out.g;
     const double g4 = g * g * g * g;
@@ -213,13 +218,17 @@ int32_t choiceIndex(float plain) {
 
 void computeVoiceFilter(FilterCoeffs& out, const float* plain, double sampleRate,
                         const FilterModulation& mod, float resonanceMod, float& cutoff,
-                        uint8_t& firstBlock) {
-    const float target = filterCutoffTarget(plain[pid::FilterCutoff], mod);
+                        uint8_t& firstBlock, FilterMemos* memos) {
+    // As filterCutoffTarget, with the voice's memo of 2^sum.
+    const float sum = filterOctaveSum(mod);
+    const float target =
+        plain[pid::FilterCutoff] * float(remember(memos ? &memos->cutoffTarget : nullptr, double(sum),
+                                                  [](double x) { return std::exp2(float(x)); }));
     const float smoothed = smoothFilterCutoff(target, cutoff, firstBlock);
     const float resonance = filterResonance(plain[pid::FilterResonance], resonanceMod);
     computeFilterCoeffs(out, choiceIndex(plain[pid::FilterType]), smoothed, resonance,
                         plain[pid::FilterDrive], sampleRate,
-                        choiceIndex(plain[pid::FilterDriveType]));
+                        choiceIndex(plain[pid::FilterDriveType]), memos);
 }
 
 // ---- Kernels ----
@@ -238,6 +247,8 @@ inline Piece pieceDiv(Piece a, Piece b) { return _mm_div_ps(a, b); }
 inline Piece pieceMin(Piece a, Piece b) { return _mm_min_ps(a, b); }
 inline Piece pieceMax(Piece a, Piece b) { return _mm_max_ps(a, b); }
 inline Piece pieceSet1(float x) { return _mm_set1_ps(x); }
+inline Piece pieceLoad(const float* p) { return _mm_loadu_ps(p); }
+inline void pieceStore(float* p, Piece v) { _mm_storeu_ps(p, v); }
 inline Piece pieceGreaterSelect(Piece a, Piece b, Piece t, Piece f) {
     const Piece m = _mm_cmpgt_ps(a, b);
     return _mm_or_ps(_mm_and_ps(m, t), _mm_andnot_ps(m, f));
@@ -301,6 +312,8 @@ inline Piece pieceDiv(Piece a, Piece b) { return _mm256_div_ps(a, b); }
 inline Piece pieceMin(Piece a, Piece b) { return _mm256_min_ps(a, b); }
 inline Piece pieceMax(Piece a, Piece b) { return _mm256_max_ps(a, b); }
 inline Piece pieceSet1(float x) { return _mm256_set1_ps(x); }
+inline Piece pieceLoad(const float* p) { return _mm256_loadu_ps(p); }
+inline void pieceStore(float* p, Piece v) { _mm256_storeu_ps(p, v); }
 inline Piece pieceGreaterSelect(Piece a, Piece b, Piece t, Piece f) {
     const Piece m = _mm256_cmp_ps(a, b, _CMP_GT_OS);
     return _mm256_or_ps(_mm256_and_ps(m, t), _mm256_andnot_ps(m, f));

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <emmintrin.h>
 
+#include "engine/block_memo.h"
+
 namespace engine {
 
 // Filter Type choice values (parameter "Filter Type").
@@ -74,10 +76,22 @@ struct FilterState {
 // every other prev field 0.
 void resetFilterState(FilterState& state);
 
+// A voice's last arguments and values of the coefficients' library calls.
+struct FilterMemos {
+    Memo prewarp;      // tan of pi fc / (2 fs)
+    Memo driveIn;      // 2^(5 drive)
+    Memo driveBase;    // 2^(2.6 drive)
+    Memo dcPole;       // e^(-2 pi 7 / (2 fs))
+    Memo emphasisPole; // e^(-2 pi 900 / (2 fs))
+    Memo cutoffTarget; // 2^(octave sum)
+};
+
 // Fills every field of out. resonance and drive are expected in 0..1;
-// sampleRate is the engine's rate (the filter runs at twice it).
+// sampleRate is the engine's rate (the filter runs at twice it). memos, when given,
+// keeps the library calls' last values (the result is the same either way).
 void computeFilterCoeffs(FilterCoeffs& out, int32_t type, float cutoffHz, float resonance,
-                         float drive, double sampleRate, int32_t driveType);
+                         float drive, double sampleRate, int32_t driveType,
+                         FilterMemos* memos = nullptr);
 
 // Odd rational saturator: x clamped to -3..3, then x (27 + x^2) / (27 + 9 x^2).
 inline float tanhApprox(float x) {
@@ -193,6 +207,6 @@ float filterResonance(float resonanceParam, float resonanceMod);
 // and Filter Drive Type (choices truncated to integers).
 void computeVoiceFilter(FilterCoeffs& out, const float* plain, double sampleRate,
                         const FilterModulation& mod, float resonanceMod, float& cutoff,
-                        uint8_t& firstBlock);
+                        uint8_t& firstBlock, FilterMemos* memos = nullptr);
 
 }  // namespace engine

@@ -7,7 +7,8 @@
 // AVX2 chains. Every lane computes the same operations in the same order whatever the
 // width, so every build and width gives the same bits. Expects before the inclusion:
 // the type Piece and, for it, pieceAdd, pieceSub, pieceMul, pieceDiv, pieceMin,
-// pieceMax, pieceSet1 and pieceGreaterSelect(a, b, t, f) (t where a > b, else f).
+// pieceMax, pieceSet1, pieceLoad, pieceStore and pieceGreaterSelect(a, b, t, f) (t
+// where a > b, else f).
 
 #define KZ_LANE inline __attribute__((always_inline))
 
@@ -269,8 +270,16 @@ struct Ramp {
 template <class V>
 KZ_LANE V loadLanes(const float* p) {
     V v;
-    std::memcpy(&v, p, sizeof(V));
+    constexpr int kPieceLanes = int(sizeof(Piece) / sizeof(float));
+    _Pragma("GCC unroll 8") for (int i = 0; i < int(sizeof(v.p) / sizeof(Piece)); ++i)
+        v.p[i] = pieceLoad(p + i * kPieceLanes);
     return v;
+}
+template <class V>
+KZ_LANE void storeLanes(float* p, V v) {
+    constexpr int kPieceLanes = int(sizeof(Piece) / sizeof(float));
+    _Pragma("GCC unroll 8") for (int i = 0; i < int(sizeof(v.p) / sizeof(Piece)); ++i)
+        pieceStore(p + i * kPieceLanes, v.p[i]);
 }
 
 // The voices of one pass: count (1 .. lanes / 2) states, coefficient records and
@@ -405,7 +414,7 @@ void runGroup(const FilterVoices& group, int32_t frames) {
             const V y1 = subSample<K, D>(b, half);
             const V y2 = subSample<K, D>(b, x);
             const V y = ((y1 + y2) * vs<V>(0.5f)) * driveOut;
-            std::memcpy(lanes[i], &y, sizeof(V));
+            storeLanes(lanes[i], y);
         }
 
         for (int i = 0; i < frames; ++i)
@@ -414,7 +423,7 @@ void runGroup(const FilterVoices& group, int32_t frames) {
                 group.right[j][i] = lanes[i][2 * j + 1];
             }
         auto storeState = [&](V v, float(FilterState::*field)[2]) {
-            std::memcpy(a, &v, sizeof(V));
+            storeLanes(a, v);
             for (int j = 0; j < count; ++j) {
                 (group.states[j]->*field)[0] = a[2 * j];
                 (group.states[j]->*field)[1] = a[2 * j + 1];

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <emmintrin.h>
+#include <immintrin.h>
+
+#include "engine/simd.h"
 
 namespace engine {
 
@@ -114,11 +116,272 @@ inline __m128 sineLanes(__m128i p)
     return _mm_sub_ps(_mm_setzero_ps(), _mm_mul_ps(r, y));
 }
 
-inline float hsum(__m128 v)
+
+// ---- eight-lane versions (AVX2): frames k and k + 1 of one group of four ------------
+//
+// Lane l of the low half is unison voice l at frame k, lane l of the high half the same
+// voice at frame k + 1: each lane computes what the four-lane version computes for that
+// voice and frame, and the sums run over the groups in the same order.
+
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+__attribute__((target("avx2"))) inline __m256 lanesToUnit8(__m256i p)
 {
-    alignas(16) float t[4];
-    _mm_store_ps(t, v);
-    return (t[0] + t[1]) + (t[2] + t[3]);
+    const __m256i flip = _mm256_set1_epi32(int(0x80000000u));
+    return _mm256_mul_ps(_mm256_cvtepi32_ps(_mm256_xor_si256(p, flip)), _mm256_set1_ps(kInv2p31));
+}
+
+__attribute__((target("avx2"))) inline __m256 signBits8() { return _mm256_castsi256_ps(_mm256_set1_epi32(int(0x80000000u))); }
+
+__attribute__((target("avx2"))) inline __m256 sawLanes8(__m256i p, __m256 b)
+{
+    const __m256 x = lanesToUnit8(p);
+    const __m256 sign = signBits8();
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 ax = _mm256_andnot_ps(sign, x);
+    const __m256 d = _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), ax), b);
+    // Lanes two samples or more from the wrap get a zero correction: skip it when all do.
+    if (_mm256_movemask_ps(_mm256_cmp_ps(d, _mm256_set1_ps(2.0f), _CMP_LT_OS)) == 0)
+        return x;
+    const __m256 a = _mm256_max_ps(zero, _mm256_sub_ps(_mm256_set1_ps(2.0f), d));
+    const __m256 c = _mm256_max_ps(zero, _mm256_sub_ps(_mm256_set1_ps(1.0f), d));
+    const __m256 a2 = _mm256_mul_ps(a, a);
+    const __m256 c2 = _mm256_mul_ps(c, c);
+    const __m256 poly = _mm256_sub_ps(_mm256_mul_ps(a2, a2), _mm256_mul_ps(_mm256_set1_ps(4.0f), _mm256_mul_ps(c2, c2)));
+    __m256 corr = _mm256_andnot_ps(sign, _mm256_mul_ps(poly, _mm256_set1_ps(kInv12)));
+    corr = _mm256_or_ps(corr, _mm256_and_ps(x, sign));
+    corr = _mm256_and_ps(corr, _mm256_cmp_ps(x, zero, _CMP_NEQ_UQ));
+    return _mm256_sub_ps(x, corr);
+}
+
+__attribute__((target("avx2"))) inline __m256 pow5x8(__m256 v)
+{
+    const __m256 v2 = _mm256_mul_ps(v, v);
+    return _mm256_mul_ps(_mm256_mul_ps(v2, v2), v);
+}
+
+__attribute__((target("avx2"))) inline __m256 blampLanes8(__m256 d)
+{
+    const __m256 zero = _mm256_setzero_ps();
+    const __m256 a = _mm256_max_ps(zero, _mm256_sub_ps(_mm256_set1_ps(2.0f), d));
+    const __m256 c = _mm256_max_ps(zero, _mm256_sub_ps(_mm256_set1_ps(1.0f), d));
+    return _mm256_sub_ps(pow5x8(a), _mm256_mul_ps(_mm256_set1_ps(4.0f), pow5x8(c)));
+}
+
+__attribute__((target("avx2"))) inline __m256 triangleLanes8(__m256i p, __m256 b, __m256 incOver15)
+{
+    const __m256 x = lanesToUnit8(p);
+    const __m256 u = _mm256_andnot_ps(signBits8(), x);
+    const __m256 d1 = _mm256_mul_ps(_mm256_sub_ps(_mm256_set1_ps(1.0f), u), b);
+    const __m256 d0 = _mm256_mul_ps(u, b);
+    const __m256 base = _mm256_sub_ps(_mm256_set1_ps(1.0f), _mm256_mul_ps(_mm256_set1_ps(2.0f), u));
+    const __m256 two = _mm256_set1_ps(2.0f);
+    if (_mm256_movemask_ps(_mm256_or_ps(_mm256_cmp_ps(d1, two, _CMP_LT_OS), _mm256_cmp_ps(d0, two, _CMP_LT_OS))) == 0)
+        return base;
+    const __m256 corr = _mm256_sub_ps(blampLanes8(d1), blampLanes8(d0));
+    return _mm256_add_ps(base, _mm256_mul_ps(incOver15, corr));
+}
+
+__attribute__((target("avx2"))) inline __m256 sineLanes8(__m256i p)
+{
+    const __m256 x = lanesToUnit8(p);
+    const __m256 sign = signBits8();
+    const __m256 ax = _mm256_andnot_ps(sign, x);
+    const __m256 m = _mm256_min_ps(ax, _mm256_sub_ps(_mm256_set1_ps(1.0f), ax));
+    const __m256 y = _mm256_or_ps(m, _mm256_and_ps(x, sign));
+    const __m256 y2 = _mm256_mul_ps(y, y);
+    __m256 r = _mm256_set1_ps(0.08214589f);
+    r = _mm256_sub_ps(_mm256_mul_ps(r, y2), _mm256_set1_ps(0.5992645f));
+    r = _mm256_add_ps(_mm256_mul_ps(r, y2), _mm256_set1_ps(2.550164f));
+    r = _mm256_sub_ps(_mm256_mul_ps(r, y2), _mm256_set1_ps(5.1677127f));
+    r = _mm256_add_ps(_mm256_mul_ps(r, y2), _mm256_set1_ps(3.1415927f));
+    return _mm256_sub_ps(_mm256_setzero_ps(), _mm256_mul_ps(r, y));
+}
+
+template <WaveKind K>
+__attribute__((target("avx2"))) inline __m256 waveLanes8(__m256i p, __m256 b, __m256i w, __m256 i15)
+{
+    if constexpr (K == WaveKind::Saw) {
+        (void)w;
+        (void)i15;
+        return sawLanes8(p, b);
+    } else if constexpr (K == WaveKind::Pulse) {
+        (void)i15;
+        return _mm256_sub_ps(sawLanes8(_mm256_sub_epi32(p, w), b), sawLanes8(p, b));
+    } else if constexpr (K == WaveKind::Triangle) {
+        (void)w;
+        return triangleLanes8(p, b, i15);
+    } else {
+        (void)w;
+        (void)b;
+        (void)i15;
+        return sineLanes8(p);
+    }
+}
+
+// One group of four unison voices over the block, two frames per vector; acc holds
+// the four-lane sums of every frame (left, right), the phases are advanced.
+template <WaveKind K>
+__attribute__((target("avx2"))) void groupWide(__m128i& p, __m128i st, __m128 b, __m128 gL, __m128 gR, __m128i w,
+                                              __m128 i15, float (*accL)[4], float (*accR)[4], int frames)
+{
+    const __m256i st2 = _mm256_set_m128i(_mm_add_epi32(st, st), _mm_add_epi32(st, st));
+    __m256i p2 = _mm256_set_m128i(_mm_add_epi32(p, st), p);
+    const __m256 b2 = _mm256_set_m128(b, b);
+    const __m256 gL2 = _mm256_set_m128(gL, gL);
+    const __m256 gR2 = _mm256_set_m128(gR, gR);
+    const __m256i w2 = _mm256_set_m128i(w, w);
+    const __m256 i152 = _mm256_set_m128(i15, i15);
+    int k = 0;
+    for (; k + 1 < frames; k += 2) {
+        const __m256 s = waveLanes8<K>(p2, b2, w2, i152);
+        _mm256_storeu_ps(accL[k], _mm256_add_ps(_mm256_loadu_ps(accL[k]), _mm256_mul_ps(gL2, s)));
+        _mm256_storeu_ps(accR[k], _mm256_add_ps(_mm256_loadu_ps(accR[k]), _mm256_mul_ps(gR2, s)));
+        p2 = _mm256_add_epi32(p2, st2);
+    }
+    __m128i q = _mm256_castsi256_si128(p2);
+    if (k < frames) {
+        const __m256 s = waveLanes8<K>(p2, b2, w2, i152);
+        _mm_storeu_ps(accL[k], _mm_add_ps(_mm_loadu_ps(accL[k]), _mm256_castps256_ps128(_mm256_mul_ps(gL2, s))));
+        _mm_storeu_ps(accR[k], _mm_add_ps(_mm_loadu_ps(accR[k]), _mm256_castps256_ps128(_mm256_mul_ps(gR2, s))));
+        q = _mm_add_epi32(q, st);
+    }
+    p = q;
+}
+
+__attribute__((target("avx2"))) void groupWide(WaveKind kind, __m128i& p, __m128i st, __m128 b, __m128 gL, __m128 gR,
+                                              __m128i w, __m128 i15, float (*accL)[4], float (*accR)[4], int frames)
+{
+    switch (kind) {
+    case WaveKind::Saw: groupWide<WaveKind::Saw>(p, st, b, gL, gR, w, i15, accL, accR, frames); break;
+    case WaveKind::Pulse: groupWide<WaveKind::Pulse>(p, st, b, gL, gR, w, i15, accL, accR, frames); break;
+    case WaveKind::Triangle: groupWide<WaveKind::Triangle>(p, st, b, gL, gR, w, i15, accL, accR, frames); break;
+    default: groupWide<WaveKind::Sine>(p, st, b, gL, gR, w, i15, accL, accR, frames); break;
+    }
+}
+
+// One unison voice alone, eight frames per vector: out[k] += 0 + gain x s(k), which is
+// the lane sum (t0 + t1) + (t2 + t3) when the other lanes hold +0.
+template <WaveKind K>
+__attribute__((target("avx2"))) void soloWide(uint32_t p, uint32_t st, float b, float gL, float gR, uint32_t w,
+                                             float i15, float* left, float* right, int frames)
+{
+    const __m256i steps = _mm256_mullo_epi32(_mm256_set1_epi32(int(st)), _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7));
+    __m256i q = _mm256_add_epi32(_mm256_set1_epi32(int(p)), steps);
+    const __m256i st8 = _mm256_set1_epi32(int(st * 8u));
+    const __m256 b8 = _mm256_set1_ps(b), gL8 = _mm256_set1_ps(gL), gR8 = _mm256_set1_ps(gR), i158 = _mm256_set1_ps(i15);
+    const __m256i w8 = _mm256_set1_epi32(int(w));
+    const __m256 zero = _mm256_setzero_ps();
+    for (int k = 0; k < frames; k += 8) {
+        const __m256 s = waveLanes8<K>(q, b8, w8, i158);
+        const __m256 tl = _mm256_add_ps(zero, _mm256_mul_ps(gL8, s));
+        const __m256 tr = _mm256_add_ps(zero, _mm256_mul_ps(gR8, s));
+        if (k + 8 <= frames) {
+            _mm256_storeu_ps(left + k, _mm256_add_ps(_mm256_loadu_ps(left + k), tl));
+            _mm256_storeu_ps(right + k, _mm256_add_ps(_mm256_loadu_ps(right + k), tr));
+        } else {
+            alignas(32) float a[8], c[8];
+            _mm256_store_ps(a, tl);
+            _mm256_store_ps(c, tr);
+            for (int j = 0; k + j < frames; ++j) {
+                left[k + j] += a[j];
+                right[k + j] += c[j];
+            }
+        }
+        q = _mm256_add_epi32(q, st8);
+    }
+}
+
+__attribute__((target("avx2"))) void soloWide(WaveKind kind, uint32_t p, uint32_t st, float b, float gL, float gR,
+                                             uint32_t w, float i15, float* left, float* right, int frames)
+{
+    switch (kind) {
+    case WaveKind::Saw: soloWide<WaveKind::Saw>(p, st, b, gL, gR, w, i15, left, right, frames); break;
+    case WaveKind::Pulse: soloWide<WaveKind::Pulse>(p, st, b, gL, gR, w, i15, left, right, frames); break;
+    case WaveKind::Triangle: soloWide<WaveKind::Triangle>(p, st, b, gL, gR, w, i15, left, right, frames); break;
+    default: soloWide<WaveKind::Sine>(p, st, b, gL, gR, w, i15, left, right, frames); break;
+    }
+}
+
+#pragma GCC pop_options
+
+template <WaveKind K>
+inline __m128 waveLanes(__m128i p, __m128 b, __m128i w, __m128 i15)
+{
+    if constexpr (K == WaveKind::Saw) {
+        (void)w;
+        (void)i15;
+        return sawLanes(p, b);
+    } else if constexpr (K == WaveKind::Pulse) {
+        (void)i15;
+        return _mm_sub_ps(sawLanes(_mm_sub_epi32(p, w), b), sawLanes(p, b));
+    } else if constexpr (K == WaveKind::Triangle) {
+        (void)w;
+        return triangleLanes(p, b, i15);
+    } else {
+        (void)w;
+        (void)b;
+        (void)i15;
+        return sineLanes(p);
+    }
+}
+
+// One unison voice alone, four frames per vector (see soloWide).
+template <WaveKind K>
+void soloVoice(uint32_t p, uint32_t st, float b, float gL, float gR, uint32_t w, float i15, float* left,
+               float* right, int frames)
+{
+    __m128i q = _mm_setr_epi32(int(p), int(p + st), int(p + 2u * st), int(p + 3u * st));
+    const __m128i st4 = _mm_set1_epi32(int(st * 4u));
+    const __m128 b4 = _mm_set1_ps(b), gL4 = _mm_set1_ps(gL), gR4 = _mm_set1_ps(gR), i154 = _mm_set1_ps(i15);
+    const __m128i w4 = _mm_set1_epi32(int(w));
+    const __m128 zero = _mm_setzero_ps();
+    for (int k = 0; k < frames; k += 4) {
+        const __m128 s = waveLanes<K>(q, b4, w4, i154);
+        const __m128 tl = _mm_add_ps(zero, _mm_mul_ps(gL4, s));
+        const __m128 tr = _mm_add_ps(zero, _mm_mul_ps(gR4, s));
+        if (k + 4 <= frames) {
+            _mm_storeu_ps(left + k, _mm_add_ps(_mm_loadu_ps(left + k), tl));
+            _mm_storeu_ps(right + k, _mm_add_ps(_mm_loadu_ps(right + k), tr));
+        } else {
+            alignas(16) float a[4], c[4];
+            _mm_store_ps(a, tl);
+            _mm_store_ps(c, tr);
+            for (int j = 0; k + j < frames; ++j) {
+                left[k + j] += a[j];
+                right[k + j] += c[j];
+            }
+        }
+        q = _mm_add_epi32(q, st4);
+    }
+}
+
+void soloVoice(WaveKind kind, uint32_t p, uint32_t st, float b, float gL, float gR, uint32_t w, float i15,
+               float* left, float* right, int frames)
+{
+    switch (kind) {
+    case WaveKind::Saw: soloVoice<WaveKind::Saw>(p, st, b, gL, gR, w, i15, left, right, frames); break;
+    case WaveKind::Pulse: soloVoice<WaveKind::Pulse>(p, st, b, gL, gR, w, i15, left, right, frames); break;
+    case WaveKind::Triangle: soloVoice<WaveKind::Triangle>(p, st, b, gL, gR, w, i15, left, right, frames); break;
+    default: soloVoice<WaveKind::Sine>(p, st, b, gL, gR, w, i15, left, right, frames); break;
+    }
+}
+
+// left[k] += (t0 + t1) + (t2 + t3) of every frame's four lanes, four frames at a time
+// after a transpose (the same additions in the same order).
+inline void addLaneSums(const float (*acc)[4], float* out, int frames)
+{
+    int k = 0;
+    for (; k + 4 <= frames; k += 4) {
+        __m128 a0 = _mm_loadu_ps(acc[k]), a1 = _mm_loadu_ps(acc[k + 1]);
+        __m128 a2 = _mm_loadu_ps(acc[k + 2]), a3 = _mm_loadu_ps(acc[k + 3]);
+        _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
+        const __m128 sum = _mm_add_ps(_mm_add_ps(a0, a1), _mm_add_ps(a2, a3));
+        _mm_storeu_ps(out + k, _mm_add_ps(_mm_loadu_ps(out + k), sum));
+    }
+    for (; k < frames; ++k)
+        out[k] += (acc[k][0] + acc[k][1]) + (acc[k][2] + acc[k][3]);
 }
 
 inline float drawnRead(const float* table, uint32_t p)
@@ -223,11 +486,9 @@ void renderOscStack(OscUnison& osc, int set, const UnisonLayout& layout, WaveKin
     const float* prevSet = drawn.previous;
     const float fade = drawn.fade;
 
-    __m128 accL[16], accR[16];
-    for (int k = 0; k < frames; ++k) {
-        accL[k] = _mm_setzero_ps();
-        accR[k] = _mm_setzero_ps();
-    }
+    // The four-lane sums of every frame: lane l sums unison voices l, l + 4, ...
+    alignas(32) float accL[16][4], accR[16][4];
+    const bool wide = kind != WaveKind::Drawn && wideKernels();
 
     for (int g = 0; g < count; g += 4) {
         alignas(16) uint32_t step[4];
@@ -252,18 +513,52 @@ void renderOscStack(OscUnison& osc, int set, const UnisonLayout& layout, WaveKin
             gr[l] = layout.gainR[i] * gainRight;
         }
 
+        if (g == 0) {
+            // A stack of one group in which at most one voice has a gain: the others add
+            // exactly +0 to each lane sum, so the voice's own terms are the sums. It runs
+            // four (AVX2: eight) frames per vector.
+            int solo = -1, gained = 0;
+            for (int l = 0; l < 4; ++l)
+                if (gl[l] != 0.0f || gr[l] != 0.0f) {
+                    solo = l;
+                    ++gained;
+                }
+            if (count <= 4 && kind != WaveKind::Drawn && gained <= 1) {
+                const int l = solo < 0 ? 0 : solo;
+                const float i15 = inc[l] * (1.0f / 15.0f);
+                if (wide)
+                    soloWide(kind, phases[l], step[l], bl[l], gl[l], gr[l], width, i15, left, right, frames);
+                else
+                    soloVoice(kind, phases[l], step[l], bl[l], gl[l], gr[l], width, i15, left, right, frames);
+                for (int q = 0; q < 4; ++q)
+                    phases[q] += step[q] * uint32_t(frames);
+                return;
+            }
+            for (int k = 0; k < frames; ++k) {
+                _mm_store_ps(accL[k], _mm_setzero_ps());
+                _mm_store_ps(accR[k], _mm_setzero_ps());
+            }
+        }
+
         __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(phases + g));
         const __m128i st = _mm_load_si128(reinterpret_cast<const __m128i*>(step));
         const __m128 b = _mm_load_ps(bl);
         const __m128 gL = _mm_load_ps(gl);
         const __m128 gR = _mm_load_ps(gr);
 
+        if (wide) {
+            const __m128 i15 = _mm_mul_ps(_mm_load_ps(inc), _mm_set1_ps(1.0f / 15.0f));
+            groupWide(kind, p, st, b, gL, gR, _mm_set1_epi32(int(width)), i15, accL, accR, frames);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(phases + g), p);
+            continue;
+        }
+
         switch (kind) {
         case WaveKind::Saw:
             for (int k = 0; k < frames; ++k) {
                 const __m128 s = sawLanes(p, b);
-                accL[k] = _mm_add_ps(accL[k], _mm_mul_ps(gL, s));
-                accR[k] = _mm_add_ps(accR[k], _mm_mul_ps(gR, s));
+                _mm_store_ps(accL[k], _mm_add_ps(_mm_load_ps(accL[k]), _mm_mul_ps(gL, s)));
+                _mm_store_ps(accR[k], _mm_add_ps(_mm_load_ps(accR[k]), _mm_mul_ps(gR, s)));
                 p = _mm_add_epi32(p, st);
             }
             break;
@@ -271,8 +566,8 @@ void renderOscStack(OscUnison& osc, int set, const UnisonLayout& layout, WaveKin
             const __m128i w = _mm_set1_epi32(int(width));
             for (int k = 0; k < frames; ++k) {
                 const __m128 s = _mm_sub_ps(sawLanes(_mm_sub_epi32(p, w), b), sawLanes(p, b));
-                accL[k] = _mm_add_ps(accL[k], _mm_mul_ps(gL, s));
-                accR[k] = _mm_add_ps(accR[k], _mm_mul_ps(gR, s));
+                _mm_store_ps(accL[k], _mm_add_ps(_mm_load_ps(accL[k]), _mm_mul_ps(gL, s)));
+                _mm_store_ps(accR[k], _mm_add_ps(_mm_load_ps(accR[k]), _mm_mul_ps(gR, s)));
                 p = _mm_add_epi32(p, st);
             }
             break;
@@ -281,8 +576,8 @@ void renderOscStack(OscUnison& osc, int set, const UnisonLayout& layout, WaveKin
             const __m128 i15 = _mm_mul_ps(_mm_load_ps(inc), _mm_set1_ps(1.0f / 15.0f));
             for (int k = 0; k < frames; ++k) {
                 const __m128 s = triangleLanes(p, b, i15);
-                accL[k] = _mm_add_ps(accL[k], _mm_mul_ps(gL, s));
-                accR[k] = _mm_add_ps(accR[k], _mm_mul_ps(gR, s));
+                _mm_store_ps(accL[k], _mm_add_ps(_mm_load_ps(accL[k]), _mm_mul_ps(gL, s)));
+                _mm_store_ps(accR[k], _mm_add_ps(_mm_load_ps(accR[k]), _mm_mul_ps(gR, s)));
                 p = _mm_add_epi32(p, st);
             }
             break;
@@ -290,8 +585,8 @@ void renderOscStack(OscUnison& osc, int set, const UnisonLayout& layout, WaveKin
         case WaveKind::Sine:
             for (int k = 0; k < frames; ++k) {
                 const __m128 s = sineLanes(p);
-                accL[k] = _mm_add_ps(accL[k], _mm_mul_ps(gL, s));
-                accR[k] = _mm_add_ps(accR[k], _mm_mul_ps(gR, s));
+                _mm_store_ps(accL[k], _mm_add_ps(_mm_load_ps(accL[k]), _mm_mul_ps(gL, s)));
+                _mm_store_ps(accR[k], _mm_add_ps(_mm_load_ps(accR[k]), _mm_mul_ps(gR, s)));
                 p = _mm_add_epi32(p, st);
             }
             break;
@@ -319,8 +614,8 @@ void renderOscStack(OscUnison& osc, int set, const UnisonLayout& layout, WaveKin
                         ph[l] += step[l];
                     }
                     const __m128 sm = _mm_load_ps(sv);
-                    accL[k] = _mm_add_ps(accL[k], _mm_mul_ps(gL, sm));
-                    accR[k] = _mm_add_ps(accR[k], _mm_mul_ps(gR, sm));
+                    _mm_store_ps(accL[k], _mm_add_ps(_mm_load_ps(accL[k]), _mm_mul_ps(gL, sm)));
+                    _mm_store_ps(accR[k], _mm_add_ps(_mm_load_ps(accR[k]), _mm_mul_ps(gR, sm)));
                 }
             } else {
                 for (int k = 0; k < frames; ++k) {
@@ -332,8 +627,8 @@ void renderOscStack(OscUnison& osc, int set, const UnisonLayout& layout, WaveKin
                         ph[l] += step[l];
                     }
                     const __m128 sm = _mm_load_ps(sv);
-                    accL[k] = _mm_add_ps(accL[k], _mm_mul_ps(gL, sm));
-                    accR[k] = _mm_add_ps(accR[k], _mm_mul_ps(gR, sm));
+                    _mm_store_ps(accL[k], _mm_add_ps(_mm_load_ps(accL[k]), _mm_mul_ps(gL, sm)));
+                    _mm_store_ps(accR[k], _mm_add_ps(_mm_load_ps(accR[k]), _mm_mul_ps(gR, sm)));
                 }
             }
             p = _mm_load_si128(reinterpret_cast<const __m128i*>(ph));
@@ -343,10 +638,8 @@ void renderOscStack(OscUnison& osc, int set, const UnisonLayout& layout, WaveKin
         _mm_storeu_si128(reinterpret_cast<__m128i*>(phases + g), p);
     }
 
-    for (int k = 0; k < frames; ++k) {
-        left[k] += hsum(accL[k]);
-        right[k] += hsum(accR[k]);
-    }
+    addLaneSums(accL, left, frames);
+    addLaneSums(accR, right, frames);
 }
 
 } // namespace engine
@@ -407,7 +700,7 @@ void Voice::prepareFilter(VoiceBlock& block, const NoteInfo& note, const Control
     mod.velocity = note.velocity;
     mod.velocityAmount = pl[pid::VelocityToFilter];
     computeVoiceFilter(block.coeffs, pl, frame.sampleRate, mod, note.resonanceMod, filterCutoff,
-                       filterFirstBlock);
+                       filterFirstBlock, &filterMemos);
 }
 
 void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, const ControlFrame& frame)
@@ -419,7 +712,8 @@ void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, co
     // 1. Glide toward the note.
     const float glide = pl[pid::Glide];
     if (glide > 0.5f)
-        glideOffset *= std::exp(-3.0f * T / (glide * 0.001f));
+        glideOffset *= float(remember(&glideMemo, double(-3.0f * T / (glide * 0.001f)),
+                                      [](double x) { return std::exp(float(x)); }));
     else
         glideOffset = 0.0f;
 
@@ -464,7 +758,8 @@ void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, co
     const float E = pl[pid::EnvelopeToPitch] * 100.0f * envLevel;
     const float P = (pl[pid::LFOToPitch] + frame.vibratoCents) * frame.lfo1 + slideOffset + note.pitch + glideOffset + E +
                     frame.bendCents + frame.pitchMod;
-    pitchHz = 440.0f * std::exp2((P - 6900.0f) / 1200.0f);
+    pitchHz = 440.0f * float(remember(&pitchHzMemo, double((P - 6900.0f) / 1200.0f),
+                                      [](double x) { return std::exp2(float(x)); }));
 
     // 8. Oscillator 1's increment (octave and drift included).
     const int octave1 = int(pl[kOscillatorParams[0].octave]);
@@ -497,9 +792,10 @@ void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, co
         pickStartPhases = 0;
     }
 
-    // 12. Clear the block and the saw/pulse scratch bus.
+    // 12. Clear the block and the saw/pulse scratch bus (all 16 frames: a fixed-size
+    // clear is a few vector stores, where one of n frames is a library call).
     float scratchL[kVoiceBlockFrames], scratchR[kVoiceBlockFrames];
-    for (int k = 0; k < n; ++k) {
+    for (int k = 0; k < kVoiceBlockFrames; ++k) {
         block.left[k] = 0.0f;
         block.right[k] = 0.0f;
         scratchL[k] = 0.0f;
@@ -547,9 +843,13 @@ void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, co
             renderOscStack(osc[a], 0, layout, wc.kind, g, g, t, float(f), detuneAmount, driftAmount, tables, dl, dr, n);
         } else {
             const float angle = float(double(S) * kPi / 2.0);
-            renderOscStack(osc[a], 0, layout, wc.kind, g, std::cos(angle) * g, t, float(f * (1.0 - 0.0046 * double(S))),
+            const float cosAngle = float(remember(&separationMemo[a][0], double(angle),
+                                                  [](double x) { return std::cos(float(x)); }));
+            const float sinAngle = float(remember(&separationMemo[a][1], double(angle),
+                                                  [](double x) { return std::sin(float(x)); }));
+            renderOscStack(osc[a], 0, layout, wc.kind, g, cosAngle * g, t, float(f * (1.0 - 0.0046 * double(S))),
                            detuneAmount, driftAmount, tables, dl, dr, n);
-            renderOscStack(osc[a], 1, layout, wc.kind, 0.0f, std::sin(angle) * g, 1.0f - t,
+            renderOscStack(osc[a], 1, layout, wc.kind, 0.0f, sinAngle * g, 1.0f - t,
                            float(f * (1.0 + 0.0046 * double(S))), detuneAmount, driftAmount, tables, dl, dr, n);
         }
         if (a == 0 && wc.kind != WaveKind::Drawn) {
@@ -572,15 +872,26 @@ void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, co
         float* outs[2] = {block.left, block.right};
         const float* ins[2] = {scratchL, scratchR};
         for (int ch = 0; ch < 2; ++ch) {
-            float x1 = emphasisState[ch][0], x2 = emphasisState[ch][1];
-            for (int k = 0; k < n; ++k) {
-                const float in = ins[ch][k];
-                outs[ch][k] += 1.21f * x1 - 0.105f * (x2 + in);
-                x2 = x1;
-                x1 = in;
+            // The inputs with the two before them: frame k reads x2 = e[k], x1 = e[k + 1]
+            // and the input e[k + 2], so four frames go at once.
+            alignas(16) float e[kVoiceBlockFrames + 4];
+            e[0] = emphasisState[ch][1];
+            e[1] = emphasisState[ch][0];
+            for (int k = 0; k < kVoiceBlockFrames; ++k)
+                e[k + 2] = ins[ch][k];
+            e[kVoiceBlockFrames + 2] = e[kVoiceBlockFrames + 3] = 0.0f;
+            float* out = outs[ch];
+            int k = 0;
+            for (; k + 4 <= n; k += 4) {
+                const __m128 x2 = _mm_loadu_ps(e + k), x1 = _mm_loadu_ps(e + k + 1), in = _mm_loadu_ps(e + k + 2);
+                const __m128 y = _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(1.21f), x1),
+                                            _mm_mul_ps(_mm_set1_ps(0.105f), _mm_add_ps(x2, in)));
+                _mm_storeu_ps(out + k, _mm_add_ps(_mm_loadu_ps(out + k), y));
             }
-            emphasisState[ch][0] = x1;
-            emphasisState[ch][1] = x2;
+            for (; k < n; ++k)
+                out[k] += 1.21f * e[k + 1] - 0.105f * (e[k] + e[k + 2]);
+            emphasisState[ch][0] = e[n + 1];
+            emphasisState[ch][1] = e[n];
         }
     }
 
@@ -590,7 +901,7 @@ void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, co
         clickOffset[1] = lastOut[1] - block.right[0];
     }
     if (clickOffset[0] != 0.0f || clickOffset[1] != 0.0f) {
-        const float q = float(std::exp(-1.0 / (sr * 0.0008)));
+        const float q = float(remember(&clickMemo, -1.0 / (sr * 0.0008), [](double x) { return std::exp(x); }));
         for (int k = 0; k < n; ++k) {
             block.left[k] += clickOffset[0];
             block.right[k] += clickOffset[1];
@@ -613,6 +924,16 @@ void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, co
     const float noiseGain = pl[pid::NoiseLevel] * 0.35f;
     const double h = std::min(0.5 * f1, 0.45);
     double p = subPhase;
+    if (!(subGain > 0.0f) && !(noiseGain > 0.0f) && skipsSilentWork()) {
+        // Neither sounds: only the sub oscillator's phase runs on.
+        for (int k = 0; k < n; ++k) {
+            p += h;
+            if (p >= 1.0)
+                p -= 1.0;
+        }
+        subPhase = p;
+        return;
+    }
     for (int k = 0; k < n; ++k) {
         float v = 0.0f;
         if (subGain > 0.0f) {

@@ -476,13 +476,26 @@ void Synth::renderVoiceGroup(int32_t first, int32_t size, int32_t worker)
         }
         renderFilterVoices(FilterVoices{states, coeffs, lefts, rights, filtered}, m);
 
+        // The amplifiers of the live voices side by side; each adds itself to the bus in
+        // the order of the render list.
+        Voice* ampVoices[kFilterVoicesMax];
+        const VoiceBlock* ampBlocks[kFilterVoicesMax];
+        const NoteInfo* ampNotes[kFilterVoicesMax];
+        bool bypass[kFilterVoicesMax];
+        int amped = 0;
         for (int q = 0; q < count; ++q) {
             if (!live[q])
                 continue;
-            if (voices[ids[q]].renderAmp(blocks[q], bus.left + o, bus.right + o, bus.bypassLeft + o, bus.bypassRight + o, m,
-                                         rec[q], F))
-                busBypassUsed[worker] = 1;
+            ampVoices[amped] = &voices[ids[q]];
+            ampBlocks[amped] = &blocks[q];
+            ampNotes[amped] = &rec[q];
+            ++amped;
         }
+        renderAmpGroup(ampVoices, ampBlocks, ampNotes, amped, bus.left + o, bus.right + o, bus.bypassLeft + o,
+                       bus.bypassRight + o, m, F, bypass);
+        for (int q = 0; q < amped; ++q)
+            if (bypass[q])
+                busBypassUsed[worker] = 1;
     }
     for (int q = 0; q < count; ++q)
         renderNoteInfo[ids[q]] = rec[q];

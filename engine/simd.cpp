@@ -1,5 +1,6 @@
 // The choice between the SSE2 and the AVX2 kernels, made once when the program starts
-// from the processor's features and the KZ_FORCE_SSE2 environment variable.
+// from the processor's features and the KZ_FORCE_SSE2 environment variable; the
+// switch for the skipped silent work.
 #include "engine/simd.h"
 
 #include <atomic>
@@ -35,5 +36,13 @@ bool wideKernelsSupported() { return kSupported; }
 bool wideKernels() { return wide.load(std::memory_order_relaxed); }
 
 void setWideKernels(bool on) { wide.store(on && kSupported, std::memory_order_relaxed); }
+
+namespace {
+std::atomic<bool> skipSilent{true};
+} // namespace
+
+bool skipsSilentWork() { return skipSilent.load(std::memory_order_relaxed); }
+
+void setSkipsSilentWork(bool on) { skipSilent.store(on, std::memory_order_relaxed); }
 
 } // namespace engine

@@ -95,6 +95,15 @@ struct Voice {
     float filterCutoff = 1000.0f;     // last smoothed cutoff in Hz
     FilterState filter{};             // the filter kernel's state
 
+    // ---- last values of the per-block library calls ------------------------------
+    FilterMemos filterMemos;
+    Memo pitchHzMemo;        // 2^((P - 6900) / 1200)
+    Memo glideMemo;          // the glide's decay per block
+    Memo separationMemo[3][2];   // cos and sin of each oscillator's separation angle
+    Memo clickMemo;          // the restart bridge's decay per sample
+    Memo boostMemo;          // the attack boost's decay per block
+    Memo bodyShareMemo[2];   // cos and sin of the body share
+
     // ---- step sequencer ----------------------------------------------------------------
     double stepPosition = 0.0;        // position in steps since the sequence started
     double stepCarry = 0.0;           // rounding the position's running sum still owes it
@@ -150,5 +159,13 @@ struct Voice {
         filterEnvStage = kStageRelease;
     }
 };
+
+// The amplifiers of `count` (at most kMaxAmpGroup) voices for one block, each exactly
+// as Voice::renderAmp: their samples run side by side, then each voice is added into
+// the bus lines in turn. bypassUsed[q] tells whether voice q's body used the bypass.
+constexpr int kMaxAmpGroup = 8;
+void renderAmpGroup(Voice* const* voices, const VoiceBlock* const* blocks, const NoteInfo* const* notes, int count,
+                    float* busLeft, float* busRight, float* bypassLeft, float* bypassRight, int frames,
+                    const ControlFrame& frame, bool* bypassUsed);
 
 } // namespace engine

@@ -44,3 +44,7 @@ private:
 // One filing with nothing remembered.
 std::string savePresetIntoCategory(const std::vector<uint8_t>& preset, const std::string& category,
                                    const std::string& name);
+
+// How the Share-category command shows the new pack: Explorer with the file selected by
+// default; developer tools that script the editor put their own (null restores it).
+void setPackRevealer(void (*reveal)(const std::string& path));

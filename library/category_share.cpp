@@ -5,6 +5,12 @@
 #include "panel/panel_impl.h"
 #include "platform/services.h"
 
+namespace {
+void (*packRevealer)(const std::string& path) = nullptr;
+}  // namespace
+
+void setPackRevealer(void (*reveal)(const std::string& path)) { packRevealer = reveal; }
+
 void PanelImpl::shareCategoryAsFile(const PresetCategory& category) {
     if (!window) return;
     const std::string path =
@@ -23,6 +29,7 @@ void PanelImpl::shareCategoryAsFile(const PresetCategory& category) {
         window->showMessage(L"The category could not be saved there. Try another folder.");
         return;
     }
-    showInExplorer(path);
+    if (packRevealer) packRevealer(path);
+    else showInExplorer(path);
     showStatus(std::to_wstring(entries.size()) + L" presets in one file: whoever drops it on KorvalZYN gets the whole category");
 }

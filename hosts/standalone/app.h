@@ -98,6 +98,8 @@ struct alignas(128) App : public PanelHost, public AppNotificationClient {
     HRESULT STDMETHODCALLTYPE OnPropertyValueChanged(LPCWSTR id, const PROPERTYKEY key) override;
 
     int32_t run(HINSTANCE instance, int showCommand);
+    // Registers the class and creates the main window (its panel inside); false on failure.
+    bool openMainWindow(HINSTANCE instance);
     LRESULT windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void updateTitleAndSkin();
 #endif

@@ -95,10 +95,7 @@ void App::resizeEditor(int32_t width, int32_t height) {
                  SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
 }
 
-int32_t App::run(HINSTANCE instance, int showCommand) {
-    readStartSettings();
-    loadSoundAtStart();
-
+bool App::openMainWindow(HINSTANCE instance) {
     WNDCLASSW wc = {};
     wc.lpfnWndProc = staticWindowProc;
     wc.hInstance = instance;
@@ -118,8 +115,15 @@ int32_t App::run(HINSTANCE instance, int showCommand) {
     }
     HWND window = CreateWindowExW(0, kWindowClass, L"KorvalZYN", kWindowStyle, x, y, frame.right - frame.left,
                                   frame.bottom - frame.top, nullptr, nullptr, instance, this);
-    if (!window) return 1;
     mainWindow = window;
+    return window != nullptr;
+}
+
+int32_t App::run(HINSTANCE instance, int showCommand) {
+    readStartSettings();
+    loadSoundAtStart();
+    if (!openMainWindow(instance)) return 1;
+    HWND window = HWND(mainWindow);
 
     IMMDeviceEnumerator* enumerator = nullptr;
     if (SUCCEEDED(CoCreateInstance(__uuidof(MMDeviceEnumerator), nullptr, CLSCTX_ALL,

@@ -78,11 +78,17 @@ tresult PLUGIN_API Plugin::getNoteExpressionValueByString(int32 busIndex, int16 
         return kInvalidArgument;
     if (!string)
         return kResultFalse;
-    // At most 128 single-byte characters; anything beyond ASCII ends the number.
+    // At most 128 single-byte characters, read up to the first character that
+    // cannot be part of a decimal number (so no hexadecimal, no "inf" or "nan").
     char text[129];
     int32_t n = 0;
-    for (; n < 128 && string[n] != 0; ++n)
-        text[n] = string[n] < 0x80 ? char(string[n]) : '?';
+    for (; n < 128 && string[n] != 0; ++n) {
+        const TChar c = string[n];
+        if (!((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E' || c == ' ' ||
+              c == '\t'))
+            break;
+        text[n] = char(c);
+    }
     text[n] = 0;
     char* end = nullptr;
     const double number = std::strtod(text, &end);

@@ -73,6 +73,9 @@ tresult PLUGIN_API Plugin::setupProcessing(ProcessSetup& setup)
     // believe in a rate the engine is not running at.
     if (!(setup.sampleRate >= kLowestRate && setup.sampleRate <= kHighestRate))
         return kResultFalse;
+    // Nor is a sample size the plug-in cannot render set up half-way.
+    if (setup.symbolicSampleSize != kSample32)
+        return kResultFalse;
     try {
         std::lock_guard<std::recursive_mutex> lock(engineLock);
         engine.setSampleRate(setup.sampleRate);

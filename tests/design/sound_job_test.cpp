@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <thread>
 
+#include "design/instrument.h"
 #include "design/measure.h"
 #include "design/plain_values.h"
 #include "design/variation.h"
@@ -162,6 +163,14 @@ NewSoundJobArguments newSound(int32_t kind, int32_t character, bool sequence, ui
   return a;
 }
 
+InstrumentJobArguments instrument(int32_t type, uint32_t seed, std::vector<uint8_t> state) {
+  InstrumentJobArguments a;
+  a.type = type;
+  a.seed = seed;
+  a.state = std::move(state);
+  return a;
+}
+
 template <typename Arguments>
 Arguments plain(uint32_t seed, std::vector<uint8_t> state) {
   Arguments a;
@@ -186,6 +195,7 @@ TEST(SoundJobs, EmptyAndRefusedStatesStillGiveACompleteSound) {
         runOnThread(runNewSoundJob, newSound(2, kCharacterAny, false, 4, input)),
         runOnThread(runVaryJob, plain<VaryJobArguments>(4, input)),
         runOnThread(runPolishJob, plain<PolishJobArguments>(4, input)),
+        runOnThread(runInstrumentJob, instrument(kInstrumentPluck, 4, input)),
     };
     for (const std::vector<uint8_t>& r : results) {
       auto synth = loaded(r);
@@ -209,10 +219,15 @@ TEST(SoundJobs, TheSameSeedGivesByteIdenticalSounds) {
             runOnThread(runVaryJob, plain<VaryJobArguments>(8, start)));
 }
 
-TEST(SoundJobs, PolishIgnoresTheSeed) {
+TEST(SoundJobs, PolishAndInstrumentIgnoreTheSeed) {
   const std::vector<uint8_t> start = stateOf(nullptr);
   EXPECT_EQ(runOnThread(runPolishJob, plain<PolishJobArguments>(1, start)),
             runOnThread(runPolishJob, plain<PolishJobArguments>(0xDEADBEEF, start)));
+  const std::vector<uint8_t> keys = runOnThread(runInstrumentJob, instrument(kInstrumentKeys, 1, start));
+  EXPECT_EQ(runOnThread(runInstrumentJob, instrument(kInstrumentKeys, 99, start)), keys);
+  auto synth = loaded(keys);
+  ASSERT_TRUE(synth);
+  EXPECT_STREQ(synth->name, "Grand Piano Keys");
 }
 
 TEST(SoundJobsStress, TwoEditorsJobsAtOnceGiveWhatEachGivesAlone) {

@@ -2,6 +2,7 @@
 #include "engine/filter.h"
 
 #include "engine/params.h"
+#include "engine/simd.h"
 
 #include <gtest/gtest.h>
 
@@ -866,6 +867,63 @@ TEST(FilterDispatch, TypesThatShareAllButTheTapShareTheirStates) {
             EXPECT_EQ(states[0].s4[0], states[j].s4[0]);
         }
     }
+}
+
+
+// One pass over up to eight voices filters each voice exactly as a pass of its own:
+// every type and drive type, groups of 3, 5 and 8, with a type change and a short block,
+// on the SSE2 kernels and on the AVX2 ones where the processor has them.
+TEST(FilterKernels, GroupsFilterEachVoiceAsAlone) {
+    const bool was = wideKernels();
+    for (bool wide : {false, true}) {
+        if (wide && !wideKernelsSupported()) continue;
+        setWideKernels(wide);
+        for (int32_t type = 0; type < kFilterTypeCount; ++type)
+            for (int32_t drive = 0; drive < 4; ++drive)
+                for (int count : {3, 5, 8}) {
+                    FilterState grouped[kFilterVoicesMax], alone[kFilterVoicesMax];
+                    for (int j = 0; j < count; ++j) {
+                        resetFilterState(grouped[j]);
+                        resetFilterState(alone[j]);
+                    }
+                    uint32_t seed = 0x1234567u + uint32_t(type * 7 + drive + count);
+                    for (int block = 0; block < 4; ++block) {
+                        const int frames = block == 2 ? 5 : 16;
+                        const int32_t t = block == 3 ? (type + 1) % kFilterTypeCount : type;
+                        FilterCoeffs c[kFilterVoicesMax];
+                        float l[kFilterVoicesMax][16], r[kFilterVoicesMax][16];
+                        float l2[kFilterVoicesMax][16], r2[kFilterVoicesMax][16];
+                        FilterState* sp[kFilterVoicesMax];
+                        const FilterCoeffs* cp[kFilterVoicesMax];
+                        float* lp[kFilterVoicesMax];
+                        float* rp[kFilterVoicesMax];
+                        for (int j = 0; j < count; ++j) {
+                            computeFilterCoeffs(c[j], t, 200.0f + 900.0f * float(j) + 300.0f * float(block),
+                                                0.1f * float(j), 0.12f * float(j), 48000.0, drive);
+                            for (int i = 0; i < 16; ++i) {
+                                seed = seed * 1664525u + 1013904223u;
+                                l[j][i] = l2[j][i] = float(int32_t(seed)) * (1.5f / 2147483648.0f);
+                                r[j][i] = r2[j][i] = -0.7f * l[j][i];
+                            }
+                            sp[j] = &grouped[j];
+                            cp[j] = &c[j];
+                            lp[j] = l[j];
+                            rp[j] = r[j];
+                        }
+                        renderFilterVoices(FilterVoices{sp, cp, lp, rp, count}, frames);
+                        for (int j = 0; j < count; ++j)
+                            renderFilterPair(&alone[j], &c[j], l2[j], r2[j], nullptr, nullptr, nullptr, nullptr,
+                                             frames);
+                        for (int j = 0; j < count; ++j) {
+                            ASSERT_EQ(std::memcmp(l[j], l2[j], sizeof(l[j])), 0)
+                                << "type " << type << " drive " << drive << " voices " << count << " voice " << j;
+                            ASSERT_EQ(std::memcmp(r[j], r2[j], sizeof(r[j])), 0);
+                            ASSERT_EQ(std::memcmp(&grouped[j], &alone[j], sizeof(FilterState)), 0);
+                        }
+                    }
+                }
+    }
+    setWideKernels(was);
 }
 
 }  // namespace

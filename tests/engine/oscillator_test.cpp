@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <complex>
 #include <vector>
 
@@ -184,6 +186,8 @@ TEST(Oscillator, VectorStackMatchesScalarReference)
 #include "engine/control.h"
 #include "engine/params.h"
 #include "engine/voice.h"
+#include "engine/simd.h"
+#include "engine/synth.h"
 
 namespace {
 
@@ -314,4 +318,42 @@ TEST(Oscillator, DrawnReadsItsLevelAndCrossFades)
         }
         EXPECT_EQ(osc.waveLevel[0], chooseWaveLevel(0, inc));
     }
+}
+
+// A sub oscillator and noise at zero level are skipped: the same sound, sample for
+// sample, as when the work is forced; and the sub's phase runs on meanwhile, so that it
+// comes in where it would have been when its level rises.
+TEST(OscillatorSection, SkippedSilentWorkLeavesTheSoundAlone)
+{
+    auto render = [](bool skip) {
+        setSkipsSilentWork(skip);
+        auto s = std::make_unique<Synth>();
+        s->setSampleRate(48000.0);
+        auto setPlain = [&](int p, float v) { s->params[p].store(plainToNormalized(p, v)); };
+        setPlain(pid::SubLevel, 0.0f);
+        setPlain(pid::NoiseLevel, 0.0f);
+        std::vector<float> out, l(300), r(300);
+        for (int v = 0; v < 5; ++v) {
+            NoteInfo n;
+            n.pitch = float(3600 + 700 * v);
+            n.gainLeft = n.gainRight = 0.3f;
+            s->startVoice(v, n);
+        }
+        for (int call = 0; call < 12; ++call) {
+            if (call == 6) {   // the sub and the noise come in
+                setPlain(pid::SubLevel, 0.7f);
+                setPlain(pid::NoiseLevel, 0.2f);
+            }
+            const int n = 37 + 41 * call;
+            s->render(l.data(), r.data(), n > 300 ? 300 : n);
+            out.insert(out.end(), l.begin(), l.begin() + (n > 300 ? 300 : n));
+            out.insert(out.end(), r.begin(), r.begin() + (n > 300 ? 300 : n));
+        }
+        return out;
+    };
+    const std::vector<float> skipped = render(true);
+    const std::vector<float> forced = render(false);
+    setSkipsSilentWork(true);
+    ASSERT_EQ(skipped.size(), forced.size());
+    EXPECT_EQ(std::memcmp(skipped.data(), forced.data(), skipped.size() * sizeof(float)), 0);
 }

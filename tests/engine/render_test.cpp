@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
 #include <xmmintrin.h>
 
+#include "engine/simd.h"
 #include "engine/synth.h"
 #include "voice_slot_trace.h"
 
@@ -403,4 +405,68 @@ TEST(RenderStress, MulticoreBurstsMatchSerial)
             maxDiff = std::max(maxDiff, double(std::fabs(serial.left[i] - multi.left[i])));
     }
     EXPECT_LT(maxDiff, 1e-4);
+}
+
+namespace {
+
+// A sound that works every part of the voice: scene k picks the filter and drive type,
+// the three waves, stack sizes of 1 to 16, separation, sub and noise.
+std::vector<float> renderKernelScene(int k, bool wide)
+{
+    setWideKernels(wide);
+    auto s = std::make_unique<Synth>();
+    s->setSampleRate(k % 3 == 0 ? 44100.0 : 48000.0);
+    auto setPlain = [&](int p, float v) { s->params[p].store(plainToNormalized(p, v)); };
+    const float stacks[] = {1.0f, 4.0f, 7.0f, 16.0f};
+    for (int a = 0; a < 3; ++a) {
+        const OscillatorParams& op = kOscillatorParams[a];
+        setPlain(op.level, 0.6f);
+        setPlain(op.voices, stacks[(k + a) % 4]);
+        setPlain(op.wave, float((k + 2 * a) % (a == 0 ? 4 : 5)));
+        setPlain(op.detune, 0.2f + 0.1f * float(a));
+    }
+    setPlain(kOscillatorParams[1].separation, (k & 1) ? 0.5f : 0.0f);
+    setPlain(kOscillatorParams[2].pulseWidth, 30.0f);
+    setPlain(pid::FilterType, float(k % kFilterTypeCount));
+    setPlain(pid::FilterDriveType, float(k % 4));
+    setPlain(pid::FilterDrive, 0.4f);
+    setPlain(pid::FilterResonance, 0.6f);
+    setPlain(pid::FilterEnvelope, 0.5f);
+    setPlain(pid::SubLevel, (k % 3 == 1) ? 0.5f : 0.0f);
+    setPlain(pid::NoiseLevel, (k % 3 == 2) ? 0.3f : 0.0f);
+    std::vector<float> out;
+    std::vector<float> l(700), r(700);
+    for (int v = 0; v < 24; ++v) {
+        NoteInfo n;
+        n.pitch = float(100 * (30 + 3 * v));
+        n.gainLeft = n.gainRight = 0.2f;
+        s->startVoice(v, n);
+    }
+    for (int call : {700, 64, 1, 333, 700}) {
+        s->render(l.data(), r.data(), call);
+        out.insert(out.end(), l.begin(), l.begin() + call);
+        out.insert(out.end(), r.begin(), r.begin() + call);
+        if (call == 1)
+            for (int v = 0; v < 24; v += 3)
+                s->releaseVoice(v);
+    }
+    return out;
+}
+
+} // namespace
+
+// The AVX2 kernels (stacks and filter) and the SSE2 kernels give the same bits.
+TEST(Render, WideAndBaselineKernelsGiveTheSameBits)
+{
+    if (!wideKernelsSupported())
+        GTEST_SKIP() << "the processor has no AVX2";
+    const bool was = wideKernels();
+    for (int k = 0; k < 2 * kFilterTypeCount; ++k) {
+        const std::vector<float> wide = renderKernelScene(k, true);
+        const std::vector<float> base = renderKernelScene(k, false);
+        ASSERT_EQ(wide.size(), base.size());
+        EXPECT_GT(peakOf(base), 0.001f) << "scene " << k;
+        EXPECT_EQ(std::memcmp(wide.data(), base.data(), wide.size() * sizeof(float)), 0) << "scene " << k;
+    }
+    setWideKernels(was);
 }

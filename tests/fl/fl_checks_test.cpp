@@ -50,4 +50,22 @@ TEST(FlLayout, EditorHostFollowsFlStudiosFields)
     EXPECT_EQ(static_cast<TFruityPlug*>(s.plugin)->info, &flPluginInfo);
 }
 
+// The plug-in's own table continues after FL Studio's 22 slots with its
+// editor-host methods: synth, beginEdit, isFlStudio, playNote, ...
+TEST(FlLayout, EditorHostMethodsFollowFlStudiosSlots)
+{
+    fltest::Session s;
+    ASSERT_NE(s.plugin, nullptr);
+    void* object = s.host.plugin().object();
+    void* const* table = *static_cast<void* const* const*>(object);
+    using Synth = engine::Synth* (*)(void*);
+    using Flag = bool (*)(void*);
+    using Note = void (*)(void*, int32_t, float);
+    EXPECT_EQ(reinterpret_cast<Synth>(table[22])(object), &s.plugin->engine);
+    EXPECT_TRUE(reinterpret_cast<Flag>(table[24])(object));
+    reinterpret_cast<Note>(table[25])(object, 64, 0.5f);
+    EXPECT_TRUE(s.plugin->voiceSlots[0].panelVoice);
+    EXPECT_EQ(s.plugin->voiceSlots[0].note, 64);
+}
+
 }  // namespace

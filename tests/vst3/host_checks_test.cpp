@@ -81,3 +81,17 @@ TEST(Vst3HostChecks, RenderOptionsRefusedWithAMessage)
     EXPECT_EQ(runCommand("play", {}, m.env, out, err), 1);
     EXPECT_EQ(runCommand("bench", {"--calls", "x"}, m.env, out, err), 1);
 }
+
+// The suite's thread and hostile-host checks on their own, so that the thread
+// sanitizer run (which takes the Stress tests only) covers them too.
+TEST(Vst3HostChecksStress, StressChecksPass)
+{
+    LinkedModule m;
+    std::vector<Check> stress;
+    for (const Check& c : standardChecks())
+        if (c.name.rfind("Stress", 0) == 0)
+            stress.push_back(c);
+    ASSERT_GE(stress.size(), 5u);
+    std::ostringstream out;
+    EXPECT_EQ(runChecks(stress, m.env, out), 0) << out.str();
+}

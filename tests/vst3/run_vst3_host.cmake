@@ -1,12 +1,20 @@
 # Runs kz-vst3-host under Wine as one test: info, renders of C4 at 48 and 96 kHz
-# (one saving its state, one playing it back), refused options, and the check
-# suite, each checked for its exit code and its lines.
+# (one saving its state, one playing it back), a refused option and a refused
+# state, and the check suite, each checked for its exit code and its lines (the
+# other refusals are checked natively, where no Wine start is paid).
 # Variables: TOOL, MODULE (the bundle folder), EMULATOR (may be empty), OUT (a folder).
 file(MAKE_DIRECTORY "${OUT}")
 
 function(run_host expect_rc match)
-  execute_process(COMMAND ${EMULATOR} "${TOOL}" "${MODULE}" ${ARGN}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  # A virtual display's start-up script sometimes fails to clean up after itself
+  # and then reports its own exit code: such a run is repeated.
+  foreach(attempt 1 2 3)
+    execute_process(COMMAND ${EMULATOR} "${TOOL}" "${MODULE}" ${ARGN}
+                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(NOT err MATCHES "xvfb-run: error")
+      break()
+    endif()
+  endforeach()
   string(REPLACE "\r" "" out "${out}")
   string(REPLACE "\r" "" err "${err}")
   message(STATUS "kz-vst3-host ${ARGN}: exit ${rc}\n${out}${err}")
@@ -35,11 +43,9 @@ if(NOT size EQUAL 768058)
   message(FATAL_ERROR "c4-96k.wav has ${size} bytes, expected 768058")
 endif()
 run_host(1 "unknown argument \"--loud\"" render --out "${OUT}/x.wav" --loud)
-run_host(1 "bad --param" render --out "${OUT}/x.wav" --param 17=2)
 run_host(2 "not a state the plug-in accepts" render --out "${OUT}/x.wav" --state "${CMAKE_CURRENT_LIST_FILE}")
 if(EXISTS "${OUT}/x.wav")
   message(FATAL_ERROR "a refused render wrote a file")
 endif()
-run_host(1 "unknown command" play)
 
 run_host(0 "\nall checks passed\n" check)

@@ -13,6 +13,7 @@
 #include <new>
 #include <thread>
 
+#include "design/instrument.h"
 #include "design/measure.h"
 #include "design/sound_job.h"
 #include "design/variation.h"
@@ -214,9 +215,11 @@ const char* jobsCommandsUsage() {
          "  kz-design new --kind KIND [--character NAME] [--sequence] [--seed N] [--state IN] [--save-state OUT]\n"
          "  kz-design vary [--seed N] [--state IN] [--save-state OUT]\n"
          "  kz-design polish [--state IN] [--save-state OUT]\n"
+         "  kz-design instrument --type TYPE [--recording NAME] [--state IN] [--save-state OUT]\n"
          "    KIND: Bass, Synth, Lead, Pad, Plucks, \"FX & Risers\" or 0..5; NAME: Any, Warm, Bright, Dark,\n"
-         "    Soft, Punchy, Dirty, Huge, Moving, Organic or 0..9. Without --state the sound is Init;\n"
-         "    the seed is 1 unless given.\n";
+         "    Soft, Punchy, Dirty, Huge, Moving, Organic or 0..9; TYPE: Bass, Keys, Pluck, Lead, Pad,\n"
+         "    Drone or 0..5; NAME: a built-in recording. Without --state the sound is Init; the\n"
+         "    seed is 1 unless given.\n";
 }
 
 int runMeasureCommand(const std::vector<std::string>& args) {
@@ -282,5 +285,31 @@ int runPolishCommand(const std::vector<std::string>& args) {
     a.seed = o.seed;
     const int32_t kind = guessedKind(a.state);
     return finish(o, runOnJobThread(runPolishJob, std::move(a)), kind);
+  });
+}
+
+int runInstrumentCommand(const std::vector<std::string>& args) {
+  Options o;
+  const std::string why =
+      parseOptions(args, {"--type", "--recording", "--state", "--save-state"}, o);
+  if (!why.empty()) return usage(why);
+  if (o.type.empty()) return usage("instrument needs --type");
+  const int32_t type = nameOrIndex(o.type, kInstrumentWords, kInstrumentTypeCount);
+  if (type < 0) return usage("unknown instrument type \"" + o.type + "\"");
+  int32_t recording = -1;
+  if (!o.recording.empty() && (recording = engine::builtInRecordingRow(o.recording.c_str())) < 0)
+    return usage("unknown built-in recording \"" + o.recording + "\"");
+  return guarded([&] {
+    InstrumentJobArguments a;
+    if (const int code = inputState(o, a.state)) return code;
+    if (recording >= 0) {
+      auto synth = std::make_unique<engine::Synth>();
+      engine::Synth::readState(*synth, a.state.data(), a.state.size(), nullptr, nullptr);
+      synth->setMorphSource(engine::builtInRecording(recording));
+      a.state = engine::Synth::writeState(*synth);
+    }
+    a.seed = o.seed;
+    a.type = type;
+    return finish(o, runOnJobThread(runInstrumentJob, std::move(a)), kInstrumentKinds[type]);
   });
 }

@@ -10,6 +10,7 @@ int runMeasureCommand(const std::vector<std::string>& args);
 int runNewCommand(const std::vector<std::string>& args);
 int runVaryCommand(const std::vector<std::string>& args);
 int runPolishCommand(const std::vector<std::string>& args);
+int runInstrumentCommand(const std::vector<std::string>& args);
 
 // The usage lines of these commands, for the tool's --help.
 const char* jobsCommandsUsage();

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
   if (command == "new") return runNewCommand(args);
   if (command == "vary") return runVaryCommand(args);
   if (command == "polish") return runPolishCommand(args);
+  if (command == "instrument") return runInstrumentCommand(args);
   std::fprintf(stderr, "kz-design: unknown command \"%s\"\n\n", command.c_str());
   return help(stderr);
 }

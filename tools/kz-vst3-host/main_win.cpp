@@ -12,7 +12,7 @@ int wmain(int argc, wchar_t** argv)
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i)
         args.push_back(utf16ToUtf8(argv[i]));
-    if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) {
+    if (args.size() < 2 && !args.empty() && (args[0] == "--help" || args[0] == "-h")) {
         std::cout << vst3host::usageText();
         return 0;
     }

@@ -372,6 +372,12 @@ const char* usageText()
 int runCommand(const std::string& command, const std::vector<std::string>& args, CheckEnvironment& env,
                std::ostream& out, std::ostream& err)
 {
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") {
+            out << usageText();
+            return 0;
+        }
+    }
     if (command == "info")
         return args.empty() ? info(env, out, err) : (err << "kz-vst3-host: info takes no options\n", 1);
     if (command == "render")
