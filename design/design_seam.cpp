@@ -6,4 +6,3 @@ void PanelImpl::loadMorphFile(const std::string&) {}
 void PanelImpl::analyseMorphPart() {}
 void PanelImpl::finishRecording(bool) {}
 void PanelImpl::installMorphSource(const engine::MorphSource&, bool) {}
-void PanelImpl::loadWaveFile(const std::string&, int32_t) {}

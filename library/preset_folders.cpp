@@ -125,10 +125,14 @@ static std::string (*documentsLookup)() = nullptr;
 void setDocumentsOverride(const std::string& utf8) { documentsOverride() = utf8; }
 void setDocumentsLookup(std::string (*lookup)()) { documentsLookup = lookup; }
 
+std::string userDocumentsFolder() {
+    return !documentsOverride().empty() ? documentsOverride()
+           : documentsLookup            ? documentsLookup()
+                                        : documentsFolder();
+}
+
 std::string presetsFolder() {
-    const std::string documents = !documentsOverride().empty() ? documentsOverride()
-                                  : documentsLookup                ? documentsLookup()
-                                                                   : documentsFolder();
+    const std::string documents = userDocumentsFolder();
     // Without a Documents folder there is no library: a relative folder would put presets
     // wherever the host process happens to stand.
     if (documents.empty()) return std::string();

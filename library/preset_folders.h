@@ -27,6 +27,9 @@ void setDocumentsOverride(const std::string& utf8);
 // documentsFolder by default; tests put a lookup that finds none). Null restores it.
 void setDocumentsLookup(std::string (*lookup)());
 
+// The user's Documents folder as the library sees it (the override or lookup above, else
+// the system's); empty when there is none.
+std::string userDocumentsFolder();
 // The presets folder, created with any missing parent. Empty when there is no Documents
 // folder: the library is then unavailable (scans list nothing, writes fail).
 std::string presetsFolder();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/kz-design/jobs_commands.h"
+#include "tools/kz-design/wave_commands.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ const char* kUsage =
 int help(std::FILE* out) {
   std::fputs(kUsage, out);
   std::fputs(jobsCommandsUsage(), out);
+  std::fputs(waveCommandsUsage(), out);
   return out == stdout ? 0 : 1;
 }
 
@@ -30,6 +32,8 @@ int main(int argc, char** argv) {
   if (command == "vary") return runVaryCommand(args);
   if (command == "polish") return runPolishCommand(args);
   if (command == "instrument") return runInstrumentCommand(args);
+  if (command == "wave") return runWaveCommand(args);
+  if (command == "cycle") return runCycleCommand(args);
   std::fprintf(stderr, "kz-design: unknown command \"%s\"\n\n", command.c_str());
   return help(stderr);
 }
