@@ -2,6 +2,7 @@
 // envelope's own curve, step level and attack boost, and the morph body.
 #include <algorithm>
 #include <cmath>
+#include <emmintrin.h>
 
 #include "engine/control.h"
 #include "engine/params.h"
@@ -54,8 +55,6 @@ struct AmpRun {
     int32_t filterStageStart;
     double filterLevelStart;
     float ic[4];                        // high-pass states ic1, ic2 left, then right
-    float outLeft[kVoiceBlockFrames];   // what the voice adds to the bus
-    float outRight[kVoiceBlockFrames];
     float exciter[kVoiceBlockFrames];
 };
 
@@ -135,53 +134,132 @@ void renderAmpGroup(Voice* const* voices, const VoiceBlock* const* blocks, const
     const float aAtt = frame.ampAttackCoeff, aDec = frame.ampDecayCoeff, aRel = frame.ampReleaseCoeff;
     const float fSus = pl[pid::FilterSustain], aSus = pl[pid::AmpSustain];
 
-    // The samples, every voice of the group in each step: the voices' envelope
-    // recursions are independent and run side by side.
-    for (int i = 0; i < frames; ++i) {
-        const float pos = float(i + 1) * inv;
-        for (int q = 0; q < count; ++q) {
-            AmpRun& r = runs[q];
-            Voice& v = *r.voice;
-            float xl = r.block->left[i];
-            float xr = r.block->right[i];
-            if (g > 0.0f) {
-                float& ic1l = r.ic[0];
-                float& ic2l = r.ic[1];
-                float& ic1r = r.ic[2];
-                float& ic2r = r.ic[3];
-                const float v1l = (ic1l + g * (xl - ic2l)) * hpNorm;
-                const float v2l = ic2l + g * v1l;
-                ic1l = 2.0f * v1l - ic1l;
-                ic2l = 2.0f * v2l - ic2l;
-                xl = xl - kq * v1l - v2l;
-                const float v1r = (ic1r + g * (xr - ic2r)) * hpNorm;
-                const float v2r = ic2r + g * v1r;
-                ic1r = 2.0f * v1r - ic1r;
-                ic2r = 2.0f * v2r - ic2r;
-                xr = xr - kq * v1r - v2r;
+    // The samples, four voices at a time side by side: lane q of every vector is voice
+    // q, computing what the voice computes alone in the same order (the envelopes as
+    // two pairs of doubles).
+    for (int first = 0; first < count; first += 4) {
+        const int n = std::min(4, count - first);
+        AmpRun* rq = runs + first;
+        // Lanes beyond the voices repeat the first voice; their results are dropped.
+        AmpRun* lane[4];
+        for (int q = 0; q < 4; ++q)
+            lane[q] = q < n ? &rq[q] : &rq[0];
+        auto vec = [&](float AmpRun::*field) {
+            return _mm_setr_ps(lane[0]->*field, lane[1]->*field, lane[2]->*field, lane[3]->*field);
+        };
+        const __m128 s0 = vec(&AmpRun::s0), s1 = vec(&AmpRun::s1);
+        const __m128 boost0 = vec(&AmpRun::boost0), boost1 = vec(&AmpRun::boost1);
+        const __m128 gl0 = vec(&AmpRun::gl0), gl1 = vec(&AmpRun::gl1);
+        const __m128 gr0 = vec(&AmpRun::gr0), gr1 = vec(&AmpRun::gr1);
+        const __m128 dry = vec(&AmpRun::dry);
+        __m128 ic[4];
+        for (int c = 0; c < 4; ++c)
+            ic[c] = _mm_setr_ps(lane[0]->ic[c], lane[1]->ic[c], lane[2]->ic[c], lane[3]->ic[c]);
+        __m128d fLevel[2], fStage[2], aLevel[2], aStage[2];
+        for (int h = 0; h < 2; ++h) {
+            const Voice& a = *lane[2 * h]->voice;
+            const Voice& b = *lane[2 * h + 1]->voice;
+            fLevel[h] = _mm_setr_pd(a.filterEnvLevel, b.filterEnvLevel);
+            fStage[h] = _mm_setr_pd(double(a.filterEnvStage), double(b.filterEnvStage));
+            aLevel[h] = _mm_setr_pd(a.ampLevel, b.ampLevel);
+            aStage[h] = _mm_setr_pd(double(a.ampStage), double(b.ampStage));
+        }
+        alignas(16) float xs[2][kVoiceBlockFrames][4];
+        for (int i = 0; i < frames; ++i)
+            for (int q = 0; q < 4; ++q) {
+                xs[0][i][q] = lane[q]->block->left[i];
+                xs[1][i][q] = lane[q]->block->right[i];
             }
-            stepEnvelope(v.filterEnvLevel, v.filterEnvStage, fAtt, fDec, fRel, fSus);
-            stepEnvelope(v.ampLevel, v.ampStage, aAtt, aDec, aRel, aSus);
+        alignas(16) float outs[3][kVoiceBlockFrames][4];
 
-            const float boost = r.boost0 + (r.boost1 - r.boost0) * pos;
-            const float level = boost * (r.s0 + (r.s1 - r.s0) * pos) * float(v.ampLevel);
-            const float gl = r.gl0 + (r.gl1 - r.gl0) * pos;
-            const float gr = r.gr0 + (r.gr1 - r.gr0) * pos;
-            r.outLeft[i] = gl * xl * level * r.dry;
-            r.outRight[i] = gr * xr * level * r.dry;
+        const __m128 gv = _mm_set1_ps(g), kqv = _mm_set1_ps(kq), normv = _mm_set1_ps(hpNorm);
+        const __m128 two = _mm_set1_ps(2.0f);
+        auto highPass = [&](__m128 x, __m128& ic1, __m128& ic2) {
+            const __m128 v1 = _mm_mul_ps(_mm_add_ps(ic1, _mm_mul_ps(gv, _mm_sub_ps(x, ic2))), normv);
+            const __m128 v2 = _mm_add_ps(ic2, _mm_mul_ps(gv, v1));
+            ic1 = _mm_sub_ps(_mm_mul_ps(two, v1), ic1);
+            ic2 = _mm_sub_ps(_mm_mul_ps(two, v2), ic2);
+            return _mm_sub_ps(_mm_sub_ps(x, _mm_mul_ps(kqv, v1)), v2);
+        };
+        // One envelope step of two lanes: attack (to 1, then stage 1), decay and sustain,
+        // or release, by each lane's stage.
+        auto envelope = [](__m128d& level, __m128d& stage, double attack, double decay, double release,
+                           double sustain) {
+            const __m128d one = _mm_set1_pd(1.0);
+            __m128d att = _mm_add_pd(level, _mm_mul_pd(_mm_set1_pd(attack), _mm_sub_pd(_mm_set1_pd(1.25), level)));
+            const __m128d reached = _mm_cmpge_pd(att, one);
+            att = _mm_or_pd(_mm_and_pd(reached, one), _mm_andnot_pd(reached, att));
+            const __m128d dec = _mm_add_pd(level, _mm_mul_pd(_mm_set1_pd(decay), _mm_sub_pd(_mm_set1_pd(sustain), level)));
+            const __m128d rel = _mm_sub_pd(level, _mm_mul_pd(_mm_set1_pd(release), level));
+            const __m128d isAttack = _mm_cmpeq_pd(stage, _mm_setzero_pd());
+            const __m128d isDecay = _mm_cmpeq_pd(stage, one);
+            const __m128d other = _mm_or_pd(_mm_and_pd(isDecay, dec), _mm_andnot_pd(isDecay, rel));
+            level = _mm_or_pd(_mm_and_pd(isAttack, att), _mm_andnot_pd(isAttack, other));
+            const __m128d attackStage = _mm_and_pd(reached, one);   // 1 where it reached 1, else 0
+            stage = _mm_or_pd(_mm_and_pd(isAttack, attackStage), _mm_andnot_pd(isAttack, stage));
+        };
+
+        for (int i = 0; i < frames; ++i) {
+            const __m128 pos = _mm_set1_ps(float(i + 1) * inv);
+            __m128 xl = _mm_load_ps(xs[0][i]);
+            __m128 xr = _mm_load_ps(xs[1][i]);
+            if (g > 0.0f) {
+                xl = highPass(xl, ic[0], ic[1]);
+                xr = highPass(xr, ic[2], ic[3]);
+            }
+            for (int h = 0; h < 2; ++h) {
+                envelope(fLevel[h], fStage[h], double(fAtt), double(fDec), double(fRel), double(fSus));
+                envelope(aLevel[h], aStage[h], double(aAtt), double(aDec), double(aRel), double(aSus));
+            }
+            const __m128 amp = _mm_movelh_ps(_mm_cvtpd_ps(aLevel[0]), _mm_cvtpd_ps(aLevel[1]));
+            const __m128 boost = _mm_add_ps(boost0, _mm_mul_ps(_mm_sub_ps(boost1, boost0), pos));
+            const __m128 level =
+                _mm_mul_ps(_mm_mul_ps(boost, _mm_add_ps(s0, _mm_mul_ps(_mm_sub_ps(s1, s0), pos))), amp);
+            const __m128 gl = _mm_add_ps(gl0, _mm_mul_ps(_mm_sub_ps(gl1, gl0), pos));
+            const __m128 gr = _mm_add_ps(gr0, _mm_mul_ps(_mm_sub_ps(gr1, gr0), pos));
+            _mm_store_ps(outs[0][i], _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(gl, xl), level), dry));
+            _mm_store_ps(outs[1][i], _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(gr, xr), level), dry));
+            _mm_store_ps(outs[2][i], _mm_mul_ps(_mm_mul_ps(_mm_add_ps(xl, xr), _mm_set1_ps(0.5f)), level));
+        }
+
+        alignas(16) float t[4][4];
+        for (int c = 0; c < 4; ++c)
+            _mm_store_ps(t[c], ic[c]);
+        alignas(16) double fl[4], fst[4], al[4], ast[4];
+        for (int h = 0; h < 2; ++h) {
+            _mm_store_pd(fl + 2 * h, fLevel[h]);
+            _mm_store_pd(fst + 2 * h, fStage[h]);
+            _mm_store_pd(al + 2 * h, aLevel[h]);
+            _mm_store_pd(ast + 2 * h, aStage[h]);
+        }
+        for (int q = 0; q < n; ++q) {
+            AmpRun& r = rq[q];
+            Voice& v = *r.voice;
+            for (int c = 0; c < 4; ++c)
+                r.ic[c] = t[c][q];
+            v.filterEnvLevel = fl[q];
+            v.filterEnvStage = int32_t(fst[q]);
+            v.ampLevel = al[q];
+            v.ampStage = int32_t(ast[q]);
             if (r.exciting)
-                r.exciter[i] = (xl + xr) * 0.5f * level;
+                for (int i = 0; i < frames; ++i)
+                    r.exciter[i] = outs[2][i][q];
+        }
+        // Into the bus voice after voice, as each voice alone adds itself.
+        for (int i = 0; i < frames; ++i) {
+            float l = busLeft[i], rr = busRight[i];
+            for (int q = 0; q < n; ++q) {
+                l += outs[0][i][q];
+                rr += outs[1][i][q];
+            }
+            busLeft[i] = l;
+            busRight[i] = rr;
         }
     }
 
-    // Into the bus voice after voice, as each voice alone would add itself.
+    // After the samples, voice by voice.
     for (int q = 0; q < count; ++q) {
         const AmpRun& r = runs[q];
-        for (int i = 0; i < frames; ++i) {
-            busLeft[i] += r.outLeft[i];
-            busRight[i] += r.outRight[i];
-        }
-
         Voice& v = *r.voice;
         const NoteInfo& note = *r.note;
         for (int c = 0; c < 4; ++c)

@@ -255,14 +255,12 @@ inline Piece pieceGreaterSelect(Piece a, Piece b, Piece t, Piece f) {
 }
 #include "engine/filter_kernels.inl"
 using V4 = Pack<1>;
-using V8 = Pack<2>;
 using V16 = Pack<4>;
 }  // namespace
 
 // The kernel of `type`, or of voice 0's type.
 void runPair(int32_t type, const FilterVoices& group, int32_t frames) { runFilterType<V4>(type, group, frames); }
 void runPair(const FilterVoices& group, int32_t frames) { runPair(group.coeffs[0]->type, group, frames); }
-void runFour(const FilterVoices& group, int32_t frames) { runFilterType<V8>(group.coeffs[0]->type, group, frames); }
 void runEight(const FilterVoices& group, int32_t frames) { runFilterType<V16>(group.coeffs[0]->type, group, frames); }
 
 __m128 thickStep(FilterBundle& bundle, __m128 x) {
@@ -319,13 +317,9 @@ inline Piece pieceGreaterSelect(Piece a, Piece b, Piece t, Piece f) {
     return _mm256_or_ps(_mm256_and_ps(m, t), _mm256_andnot_ps(m, f));
 }
 #include "engine/filter_kernels.inl"
-using V8 = Pack<1>;
 using V16 = Pack<2>;
 }  // namespace
 
-__attribute__((target("avx2"))) void runFour(const FilterVoices& group, int32_t frames) {
-    runFilterType<V8>(group.coeffs[0]->type, group, frames);
-}
 __attribute__((target("avx2"))) void runEight(const FilterVoices& group, int32_t frames) {
     runFilterType<V16>(group.coeffs[0]->type, group, frames);
 }
@@ -394,11 +388,9 @@ void renderFilterVoices(const FilterVoices& group, int32_t frames) {
     if (group.count <= 2) {
         sse2::runPair(group, frames);
     } else if (wideKernels()) {
-        if (group.count <= 4) avx2::runFour(group, frames);
-        else avx2::runEight(group, frames);
+        avx2::runEight(group, frames);
     } else {
-        if (group.count <= 4) sse2::runFour(group, frames);
-        else sse2::runEight(group, frames);
+        sse2::runEight(group, frames);
     }
 }
 

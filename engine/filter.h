@@ -125,8 +125,8 @@ struct FilterVoices {
 // Filters 0..16 frames of 1..8 voices' blocks in place in one pass, every voice
 // exactly as renderFilterPair filters it alone or in a pair. The kernel, the drive
 // type and the pre-shaper's coefficients are voice 0's (the voices of one control
-// block share them). Eight voices run as four independent pairs of lanes, or on AVX2
-// as two vectors of eight lanes.
+// block share them). Three to eight voices run as four independent pairs of lanes, or
+// on AVX2 as two vectors of eight lanes.
 void renderFilterVoices(const FilterVoices& group, int32_t frames);
 
 // The kernels, one per Filter Type; same arguments as renderFilterPair.

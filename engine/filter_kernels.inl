@@ -82,6 +82,7 @@ struct Lanes {
     V a1, a2, a3;
     V dcCoef, emphasisCoef;
     V aux, s1, s2, s3, s4;
+    int32_t driveType = 0;
 };
 
 // Drive pre-shaper on every lane; the drive type is shared by all lanes.
@@ -252,10 +253,23 @@ using StateBp = StateVariablePolicy<StateShape, TapBand>;
 using StateNotch = StateVariablePolicy<StateShape, TapNotch>;
 using Howl12Lp = StateVariablePolicy<HowlShape, TapLow>;
 
-// One sub-sample: driveIn, pre-shaper, inputGain, one filter step.
+// One sub-sample: driveIn, pre-shaper, inputGain, one filter step. D is the drive
+// type, or kDriveAtRunTime to read it from the lanes (one instance for all four).
+constexpr int kDriveAtRunTime = -1;
 template <class K, int D, class V>
 KZ_LANE V subSample(Lanes<V>& b, V x) {
-    const V shaped = driveShapeLanes<D>(x * b.driveIn, b.aux, b.dcCoef, b.emphasisCoef);
+    const V in = x * b.driveIn;
+    V shaped;
+    if constexpr (D == kDriveAtRunTime) {
+        switch (b.driveType) {
+        case kDriveWarm: shaped = driveShapeLanes<kDriveWarm>(in, b.aux, b.dcCoef, b.emphasisCoef); break;
+        case kDriveBite: shaped = driveShapeLanes<kDriveBite>(in, b.aux, b.dcCoef, b.emphasisCoef); break;
+        case kDriveFuzz: shaped = driveShapeLanes<kDriveFuzz>(in, b.aux, b.dcCoef, b.emphasisCoef); break;
+        default: shaped = driveShapeLanes<kDriveSoft>(in, b.aux, b.dcCoef, b.emphasisCoef); break;
+        }
+    } else {
+        shaped = driveShapeLanes<D>(in, b.aux, b.dcCoef, b.emphasisCoef);
+    }
     return K::step(b, shaped * b.inputGain);
 }
 
@@ -350,6 +364,7 @@ void runGroup(const FilterVoices& group, int32_t frames) {
 
         Lanes<V> b;
         b.g = b.oneMinusG = b.feedbackNorm = b.a1 = b.a2 = b.a3 = vzero<V>();
+        b.driveType = group.coeffs[0]->driveType;
         b.dcCoef = vs<V>(group.coeffs[0]->dcCoef);
         b.emphasisCoef = vs<V>(group.coeffs[0]->emphasisCoef);
         b.s1 = stateLanes(&FilterState::s1);
@@ -441,8 +456,15 @@ void runGroup(const FilterVoices& group, int32_t frames) {
 }
 
 // Chooses the instance for the block's drive type (voice 0's, for all lanes).
+// The pair kernels have an instance per drive type; the wide ones switch per
+// sub-sample on the drive type (a branch that always goes the same way), which keeps
+// their number, and the build's time, small.
 template <class K, class V>
 void dispatchDrive(const FilterVoices& group, int32_t frames) {
+    if constexpr (kLaneCount<V> > 4) {
+        runGroup<K, kDriveAtRunTime, V>(group, frames);
+        return;
+    }
     switch (group.coeffs[0]->driveType) {
     case kDriveWarm: runGroup<K, kDriveWarm, V>(group, frames); break;
     case kDriveBite: runGroup<K, kDriveBite, V>(group, frames); break;

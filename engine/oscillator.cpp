@@ -493,24 +493,29 @@ void renderOscStack(OscUnison& osc, int set, const UnisonLayout& layout, WaveKin
     for (int g = 0; g < count; g += 4) {
         alignas(16) uint32_t step[4];
         alignas(16) float inc[4], bl[4], gl[4], gr[4];
-        for (int l = 0; l < 4; ++l) {
-            const int i = g + l;
-            float det;
-            if (layout.randomSpread)
-                det = (i == 0 && oddCount) ? 0.0f : spreadRandom[i] * 0.11f;
-            else
-                det = layout.detune[i];
-            float m = 1.0f + det * detuneAmount;
+        {
+            // The four voices' factors side by side, each lane as the scalar
+            // min(max(0, ratio x increment x m), 0.45), trunc(f 2^32) (f < 2^31 here),
+            // 0.5 / max(f, 1e-9) and the gains.
+            __m128 det;
+            if (layout.randomSpread) {
+                det = _mm_mul_ps(_mm_loadu_ps(spreadRandom + g), _mm_set1_ps(0.11f));
+                if (g == 0 && oddCount)
+                    det = _mm_move_ss(det, _mm_setzero_ps());
+            } else {
+                det = _mm_loadu_ps(layout.detune + g);
+            }
+            __m128 m = _mm_add_ps(_mm_set1_ps(1.0f), _mm_mul_ps(det, _mm_set1_ps(detuneAmount)));
             if (driftAmount > 0.0f)
-                m += drift[i] * driftAmount;
-            // max() first, with 0 as its first argument, so that a NaN increment falls to 0
-            // rather than into the phase step.
-            float f = std::min(std::max(0.0f, layout.frequencyRatio[i] * increment * m), 0.45f);
-            inc[l] = f;
-            step[l] = uint32_t(int64_t(f * 4294967296.0f));
-            bl[l] = 0.5f / std::max(f, 1e-9f);
-            gl[l] = layout.gainL[i] * gainLeft;
-            gr[l] = layout.gainR[i] * gainRight;
+                m = _mm_add_ps(m, _mm_mul_ps(_mm_loadu_ps(drift + g), _mm_set1_ps(driftAmount)));
+            // max() first, so that a NaN increment falls to 0 rather than into the phase step.
+            const __m128 raw = _mm_mul_ps(_mm_mul_ps(_mm_loadu_ps(layout.frequencyRatio + g), _mm_set1_ps(increment)), m);
+            const __m128 f = _mm_min_ps(_mm_max_ps(raw, _mm_setzero_ps()), _mm_set1_ps(0.45f));
+            _mm_store_ps(inc, f);
+            _mm_store_si128(reinterpret_cast<__m128i*>(step), _mm_cvttps_epi32(_mm_mul_ps(f, _mm_set1_ps(4294967296.0f))));
+            _mm_store_ps(bl, _mm_div_ps(_mm_set1_ps(0.5f), _mm_max_ps(f, _mm_set1_ps(1e-9f))));
+            _mm_store_ps(gl, _mm_mul_ps(_mm_loadu_ps(layout.gainL + g), _mm_set1_ps(gainLeft)));
+            _mm_store_ps(gr, _mm_mul_ps(_mm_loadu_ps(layout.gainR + g), _mm_set1_ps(gainRight)));
         }
 
         if (g == 0) {
@@ -872,26 +877,34 @@ void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, co
         float* outs[2] = {block.left, block.right};
         const float* ins[2] = {scratchL, scratchR};
         for (int ch = 0; ch < 2; ++ch) {
-            // The inputs with the two before them: frame k reads x2 = e[k], x1 = e[k + 1]
-            // and the input e[k + 2], so four frames go at once.
-            alignas(16) float e[kVoiceBlockFrames + 4];
-            e[0] = emphasisState[ch][1];
-            e[1] = emphasisState[ch][0];
-            for (int k = 0; k < kVoiceBlockFrames; ++k)
-                e[k + 2] = ins[ch][k];
-            e[kVoiceBlockFrames + 2] = e[kVoiceBlockFrames + 3] = 0.0f;
+            // Four frames at a time: x1 and x2 of frame k are the inputs one and two frames
+            // before it, taken from the previous four inputs by shuffles.
+            const float* in = ins[ch];
             float* out = outs[ch];
+            float x1 = emphasisState[ch][0], x2 = emphasisState[ch][1];
+            __m128 before = _mm_setr_ps(0.0f, 0.0f, x2, x1);
             int k = 0;
             for (; k + 4 <= n; k += 4) {
-                const __m128 x2 = _mm_loadu_ps(e + k), x1 = _mm_loadu_ps(e + k + 1), in = _mm_loadu_ps(e + k + 2);
-                const __m128 y = _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(1.21f), x1),
-                                            _mm_mul_ps(_mm_set1_ps(0.105f), _mm_add_ps(x2, in)));
+                const __m128 now = _mm_loadu_ps(in + k);
+                const __m128 v2 = _mm_shuffle_ps(before, now, _MM_SHUFFLE(1, 0, 3, 2));
+                const __m128 up = _mm_castsi128_ps(_mm_slli_si128(_mm_castps_si128(now), 4));
+                const __m128 v1 = _mm_move_ss(up, _mm_shuffle_ps(before, before, _MM_SHUFFLE(3, 3, 3, 3)));
+                const __m128 y = _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(1.21f), v1),
+                                            _mm_mul_ps(_mm_set1_ps(0.105f), _mm_add_ps(v2, now)));
                 _mm_storeu_ps(out + k, _mm_add_ps(_mm_loadu_ps(out + k), y));
+                before = now;
             }
-            for (; k < n; ++k)
-                out[k] += 1.21f * e[k + 1] - 0.105f * (e[k] + e[k + 2]);
-            emphasisState[ch][0] = e[n + 1];
-            emphasisState[ch][1] = e[n];
+            if (k > 0) {
+                x1 = in[k - 1];
+                x2 = in[k - 2];
+            }
+            for (; k < n; ++k) {
+                out[k] += 1.21f * x1 - 0.105f * (x2 + in[k]);
+                x2 = x1;
+                x1 = in[k];
+            }
+            emphasisState[ch][0] = x1;
+            emphasisState[ch][1] = x2;
         }
     }
 

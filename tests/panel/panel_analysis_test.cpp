@@ -118,3 +118,15 @@ TEST_F(PanelAnalysis, ControllerCellsAreCentredAndNeverWiderThan118) {
     map.knobs.clear();
     EXPECT_FLOAT_EQ(panel->controllerCellRect(map, 0).y, 152.0f);
 }
+
+TEST_F(PanelAnalysis, SpectrumNeverReadsAboveHalfTheTransform) {
+    // At 32 kHz the top bands (above 16 kHz) would need bins from 2048 up: they stay dark.
+    host.synth()->control.sampleRate = 32000.0;
+    for (int32_t i = 0; i < engine::kScopeSize; ++i)
+        host.synth()->scope[i].store((i * 2654435761u) % 1000 < 500 ? 1.0f : -1.0f);  // broadband
+    host.synth()->scopeWrite.store(9);
+    panel->spectrumTiming.tick = tickCount() - 1000;
+    ASSERT_TRUE(panel->updateSpectrum());
+    EXPECT_EQ(panel->spectrumBands[74], 0.0f);
+    EXPECT_GT(panel->spectrumBands[40], 0.0f);
+}

@@ -142,3 +142,63 @@ TEST_F(PanelLife, CloseMidDragEndsTheOpenEdit) {
     ASSERT_EQ(cutHost.log.size(), 1u);
     EXPECT_EQ(cutHost.log[0], "endEdit 169");
 }
+
+TEST_F(PanelLife, DroppedFilesGoByTheirExtension) {
+    FakePanelHost host;
+    PanelImpl* panel = open(host);
+    // The preset extension in capitals is still a preset file: its importer
+    // answers (here that the missing file cannot be read).
+    panel->fileDropped("/no/such/folder/Shared Bass.KORVALZYN");
+    ASSERT_EQ(windowOf(panel).messages.size(), 1u);
+    // Anything else goes to the morph loader, which reports on its page, not in a box.
+    panel->fileDropped("/no/such/folder/take.korvalzyn.wav");
+    panel->fileDropped("/no/such/folder/.korvalzyn");
+    EXPECT_EQ(windowOf(panel).messages.size(), 1u);
+    panel->close();
+}
+
+TEST_F(PanelLife, CloseStopsARunningTakeWithoutKeepingIt) {
+    FakePanelHost host;
+    PanelImpl* panel = open(host);
+    panel->microphone = new MemoryMicrophone(std::vector<int16_t>(1000, 7));
+    panel->close();  // the sanitizer build reports the take if it were left behind
+    EXPECT_TRUE(host.log.empty());
+}
+
+TEST_F(PanelLife, KeyboardSettingAndWindowScaleResizeWindowAndHost) {
+    FakePanelHost host;
+    PanelImpl* panel = open(host);
+    panel->heldNote = 50;
+    setKeyboardStripFlag(false, true);
+    panel->applyKeyboardSetting();
+    EXPECT_TRUE(panel->keyboardShown);
+    EXPECT_EQ(panel->heldNote, -1);
+    ASSERT_EQ(host.log.size(), 2u);
+    EXPECT_EQ(host.log[0], "playNote 50 0");
+    EXPECT_EQ(host.log[1], "resizeEditor 1120 780");
+    EXPECT_EQ(windowOf(panel).height, 780);
+    host.log.clear();
+    panel->setWindowScale(150);
+    EXPECT_EQ(readSetting("Scale", 0), 150);
+    EXPECT_FLOAT_EQ(uiScale(), 1.5f);
+    EXPECT_EQ(host.log, (std::vector<std::string>{"resizeEditor 1680 1170"}));
+    EXPECT_EQ(windowOf(panel).width, 1680);
+    panel->close();
+}
+
+TEST_F(PanelLife, LeavingTheWindowClearsTheHover) {
+    FakePanelHost host;
+    PanelImpl* panel = open(host);
+    panel->tick();
+    MemoryPanelWindow& window = windowOf(panel);
+    const int before = window.fullInvalidations;
+    panel->hoveredItem = kItemButton + 4;
+    panel->mouseLeave();
+    EXPECT_EQ(panel->hoveredItem, kItemNone);
+    EXPECT_EQ(window.fullInvalidations, before + 1);
+    panel->eqGraphHovered = true;
+    panel->mouseLeave();
+    EXPECT_FALSE(panel->eqGraphHovered);
+    EXPECT_EQ(window.fullInvalidations, before + 2);
+    panel->close();
+}
