@@ -8,12 +8,14 @@
 #include <memory>
 #include <vector>
 
+#include "design/instrument.h"
 #include "design/measure.h"
 #include "design/new_sound.h"
 #include "design/plain_values.h"
 #include "design/sound_job.h"
 #include "design/variation.h"
 #include "design/vary_polish.h"
+#include "engine/morph/morph.h"
 #include "engine/params.h"
 #include "engine/synth.h"
 
@@ -224,6 +226,29 @@ void BM_PolishJob(benchmark::State& state) {
 }
 BENCHMARK(BM_PolishJob)
     ->ArgNames({"kind", "heavy"})
+    ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+namespace {
+
+void BM_InstrumentJob(benchmark::State& state) {
+  const int32_t type = static_cast<int32_t>(state.range(0));
+  const char* recording = state.range(1) ? "Violins" : "Grand Piano";
+  auto s = std::make_unique<engine::Synth>();
+  s->setMorphSource(engine::builtInRecording(engine::builtInRecordingRow(recording)));
+  const std::vector<uint8_t> blob = engine::Synth::writeState(*s);
+  timed(state, [&] {
+    InstrumentJobArguments a;
+    a.state = blob;
+    a.type = type;
+    benchmark::DoNotOptimize(runBody(runInstrumentJob, std::move(a)));
+  });
+}
+BENCHMARK(BM_InstrumentJob)
+    ->ArgNames({"type", "sustained"})
     ->ArgsProduct({{0, 1, 2, 3, 4, 5}, {0, 1}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -1,6 +1,5 @@
-// The cost of grabbing a knob: the press (hit test, the undo snapshot of the whole
-// sound, the host bracket, the repaint check) and the first move of the drag, on
-// a heavy sound: three drawn waves and a recorded body of its own.
+// The cost of grabbing a knob (press with its whole-sound undo snapshot, and the
+// first move) on a heavy sound: three drawn waves and a recorded body of its own.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -69,7 +69,8 @@ const std::vector<InstrumentOverride>& instrumentOverrides(int32_t type) {
   // A function-local static is built once, safely, even when two editors start
   // instrument jobs at the same moment.
   static const OverrideLists kInstrumentOverrides = buildOverrideLists();
-  if (type < 0 || type >= kInstrumentTypeCount) type = kInstrumentKeys;
+  static const List kNone;
+  if (type < 0 || type >= kInstrumentTypeCount) return kNone;
   return kInstrumentOverrides.lists[type];
 }
 
@@ -86,7 +87,8 @@ void writeInstrumentName(engine::Synth& synth, const char* recordingName, const 
 }
 
 void buildInstrumentFromRecording(engine::Synth& synth, int32_t type) {
-  if (type < 0 || type >= kInstrumentTypeCount) type = kInstrumentKeys;
+  // No such instrument button: the sound stays as it is.
+  if (type < 0 || type >= kInstrumentTypeCount) return;
   const float bendRange = normalizedValue(synth, pid::PitchBendRange);
   const float wheelTarget = normalizedValue(synth, pid::ModWheelTarget);
   const bool sustained = recordingSustains(synth);

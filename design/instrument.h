@@ -31,11 +31,12 @@ struct InstrumentOverride {
   float plain;  // percent as the stored fraction, choices as their index
 };
 
-// A type's settings in the order they are applied; built once per process.
+// A type's settings in the order they are applied; built once per process (empty for a
+// type that does not exist).
 const std::vector<InstrumentOverride>& instrumentOverrides(int32_t type);
 
 // Replaces parameters, steps, effect order and name; keeps the morph recording, the
-// drawn waves, Pitch Bend Range and Mod Wheel Target.
+// drawn waves, Pitch Bend Range and Mod Wheel Target. A type outside 0..5 changes nothing.
 void buildInstrumentFromRecording(engine::Synth& synth, int32_t type);
 
 // "%.22s %s" of the recording's name and the word, the 22 bytes moved back to a UTF-8

@@ -1,6 +1,5 @@
-// Hit tests shared by presses, drags, hover, right click and the wheel: buttons,
-// controls, crossover markers, EQ points, controller cells and the parameter
-// under the pointer, with the EQ point and marker geometry the painters share.
+// Hit tests shared by every input path (buttons, controls, crossover markers, EQ
+// points, controller cells, the parameter under the pointer) and the geometry painters share.
 #include <algorithm>
 #include <cmath>
 

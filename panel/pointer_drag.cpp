@@ -1,6 +1,5 @@
-// Pointer moves and the release: the drag the press started (controls, EQ points,
-// strips, tiles, strokes), or hover and cursor when nothing is held; the release
-// closes every host bracket and the mouse capture.
+// Pointer moves continue the drag a press started, or set hover and cursor; the
+// release closes every host bracket and the mouse capture the press opened.
 #include <algorithm>
 #include <cmath>
 

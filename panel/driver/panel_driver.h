@@ -1,6 +1,5 @@
-// One editor in a logging host and an in-memory window, driven by the gestures a
-// user makes (in window pixels at the fixture's scale) and checked after every
-// step: the fixture of the editor's tests and of the kz-panel tool.
+// One editor in a logging host and an in-memory window, driven by a user's gestures
+// and checked after every step: the fixture of the editor's tests and of kz-panel.
 #pragma once
 
 #include <cstdint>

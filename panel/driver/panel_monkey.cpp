@@ -1,6 +1,5 @@
-// Seeded random use of the editor on every page: presses, drags, double and Ctrl
-// clicks, typing, hover, lost captures, waits, paints and host-side changes, with
-// the driver's checks after every step.
+// Seeded random use of the editor on every page, every kind of gesture and
+// host-side changes, with the driver's checks after every step.
 #include "panel/driver/panel_monkey.h"
 
 #include <algorithm>

@@ -192,6 +192,17 @@ TEST(WriteInstrumentName, CutsAtMost22BytesAtACharacterBoundary) {
   }
 }
 
+TEST(BuildInstrument, AnUnknownTypeChangesNothing) {
+  for (int32_t type : {-1, 6, 1000}) {
+    auto synth = withRecording("Violins");
+    storePlain(*synth, pid::Osc1Voices, 12.0f);
+    const std::vector<uint8_t> before = engine::Synth::writeState(*synth);
+    buildInstrumentFromRecording(*synth, type);
+    EXPECT_EQ(engine::Synth::writeState(*synth), before) << type;
+    EXPECT_TRUE(instrumentOverrides(type).empty()) << type;
+  }
+}
+
 TEST(InstrumentOverridesStress, ManyJobsBuildTheListsOnceAndAlike) {
   std::vector<std::thread> threads;
   std::vector<const std::vector<InstrumentOverride>*> seen(8);

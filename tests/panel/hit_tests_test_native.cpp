@@ -107,6 +107,11 @@ TEST(PanelHitTest, EarlierAndLaterPartButtonsOnlyForLongFilesWithoutATake) {
     EXPECT_TRUE(p.isButtonVisible(52));
     EXPECT_TRUE(p.isButtonVisible(53));
     EXPECT_EQ(p.buttonAt(60, 470), 52);
+    // Not while a microphone take runs.
+    p.microphone = new MemoryMicrophone(std::vector<int16_t>(100, 0));
+    EXPECT_FALSE(p.isButtonVisible(52));
+    EXPECT_FALSE(p.isButtonVisible(53));
+    EXPECT_TRUE(p.isButtonVisible(51));
 }
 
 TEST(PanelHitTest, CrossoverMarkersSharingAStrip) {

@@ -177,8 +177,10 @@ TEST(PanelDrag, PressingAnEqPointSelectsItAndRebuildsTheKnobs) {
     d.takeHostLog();
     const DesignRect g = d.panel().eqGraph;
     setValue(d, 167, paramToNormalized(167, 8000.0f));
+    const size_t steps = d.panel().undoStack.size();
     d.pressAt({g.x + g.width - 3, g.y + 3});
     EXPECT_FALSE(d.panel().eqDragging);
+    EXPECT_EQ(d.panel().undoStack.size(), steps);
     EXPECT_EQ(d.panel().selectedEqPoint, 4);
     EXPECT_FALSE(d.window().captured);
     d.release();
@@ -316,5 +318,85 @@ TEST(PanelDrag, TurningTheFreeDelayTimeSetsTimeToFreeInsideTheGrabsUndoStep) {
     d.click(at(d, "button:4").x, at(d, "button:4").y);
     EXPECT_FLOAT_EQ(value(d, 46), 0.25f);
     EXPECT_FLOAT_EQ(value(d, 129), 0.3f);
+    EXPECT_EQ(d.failure(), "");
+}
+
+TEST(PanelDrag, ReleaseEndsStripDragsAndHeldNotes) {
+    PanelDriver d;
+    PanelImpl& p = d.panel();
+    // The pitch wheel springs back; the held key is let go.
+    p.stripDrag = 2;
+    p.heldNote = 64;
+    d.synth().pitchBend.store(0.7f);
+    d.window().captured = true;
+    d.release();
+    EXPECT_FLOAT_EQ(d.synth().pitchBend.load(), 0.0f);
+    EXPECT_EQ(p.heldNote, -1);
+    EXPECT_EQ(p.stripDrag, 0);
+    EXPECT_FALSE(d.window().captured);
+    EXPECT_EQ(d.takeHostLog(), (std::vector<std::string>{"playNote 64 0"}));
+    // The mod wheel stays where it was left.
+    p.stripDrag = 3;
+    d.synth().modWheel.store(0.4f);
+    d.synth().pitchBend.store(0.2f);
+    d.release();
+    EXPECT_FLOAT_EQ(d.synth().modWheel.load(), 0.4f);
+    EXPECT_FLOAT_EQ(d.synth().pitchBend.load(), 0.2f);
+    EXPECT_TRUE(d.takeHostLog().empty());
+    EXPECT_EQ(d.failure(), "");
+}
+
+TEST(PanelDrag, ReleaseOfEffectDrags) {
+    PanelDriver d;
+    PanelImpl& p = d.panel();
+    p.showPage(kPageFx);
+    // A section dragged away and back: its snapshot goes again and the host hears nothing.
+    p.pushUndo();
+    const size_t steps = p.undoStack.size();
+    p.pushUndo();  // the snapshot of the drag's first change
+    p.draggedEffect = 3;
+    p.dropTarget = 3;
+    p.draggingSection = true;
+    p.orderChanged = true;
+    engine::unpackEffectOrder(d.synth().fx.order.load(), p.orderAtPress);
+    d.release();
+    EXPECT_EQ(p.undoStack.size(), steps);
+    EXPECT_EQ(p.draggedEffect, -1);
+    EXPECT_EQ(p.dropTarget, -1);
+    EXPECT_FALSE(p.draggingSection);
+    EXPECT_TRUE(d.takeHostLog().empty());
+    // A drag that changed the order tells the host the state changed.
+    p.pushUndo();
+    p.draggedEffect = 3;
+    p.draggingSection = true;
+    p.orderChanged = true;
+    const uint8_t moved[7] = {3, 0, 1, 2, 4, 6, 5};
+    d.synth().setEffectOrder(moved);
+    d.release();
+    EXPECT_EQ(d.takeHostLog(), (std::vector<std::string>{"stateChanged"}));
+    EXPECT_EQ(p.undoStack.size(), steps + 1);
+    // A click on a section's title bar without moving does nothing.
+    p.draggedEffect = 2;
+    p.draggingSection = true;
+    p.orderChanged = false;
+    d.release();
+    EXPECT_TRUE(d.takeHostLog().empty());
+    EXPECT_EQ(d.failure(), "");
+}
+
+TEST(PanelDrag, StrokeReleaseTellsTheHostTheStateChanged) {
+    PanelDriver d;
+    d.panel().showPage(kPageSequencer);
+    d.drag({300, 300}, 40, 0);  // the step grid
+    EXPECT_FALSE(d.panel().editDragging);
+    EXPECT_EQ(d.panel().undoStack.size(), 1u);
+    EXPECT_EQ(d.takeHostLog(), (std::vector<std::string>{"stateChanged"}));
+    PanelImpl& p = d.panel();
+    p.page = kPageWave1;
+    p.relayout();
+    d.drag({500, 300}, -30, 20, true);  // the wave editor
+    EXPECT_EQ(p.undoStack.size(), 2u);
+    EXPECT_EQ(d.takeHostLog(), (std::vector<std::string>{"stateChanged"}));
+    EXPECT_FALSE(d.window().captured);
     EXPECT_EQ(d.failure(), "");
 }
