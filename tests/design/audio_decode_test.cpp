@@ -432,6 +432,7 @@ TEST(DecodeFuzz, MutatedFilesGiveAResultOrARefusal) {
             ASSERT_GE(rate, 4000.0);
             ASSERT_LE(rate, 400000.0);
             ASSERT_LE(static_cast<double>(s.size()), rate * 300.0 + 1152.0);
+            for (float v : s) ASSERT_TRUE(std::isfinite(v));
         }
     }
 }

@@ -202,7 +202,7 @@ TEST(BodyAnalysis, AGlideIsFlattenedWithinItsLimits) {
     for (const Case& c : cases) {
         const auto s = signals::bowed(44100, 2.0, c.f0, c.vibrato, c.glide, 0.3, 0.004);
         ASSERT_TRUE(prepareBody(s.data(), s.size(), 44100, prep)) << c.glide;
-        if (c.glide < 2600) EXPECT_TRUE(prep.voiced) << c.glide;
+        EXPECT_TRUE(prep.voiced) << c.glide;
         EXPECT_EQ(!isSliceOf(prep.signal, s), c.flattened) << c.vibrato << "/" << c.glide;
         if (c.flattened) {
             // The whole note now sounds at the median pitch: its harmonics stand as sharp peaks.
@@ -243,7 +243,9 @@ TEST(BodyAnalysis, AStruckBellDecaysWithItsOwnModes) {
         EXPECT_LE(b->modeDecay[i], 14.0f);
         lo = std::min(lo, b->modeDecay[i]);
         hi = std::max(hi, b->modeDecay[i]);
-        if (i > 0) EXPECT_GT(b->modeRatio[i], b->modeRatio[i - 1]);
+        if (i > 0) {
+            EXPECT_GT(b->modeRatio[i], b->modeRatio[i - 1]);
+        }
     }
     EXPECT_GT(hi, 1.5f * lo) << "each mode keeps its own decay";
     double sq = 0;

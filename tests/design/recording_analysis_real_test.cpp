@@ -92,3 +92,35 @@ TEST(RealRecordings, EveryBodyIsReadableAndKeptByTheState) {
         checks::expectStateKeeps(src);
     }
 }
+
+TEST(RealRecordings, TheSavedPianoSoundPlaysWithItsMorph) {
+    engine::MorphSource src;
+    ASSERT_TRUE(analyseFile("piano/C4v10.mp3", src));
+    auto made = std::make_unique<engine::Synth>();
+    made->setMorphSource(src);
+    suggestMorphSettings(*made, 0.7f);
+    const std::vector<uint8_t> blob = engine::Synth::writeState(*made);
+    // The same sound with the morph off, for comparison.
+    auto render = [&](bool morphOn) {
+        auto s = std::make_unique<engine::Synth>();
+        EXPECT_TRUE(engine::Synth::readState(*s, blob.data(), blob.size(), nullptr, nullptr));
+        if (!morphOn) s->params[engine::pid::MorphMode].store(0.0f);
+        s->setSampleRate(48000.0);
+        engine::NoteInfo note;
+        note.pitch = 6000.0f;
+        note.gainLeft = note.gainRight = 0.65f;
+        s->noteInfo[0] = note;
+        s->startVoice(0, note);
+        std::vector<float> left(48000), right(48000);
+        for (int at = 0; at < 48000; at += 240) s->render(&left[at], &right[at], 240);
+        return left;
+    };
+    const std::vector<float> on = render(true), off = render(false);
+    double diff = 0.0, level = 0.0;
+    for (size_t i = 0; i < on.size(); ++i) {
+        diff += (on[i] - off[i]) * (on[i] - off[i]);
+        level += off[i] * off[i];
+    }
+    ASSERT_GT(level, 0.0);
+    EXPECT_GT(diff / level, 0.05) << "the morph changes the sound audibly";
+}

@@ -41,7 +41,9 @@ TEST(ToneTrack, FrameCountsAndTrimming) {
     std::vector<uint8_t> tone;
     // 30 ms at 44.1 kHz passes the length test but yields at most 3 frames.
     const auto shortOne = fixtures::sine(440.0, 44100, 1323);
-    if (analyseToneTrack(shortOne.data(), shortOne.size(), 44100, frames, tone)) EXPECT_LE(frames, 3);
+    if (analyseToneTrack(shortOne.data(), shortOne.size(), 44100, frames, tone)) {
+        EXPECT_LE(frames, 3);
+    }
     // Fewer than 3 frames of sound after trimming: refused.
     std::vector<float> tail(44100, 0.0f);
     for (int i = 0; i < 800; ++i) tail[40000 + i] = 0.5f * std::sin(i * 0.1f);

@@ -4,19 +4,22 @@
 #include <string>
 #include <vector>
 
+#include "tools/kz-design/analysis_commands.h"
 #include "tools/kz-design/jobs_commands.h"
 #include "tools/kz-design/wave_commands.h"
 
 namespace {
 
 const char* kUsage =
-    "kz-design: the sound-design operations on a sound state, as the editor runs them\n"
+    "kz-design: the sound-design operations on a sound state, as the editor runs them,\n"
+    "and the analysis of recordings into morph sources\n"
     "usage:\n";
 
 int help(std::FILE* out) {
   std::fputs(kUsage, out);
   std::fputs(jobsCommandsUsage(), out);
   std::fputs(waveCommandsUsage(), out);
+  std::fputs(analysisCommandsUsage(), out);
   return out == stdout ? 0 : 1;
 }
 
@@ -34,6 +37,9 @@ int main(int argc, char** argv) {
   if (command == "instrument") return runInstrumentCommand(args);
   if (command == "wave") return runWaveCommand(args);
   if (command == "cycle") return runCycleCommand(args);
+  if (command == "decode") return runDecodeCommand(args);
+  if (command == "analyse") return runAnalyseCommand(args);
+  if (command == "info") return runInfoCommand(args);
   std::fprintf(stderr, "kz-design: unknown command \"%s\"\n\n", command.c_str());
   return help(stderr);
 }
