@@ -10,7 +10,13 @@
 // pieceMax, pieceSet1, pieceLoad, pieceStore and pieceGreaterSelect(a, b, t, f) (t
 // where a > b, else f).
 
+// Everything on the lanes is inlined into the kernels; the sanitizer builds leave the
+// choice to the compiler, which keeps their build time reasonable.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KZ_LANE inline
+#else
 #define KZ_LANE inline __attribute__((always_inline))
+#endif
 
 template <int N>
 struct Pack {
