@@ -67,7 +67,7 @@ std::vector<double> modeLevelTrack(const std::vector<float>& sig, double f, long
                 long j = from;
                 auto partial = [&](long upTo) {
                     for (; j + 1 < upTo; j += 2) {
-                        const __m128d v = _mm_cvtps_pd(_mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(x + j))));
+                        const __m128d v = _mm_cvtps_pd(_mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(x + j))));
                         accRe = _mm_add_pd(accRe, _mm_mul_pd(v, _mm_loadu_pd(&tabRe[k][j])));
                         accIm = _mm_add_pd(accIm, _mm_mul_pd(v, _mm_loadu_pd(&tabIm[k][j])));
                     }

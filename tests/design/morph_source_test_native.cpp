@@ -32,7 +32,7 @@ std::string writeScratch(const std::string& name, const std::vector<uint8_t>& by
     const auto path = scratchFolder() / name;
     FILE* f = std::fopen(path.string().c_str(), "wb");
     if (f) {
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        if (!bytes.empty()) std::fwrite(bytes.data(), 1, bytes.size(), f);
         std::fclose(f);
     }
     return path.string();

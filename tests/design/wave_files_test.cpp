@@ -147,7 +147,8 @@ TEST(WaveFile, FuzzLoader) {
             if (b.empty()) break;
         }
         const WaveSource s = readWaveCycle(b.data(), b.size(), back);
-        if (s != WaveSource::None)
+        if (s != WaveSource::None) {
             for (float v : back) ASSERT_TRUE(std::isfinite(v));
+        }
     }
 }
