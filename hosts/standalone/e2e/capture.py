@@ -68,14 +68,22 @@ def segments(mono, rate, threshold=0.01, gap=0.2):
 NOTES = {"C4": 261.63, "C5": 523.25}
 
 
+def band_power(x, rate, freq):
+    """Power near `freq`, averaged over 0.1 s windows: wide enough for detuned unison voices."""
+    size = max(1, rate // 10)
+    powers = [goertzel(x[i : i + size], rate, freq) ** 2 for i in range(0, max(1, len(x) - size + 1), size // 2)]
+    return sum(powers) / max(1, len(powers))
+
+
 def name_note(x, rate):
     rms = math.sqrt(sum(v * v for v in x) / max(1, len(x)))
     if rms < 0.005:
         return "silent"
-    low, high = goertzel(x, rate, NOTES["C4"]), goertzel(x, rate, NOTES["C5"])
-    if low > 0.5 * high and low > 0.1 * rms:
+    low, high = band_power(x, rate, NOTES["C4"]), band_power(x, rate, NOTES["C5"])
+    # A saw-like C4 has its fundamental above its octave; a C5 has nothing at C4.
+    if low > 0.3 * high:
         return "C4"
-    if high > 0.1 * rms and low < 0.2 * high:
+    if low < 0.05 * high:
         return "C5"
     return "other"
 
@@ -90,7 +98,7 @@ def main(argv):
         write_wav(argv[2], argv[3], rate, channels)
         return 0
     mono, rate = read_wav(argv[2])
-    span = float(argv[argv.index("--span") + 1]) if "--span" in argv else 0.4
+    span = float(argv[argv.index("--span") + 1]) if "--span" in argv else 0.6
     names = []
     for t in segments(mono, rate):
         a = int((t + 0.15) * rate)
