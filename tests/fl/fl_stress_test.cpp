@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "tests/fl/fl_test_support.h"
@@ -27,6 +28,9 @@ TEST(FlStress, RenderAgainstVoiceCallsOnAnotherThread)
             p.render(buffer.data(), &length);
             if (!flhost::badSamples(buffer, 1.5f).empty())
                 badBlocks.fetch_add(1);
+            // A host paces its render calls; without a pause this thread takes the engine
+            // lock again at once and the voice calls starve on a quiet machine.
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
     });
 
