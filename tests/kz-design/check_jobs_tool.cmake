@@ -1,24 +1,7 @@
 # Runs kz-design's job commands as a user would and checks what they print and write.
 # Variables: DESIGN and RENDER (the tools), EMULATOR (may be empty), OUT (a scratch folder),
 # SCENARIO (which check).
-file(REMOVE_RECURSE "${OUT}")
-file(MAKE_DIRECTORY "${OUT}")
-
-function(run expect_rc)
-  execute_process(COMMAND ${EMULATOR} ${ARGN} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  message(STATUS "${ARGN}\nexit ${rc}\n${out}${err}")
-  if(NOT rc EQUAL expect_rc)
-    message(FATAL_ERROR "expected exit ${expect_rc}, got ${rc}")
-  endif()
-  set(out "${out}" PARENT_SCOPE)
-  set(err "${err}" PARENT_SCOPE)
-endfunction()
-
-function(expect_match text regex)
-  if(NOT text MATCHES "${regex}")
-    message(FATAL_ERROR "output does not match ${regex}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/tool_checks.cmake)
 
 if(SCENARIO STREQUAL "NewPadTwice")
   # The same seed writes the same file twice; the sound plays, and sits at the Pad's loudness.
