@@ -27,26 +27,6 @@ int32_t PanelImpl::effectBoxAt(float, float) { return -1; }
 void PanelImpl::dragEffectTile(float) {}
 void PanelImpl::dragEffectBox(float, float) {}
 void PanelImpl::toggleEffect(int32_t) {}
-void PanelImpl::refilterPresets() {}
-bool PanelImpl::isFavourite(const PresetListEntry&) { return false; }
-int32_t PanelImpl::currentPresetRow() { return -1; }
-int32_t PanelImpl::factoryPresetIndex() { return 0; }
-void PanelImpl::openPresetBrowser() {}
-bool PanelImpl::onBrowserClick(float, float) { return false; }
-void PanelImpl::selectBrowserRow(int32_t, bool) {}
-void PanelImpl::onBrowserKey(int32_t) {}
-bool PanelImpl::stepPreset(int32_t) { return false; }
-void PanelImpl::selectFactoryPreset(int32_t) {}
-void PanelImpl::showQuickMenu() {}
-void PanelImpl::showPresetContextMenu(int32_t, float, float) {}
-void PanelImpl::sharePresetAsFile() {}
-void PanelImpl::showSettingsMenu() {}
-void PanelImpl::showCompressorPresetsMenu() {}
-MenuItem PanelImpl::buildControllerMenu() { return {}; }
-void PanelImpl::chooseControllerProfile(int32_t) {}
-void PanelImpl::setMapControllerKnobs(bool) {}
-void PanelImpl::toggleKeyboardStrip(bool) {}
-void PanelImpl::tapTempo() {}
 void PanelImpl::showRecordingsMenu() {}
 void PanelImpl::openMorphFile() {}
 void PanelImpl::toggleMicrophone() {}

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/synth.h"
+#include "panel/driver/menu_answer.h"
 #include "panel/panel_impl.h"
 #include "platform/memory/memory_panel.h"
 #include "platform/services.h"
@@ -76,6 +77,8 @@ PanelDriver::PanelDriver(const PanelDriverOptions& options) {
     if (memoryWindow == nullptr) fail("the editor made no window");
     // Releasing the capture reports a release at once, as the native window does.
     if (memoryWindow) memoryWindow->reportsCaptureLoss = true;
+    if (memoryWindow)
+        memoryWindow->menuAnswer = [this](const std::vector<MenuItem>& items) { return answerShownMenu(items); };
     // The first tick and paint, as the window gives them once it is shown.
     editor->tick();
     paint();
@@ -133,6 +136,21 @@ bool PanelDriver::locate(const std::string& target, DesignPoint& point, std::str
             return true;
         }
         error = "no such EQ point: " + name;
+        return false;
+    }
+    if (target.rfind("row:", 0) == 0) {
+        const std::string name = target.substr(4);
+        if (p.page != kPageBrowser) {
+            error = "the preset browser is not open";
+            return false;
+        }
+        const int32_t rows = static_cast<int32_t>(p.filteredRows.size());
+        for (int32_t i = 0; i < 14 && p.scrollRow + i < rows; ++i) {
+            if (p.presetList[static_cast<size_t>(p.filteredRows[static_cast<size_t>(p.scrollRow + i)])].name != name) continue;
+            point = {869.0f, 177.0f + 22.0f * static_cast<float>(i)};
+            return true;
+        }
+        error = "no browser row \"" + name + "\" on screen";
         return false;
     }
     for (size_t i = 0; i < p.controls.size(); ++i) {
@@ -272,6 +290,32 @@ void PanelDriver::close() {
     memoryWindow = nullptr;
     closedPanel = true;
     check("close");
+}
+
+bool PanelDriver::search(const std::wstring& text) {
+    if (closedPanel || !memoryWindow->searchOpen) return false;
+    memoryWindow->searchText = text;
+    wait(33 - sinceTick);
+    return true;
+}
+
+void PanelDriver::browserKey(int32_t code) {
+    if (closedPanel) return;
+    editor->browserKey(code);
+    check("browser key");
+}
+
+void PanelDriver::answerMenu(const std::string& path) {
+    menuPath = path;
+    menuPending = true;
+    menuProblem.clear();
+}
+
+int32_t PanelDriver::answerShownMenu(const std::vector<MenuItem>& items) {
+    if (!menuPending) return memoryWindow->nextMenuChoice;
+    menuPending = false;
+    if (menuPath == "-") return 0;
+    return menuIdByPath(items, menuPath, menuProblem);
 }
 
 void PanelDriver::pressAt(DesignPoint p, bool shift) { press(p.x * pixelScale, p.y * pixelScale, shift); }

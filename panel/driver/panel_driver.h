@@ -42,7 +42,7 @@ public:
 
     // Targets, to a point in design units: a parameter's full name (its control
     // on the page shown or the bottom row), "button:N", "eq:NAME" (an EQ point by
-    // its name), "at:X,Y". False with a message when nothing is found.
+    // its name), "at:X,Y", "row:NAME" (a preset browser row on screen). False with a message when nothing is found.
     bool locate(const std::string& target, DesignPoint& point, std::string& error);
 
     // Gestures in window pixels.
@@ -65,6 +65,17 @@ public:
     void paint();
     void close();
 
+    // The preset browser: the search box's text, read by the editor at the next
+    // tick (false when the box is not open), and a navigation key typed in it
+    // (1 Up, 2 Down, 3 Enter, 4 Escape, 5 Page Up, 6 Page Down).
+    bool search(const std::wstring& text);
+    void browserKey(int32_t code);
+    // Answers the next popup menu by its item texts joined with "/"; "-" dismisses it.
+    void answerMenu(const std::string& path);
+    bool menuAnswerPending() const { return menuPending; }
+    // Why the last scripted answer chose nothing ("" when it found its item).
+    const std::string& menuError() const { return menuProblem; }
+
     // The same in design units.
     void pressAt(DesignPoint p, bool shift = false);
     void moveTo(DesignPoint p, bool shift = false);
@@ -82,6 +93,7 @@ public:
 
 private:
     void check(const char* step);
+    int32_t answerShownMenu(const std::vector<MenuItem>& items);
     void fail(const std::string& what);
     bool dragInProgress() const;
 
@@ -96,6 +108,9 @@ private:
     size_t logTaken = 0;
     size_t logAtClose = 0;
     std::set<int32_t> openBrackets;
+    std::string menuPath;
+    bool menuPending = false;
+    std::string menuProblem;
     std::string firstFailure;
     std::vector<std::string> allFailures;
 };

@@ -24,12 +24,15 @@ const char* const kUsage =
     "\n"
     "Runs the editor in a logging host and plays the script, one command a line.\n"
     "Targets: a parameter's full name (its control on the page shown or the bottom\n"
-    "row), button:N, eq:NAME, at:X,Y (design units). Names with blanks in double\n"
-    "quotes; TEXT is the rest of the line; DX, DY in design units.\n"
+    "row), button:N, eq:NAME, at:X,Y (design units), row:NAME (a browser row\n"
+    "shown). Names with blanks in double quotes; TEXT is the rest of the line;\n"
+    "DX, DY in design units.\n"
     "  drag TARGET DX DY [shift]     press TARGET     move DX DY     release\n"
     "  lose-capture   click|double-click|ctrl-click|hover TARGET     leave\n"
     "  type TEXT   enter   escape   wait MS   close\n"
-    "  print host|undo|hint|status|name|param NAME\n"
+    "  menu PATH   answers the next popup by item texts joined with /, - dismisses it\n"
+    "  search TEXT (the browser's search box)   key up|down|enter|escape|pageup|pagedown\n"
+    "  print host|undo|hint|status|name|param NAME|rows\n"
     "  expect param NAME TEXT|undo N|hint TEXT|name TEXT\n"
     "Host calls print one a line (beginEdit 17, performEdit 17 0.666667, endEdit 17,\n"
     "stateChanged). An unmet expect or a broken invariant prints the line and exits 1.\n"
@@ -101,6 +104,21 @@ std::string statusLine(PanelDriver& d) {
     PanelImpl& p = d.panel();
     const bool live = !p.statusText.empty() && static_cast<int32_t>(p.statusExpiry - tickCount()) > 0;
     return live ? utf16ToUtf8(p.statusText) : std::string();
+}
+
+// The browser's list: its size, the current and first shown rows, then each
+// row shown, tab-separated, marked when current or a favourite.
+void printRows(PanelDriver& d) {
+    PanelImpl& p = d.panel();
+    const int32_t rows = static_cast<int32_t>(p.filteredRows.size());
+    std::printf("rows=%d current=%d scroll=%d\n", rows, p.currentRow, p.scrollRow);
+    if (p.page != kPageBrowser) return;
+    for (int32_t i = 0; i < 14 && p.scrollRow + i < rows; ++i) {
+        const int32_t row = p.scrollRow + i;
+        const PresetListEntry& e = p.presetList[static_cast<size_t>(p.filteredRows[static_cast<size_t>(row)])];
+        std::printf("row\t%d\t%s\t%s%s\n", row, e.name.c_str(), row == p.currentRow ? "current" : "-",
+                    p.isFavourite(e) ? "\tfavourite" : "");
+    }
 }
 
 struct Script {
@@ -189,6 +207,24 @@ void Script::run(const std::string& text) {
         double ms = 0;
         if (!nextWord(line, at, a) || !readNumber(a, ms) || ms < 0 || ms > 86400000) return refuse("wait MS");
         d.wait(static_cast<uint32_t>(ms));
+    } else if (command == "menu") {
+        const std::string path = restOfLine(line, at);
+        if (path.empty()) return refuse("menu PATH|-");
+        if (d.menuAnswerPending()) return unmet("the menu answer before this one was never asked for");
+        d.answerMenu(path.size() >= 2 && path.front() == '"' && path.back() == '"' ? path.substr(1, path.size() - 2) : path);
+    } else if (command == "search") {
+        if (!open()) return;
+        if (!d.search(utf8ToUtf16(restOfLine(line, at).c_str()))) return refuse("the search box is not open");
+    } else if (command == "key") {
+        static const char* const kKeys[] = {"up", "down", "enter", "escape", "pageup", "pagedown"};
+        if (!nextWord(line, at, a)) return refuse("key up|down|enter|escape|pageup|pagedown");
+        int32_t code = 0;
+        for (int32_t k = 0; k < 6; ++k)
+            if (a == kKeys[k]) code = k + 1;
+        if (code == 0) return refuse("key up|down|enter|escape|pageup|pagedown");
+        if (!open()) return;
+        if (!d.window().searchOpen) return refuse("the search box is not open");
+        d.browserKey(code);
     } else if (command == "close") {
         if (open()) d.close();
     } else if (command == "print") {
@@ -206,13 +242,15 @@ void Script::run(const std::string& text) {
             std::printf("status %s\n", statusLine(d).c_str());
         } else if (a == "name") {
             std::printf("name %s\n", soundName(d).c_str());
+        } else if (a == "rows") {
+            printRows(d);
         } else if (a == "param") {
             if (!nextWord(line, at, b)) return refuse("print param NAME");
             const int32_t p = paramByName(b);
             if (p < 0) return refuse("no parameter \"" + b + "\"");
             std::printf("param \"%s\" = %s\n", b.c_str(), paramText(d, p).c_str());
         } else {
-            return refuse("print host|undo|hint|status|name|param NAME");
+            return refuse("print host|undo|hint|status|name|param NAME|rows");
         }
     } else if (command == "expect") {
         if (!nextWord(line, at, a)) return refuse("expect param NAME TEXT|undo N|hint TEXT|name TEXT");
@@ -239,6 +277,10 @@ void Script::run(const std::string& text) {
         }
     } else {
         return refuse("unknown command \"" + command + "\"");
+    }
+    if (exitCode == 0 && !d.menuError().empty()) {
+        unmet(d.menuError());
+        return;
     }
     if (exitCode == 0 && !d.failure().empty()) {
         std::printf("line %d: %s\ninvariant broken: %s\n", lineNumber, line.c_str(), d.failure().c_str());
@@ -333,6 +375,10 @@ int main(int argc, char** argv) {
         ++script.lineNumber;
         script.run(text);
         if (script.exitCode != 0) return script.exitCode;
+    }
+    if (driver.menuAnswerPending()) {
+        std::printf("the last menu answer was never asked for\n");
+        return 1;
     }
     return 0;
 }
