@@ -27,19 +27,4 @@ int32_t PanelImpl::effectBoxAt(float, float) { return -1; }
 void PanelImpl::dragEffectTile(float) {}
 void PanelImpl::dragEffectBox(float, float) {}
 void PanelImpl::toggleEffect(int32_t) {}
-void PanelImpl::showRecordingsMenu() {}
-void PanelImpl::openMorphFile() {}
-void PanelImpl::toggleMicrophone() {}
-void PanelImpl::scrollMorphWindow(int32_t) {}
-void PanelImpl::startNewSoundJob(std::pair<int32_t, int32_t>, bool, int32_t) {}
-void PanelImpl::startVaryJob(int32_t) {}
-void PanelImpl::startPolishJob(int32_t) {}
-void PanelImpl::startInstrumentJob(int32_t, int32_t) {}
-bool PanelImpl::reapSoundJob() { return false; }
-void PanelImpl::editOscillatorWave(int32_t) {}
-void PanelImpl::editDrawnWave(float, float, bool) {}
-void PanelImpl::commitDrawnWave() {}
-void PanelImpl::showWaveFolderMenu() {}
-void PanelImpl::saveEditedWave() {}
 
-void deleteSoundJob(SoundJob* job) { (void)job; }
