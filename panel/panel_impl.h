@@ -151,6 +151,9 @@ public:
 
     // ---- panel buttons --------------------------------------------------------------------------------
     void runButton(int32_t id);
+    // The buttons of the sound-design jobs (14..16), the oscillator waves and the
+    // wave editor (23..41) and the Morph page's recordings and instruments (49..59).
+    void runSoundDesignButton(int32_t id);
     void suggestMorphIfOff();
 
     // ---- right click, choice popups, wheel, oscillator wave menu ----------------------------------------
@@ -388,6 +391,10 @@ public:
 // (ids 10000 + index into `paths`, which gets the path appended).
 void addPresetMenuItems(const PresetCategory& category, MenuItem& parent, std::vector<std::string>& paths,
                         int32_t factoryRow, PanelImpl& panel);
+
+// Repairs any list of effect ids into a valid effect order (a permutation of
+// 0..6, slot 0 first) written to `out`; returns `out`. Reads at most `count` ids.
+uint8_t* normalizeEffectOrder(uint8_t out[7], const uint8_t* ids, int32_t count);
 
 // ---- process-wide editor values (shared by every editor of the process) ----------
 
