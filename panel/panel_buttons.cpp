@@ -8,7 +8,10 @@
 #include "engine/synth.h"
 #include "library/preset_folders.h"
 #include "library/preset_tags.h"
+#include "panel/morph_commands.h"
 #include "panel/panel_impl.h"
+#include "panel/sound_jobs.h"
+#include "panel/wave_editing.h"
 #include "platform/services.h"
 
 namespace {
@@ -276,11 +279,18 @@ void PanelImpl::runButton(int32_t id) {
     case 84:
         tapTempo();
         break;
+    // Sound-design jobs, the wave editor and the Morph page's recordings.
+    case 14: case 15: case 16: case 54: case 55: case 56: case 57: case 58: case 59:
+        runSoundJobButton(*this, id);
+        break;
+    case 23: case 24: case 25: case 26: case 27: case 28: case 29: case 30: case 31: case 32: case 33:
+    case 34: case 35: case 36: case 37: case 38: case 39: case 40: case 41:
+        runWaveEditorButton(*this, id);
+        break;
+    case 49: case 50: case 51: case 52: case 53:
+        runMorphButton(*this, id);
+        break;
     default:
-        // New sound, Vary and Polish (14..16), the oscillator wave buttons and the
-        // wave editor (23..41) and the Morph page's recording and instrument
-        // buttons (49..59).
-        runSoundDesignButton(id);
         break;
     }
     repaintEverything();

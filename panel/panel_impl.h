@@ -151,9 +151,6 @@ public:
 
     // ---- panel buttons --------------------------------------------------------------------------------
     void runButton(int32_t id);
-    // The buttons of the sound-design jobs (14..16), the oscillator waves and the
-    // wave editor (23..41) and the Morph page's recordings and instruments (49..59).
-    void runSoundDesignButton(int32_t id);
     void suggestMorphIfOff();
 
     // ---- right click, choice popups, wheel, oscillator wave menu ----------------------------------------
@@ -311,6 +308,7 @@ public:
     bool newSoundPlayed = true;
     uint32_t jobSeedCounter = 0;
     SoundJob* job = nullptr;  // owned
+    bool hostEditOpen = false;  // a pass runs inside an open host edit bracket: no job is reaped
     // FX page.
     DesignRect eqGraph;
     DesignRect effectTiles[7];
