@@ -385,6 +385,10 @@ public:
 void addPresetMenuItems(const PresetCategory& category, MenuItem& parent, std::vector<std::string>& paths,
                         int32_t factoryRow, PanelImpl& panel);
 
+// Repairs any list of effect ids into a valid effect order (a permutation of
+// 0..6, slot 0 first) written to `out`; returns `out`. Reads at most `count` ids.
+uint8_t* normalizeEffectOrder(uint8_t out[7], const uint8_t* ids, int32_t count);
+
 // ---- process-wide editor values (shared by every editor of the process) ----------
 
 // The UI scale 1.0..2.0: the "Scale" setting (default from the system scaling),
