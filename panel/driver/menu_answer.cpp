@@ -26,13 +26,32 @@ int32_t find(const std::vector<MenuItem>& items, const std::string& path) {
     return best;
 }
 
+// The deepest submenu the path leads into, for telling what was there instead.
+const std::vector<MenuItem>& deepest(const std::vector<MenuItem>& items, const std::string& path, std::string& reached) {
+    for (const MenuItem& item : items) {
+        if (item.separator || item.children.empty()) continue;
+        const std::string text = utf16ToUtf8(item.text);
+        if (path.size() > text.size() && path.compare(0, text.size(), text) == 0 && path[text.size()] == '/') {
+            reached += text + "/";
+            return deepest(item.children, path.substr(text.size() + 1), reached);
+        }
+    }
+    return items;
+}
+
 }  // namespace
 
 int32_t menuIdByPath(const std::vector<MenuItem>& items, const std::string& path, std::string& error) {
     const int32_t id = find(items, path);
     if (id > 0) return id;
-    error = id < 0 ? "\"" + path + "\" is disabled or not an item of the menu"
-                   : "no \"" + path + "\" in the menu: " + menuItemTexts(items);
+    if (id < 0) {
+        error = "\"" + path + "\" is disabled or not an item of the menu";
+        return 0;
+    }
+    std::string reached;
+    const std::vector<MenuItem>& level = deepest(items, path, reached);
+    error = "no \"" + path + "\" in the menu; " + (reached.empty() ? std::string("it holds: ") : "\"" + reached + "\" holds: ") +
+            menuItemTexts(level);
     return 0;
 }
 

@@ -309,6 +309,7 @@ bool PanelDriver::search(const std::wstring& text) {
 
 void PanelDriver::browserKey(int32_t code) {
     if (closedPanel) return;
+    reach.browserKeys.insert(code);
     editor->browserKey(code);
     check("browser key");
 }
@@ -320,10 +321,20 @@ void PanelDriver::answerMenu(const std::string& path) {
 }
 
 int32_t PanelDriver::answerShownMenu(const std::vector<MenuItem>& items) {
-    if (!menuPending) return memoryWindow->nextMenuChoice;
-    menuPending = false;
-    if (menuPath == "-") return 0;
-    return menuIdByPath(items, menuPath, menuProblem);
+    int32_t id = 0;
+    if (!menuPending) {
+        id = menuChooser ? menuChooser(items) : memoryWindow->nextMenuChoice;
+    } else {
+        menuPending = false;
+        if (menuPath != "-") id = menuIdByPath(items, menuPath, menuProblem);
+    }
+    if (id != 0)
+        for (const MenuItem& item : items)
+            if (!item.separator) {
+                reach.menusAnswered.insert(item.text);
+                break;
+            }
+    return id;
 }
 
 void PanelDriver::pressAt(DesignPoint p, bool shift) { press(p.x * pixelScale, p.y * pixelScale, shift); }
@@ -407,9 +418,21 @@ void PanelDriver::check(const char* step) {
         return;
     }
     const PanelImpl& p = *editor;
+    reach.pages.insert(p.page);
     if (p.pressedControl < -1 || p.pressedControl >= static_cast<int32_t>(p.controls.size()))
         fail("pressed control " + std::to_string(p.pressedControl) + " outside the list" + where);
     if (p.undoStack.size() > 100) fail("more than 100 undo snapshots" + where);
+    // The browser's rows index its list, and the current and first rows lie among them.
+    const int32_t rows = static_cast<int32_t>(p.filteredRows.size());
+    for (int32_t row : p.filteredRows)
+        if (row < 0 || row >= static_cast<int32_t>(p.presetList.size())) {
+            fail("a browser row outside the preset list" + where);
+            break;
+        }
+    if (p.currentRow < -1 || p.currentRow >= rows) fail("current browser row " + std::to_string(p.currentRow) + " of " + std::to_string(rows) + where);
+    if (p.scrollRow < 0 || p.scrollRow > std::max(0, rows - 14))
+        fail("browser window at row " + std::to_string(p.scrollRow) + " of " + std::to_string(rows) + where);
+    if (p.undoSuspended) fail("undo left suspended" + where);
     const bool dragging = dragInProgress();
     if (!dragging && memoryWindow->captured) fail("mouse captured with no drag" + where);
     // Open brackets belong to the drag that holds them.

@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "panel/driver/fake_panel_host.h"
 #include "panel/panel_controls.h"
+#include "platform/panel_window.h"
 
 class PanelImpl;
 class MemoryPanelWindow;
@@ -75,6 +77,17 @@ public:
     // Answers the next popup menu by its item texts joined with "/"; "-" dismisses it.
     void answerMenu(const std::string& path);
     bool menuAnswerPending() const { return menuPending; }
+    // Answers the menus no scripted answer is waiting for (unset: the window's
+    // nextMenuChoice); the monkey picks at random.
+    std::function<int32_t(const std::vector<MenuItem>&)> menuChooser;
+    // What the run reached: the pages shown, the browser keys sent and the first
+    // text of every menu answered with one of its items.
+    struct Reach {
+        std::set<int32_t> pages;
+        std::set<int32_t> browserKeys;
+        std::set<std::wstring> menusAnswered;
+    };
+    Reach reach;
     // Why the last scripted answer chose nothing ("" when it found its item).
     const std::string& menuError() const { return menuProblem; }
 
