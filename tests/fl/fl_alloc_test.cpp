@@ -7,7 +7,7 @@
 
 #include "engine/params.h"
 #include "panel/param_values.h"
-#include "tests/fl/failing_allocator.h"
+#include "tests/support/test_allocator.h"
 #include "tests/fl/failure_walk.h"
 #include "tests/fl/fl_test_support.h"
 #include "tools/kz-fl-host/fl_checks.h"
@@ -23,12 +23,12 @@ TEST(FlAllocation, FailedConstructionGivesNullAndTellsNothing)
     int made = 0;
     const int failures = walkFailures(
         [&] {
-            fltest::stopFailingAllocations();
+            test_support::stopFailingAllocations();
             flhost::FakeHost host;
             host.recording = false;
-            fltest::failAllocationsFrom(failAt);
+            test_support::failAllocationsFrom(failAt);
             TFruityPlug* plug = createFlPlugin(host.object(), 5);
-            fltest::stopFailingAllocations();
+            test_support::stopFailingAllocations();
             if (plug) {
                 ++made;
                 EXPECT_EQ(host.callCount.load(), 2);  // commands 33 and 5
@@ -52,12 +52,12 @@ TEST(FlAllocation, FailedSaveWritesNothingOrAWholeState)
     s.host.recording = false;
     const int failures = walkFailures(
         [&] {
-            fltest::stopFailingAllocations();
+            test_support::stopFailingAllocations();
             flhost::MemoryStream stream;
             stream.bytes.reserve(1 << 20);  // the stream itself never fails
-            fltest::failAllocationsFrom(failAt);
+            test_support::failAllocationsFrom(failAt);
             s.slots().state(&stream, true);
-            fltest::stopFailingAllocations();
+            test_support::stopFailingAllocations();
             if (stream.bytes.empty())
                 return;
             ASSERT_GE(stream.bytes.size(), 4u);
@@ -80,12 +80,12 @@ TEST(FlAllocation, FailedRestoreChangesNothing)
     int callsBefore = 0;
     const int failures = walkFailures(
         [&] {
-            fltest::stopFailingAllocations();
+            test_support::stopFailingAllocations();
             s.slots().param(17, 60000, kFlParamSet);
             stream.bytes = saved.bytes;
             stream.position = 0;
             callsBefore = s.host.callCount.load();
-            fltest::failAllocationsFrom(failAt);
+            test_support::failAllocationsFrom(failAt);
             s.slots().state(&stream, false);
         },
         [&](bool failed) {
@@ -109,9 +109,9 @@ TEST(FlAllocation, FailedSampleRateKeepsTheRate)
     s.host.trigger(0.0f, 0.8f);
     const int failures = walkFailures(
         [&] {
-            fltest::stopFailingAllocations();
+            test_support::stopFailingAllocations();
             s.slots().command(kFlCmdSampleRate, 0, 48000);
-            fltest::failAllocationsFrom(failAt);
+            test_support::failAllocationsFrom(failAt);
             s.slots().command(kFlCmdSampleRate, 0, 96000);
         },
         [&](bool failed) {
@@ -138,11 +138,11 @@ TEST(FlAllocation, FailedParameterMenuLeavesItToThePanel)
     window.nextChoice = 1000;
     const int failures = walkFailures(
         [&] {
-            fltest::stopFailingAllocations();
+            test_support::stopFailingAllocations();
             s.slots().param(17, 100, kFlParamSet);
-            fltest::failAllocationsFrom(failAt);
+            test_support::failAllocationsFrom(failAt);
             const bool shown = s.plugin->showParameterMenu(17, &window, 1, 2);
-            fltest::stopFailingAllocations();
+            test_support::stopFailingAllocations();
             const int32_t now = s.slots().param(17, 0, kFlParamGet);
             if (shown) {
                 EXPECT_EQ(now, flValueFromNormalized(paramToNormalized(17, engine::kParams[17].defaultValue)));
@@ -160,9 +160,9 @@ TEST(FlAllocation, FailedMulticoreSwitchKeepsTheFlag)
     s.host.recording = false;
     const int failures = walkFailures(
         [&] {
-            fltest::stopFailingAllocations();
+            test_support::stopFailingAllocations();
             s.plugin->setMultiCore(false);
-            fltest::failAllocationsFrom(failAt);
+            test_support::failAllocationsFrom(failAt);
             s.plugin->setMultiCore(true);
         },
         [&](bool) { EXPECT_EQ(bool(s.plugin->engine.multiCore), s.plugin->multiCore.load()); });
