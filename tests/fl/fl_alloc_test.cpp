@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/morph/morph.h"
 #include "engine/params.h"
 #include "panel/param_values.h"
 #include "tests/support/test_allocator.h"
@@ -100,6 +101,54 @@ TEST(FlAllocation, FailedRestoreChangesNothing)
             }
         });
     EXPECT_GT(failures, 0);
+}
+
+// One allocation failing anywhere in a restore, also while the loaded sound is
+// being applied (a recording longer than any the plug-in held): the plug-in has
+// either the whole sound it had or the whole restored one, never a mixture.
+TEST(FlAllocation, OneFailedAllocationInARestoreKeepsAWholeSound)
+{
+    Session source;
+    source.host.recording = false;
+    engine::MorphSource longRecording;
+    std::strcpy(longRecording.name, "Long");
+    longRecording.frameCount = 1200;
+    longRecording.tone.assign(1200 * 24, 200);
+    source.plugin->engine.setMorphSource(longRecording);
+    source.slots().param(17, 12345, kFlParamSet);
+    flhost::MemoryStream saved;
+    source.slots().state(&saved, true);
+
+    Session reference;
+    reference.host.recording = false;
+    flhost::MemoryStream copy;
+    copy.bytes = saved.bytes;
+    reference.slots().state(&copy, false);
+    const std::vector<uint8_t> restored = engine::Synth::writeState(reference.plugin->engine);
+
+    Session s;
+    s.host.recording = false;
+    s.slots().param(17, 60000, kFlParamSet);
+    const std::vector<uint8_t> before = engine::Synth::writeState(s.plugin->engine);
+    ASSERT_NE(before, restored);
+    int failures = 0;
+    for (long n = 0; n < 100000; ++n) {
+        flhost::MemoryStream stream;
+        stream.bytes = saved.bytes;
+        test_support::failAllocationAfter(n);
+        EXPECT_NO_THROW(s.slots().state(&stream, false)) << n;
+        test_support::stopFailingAllocations();
+        const std::vector<uint8_t> now = engine::Synth::writeState(s.plugin->engine);
+        if (!test_support::allocationFailed()) {
+            EXPECT_EQ(now, restored);
+            break;
+        }
+        ++failures;
+        EXPECT_TRUE(now == before || now == restored) << "a half-restored sound at allocation " << n;
+        ASSERT_TRUE(engine::Synth::readState(s.plugin->engine, before.data(), before.size(), nullptr, nullptr));
+        ASSERT_EQ(engine::Synth::writeState(s.plugin->engine), before);
+    }
+    EXPECT_GT(failures, 2);
 }
 
 TEST(FlAllocation, FailedSampleRateKeepsTheRate)
