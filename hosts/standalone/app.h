@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -201,6 +202,9 @@ double monotonicSeconds();
 // Folder that holds "Standalone.state" (UTF-8): the roaming application data's
 // "KorvalZYN" folder, created when missing. Empty when there is none.
 std::string stateFolder();
+// The state file, "Standalone.state" in that folder (created when missing); empty
+// when there is no folder.
+std::filesystem::path stateFilePath();
 
 #ifdef _WIN32
 // The system's MIDI input callback: short messages and the clock reach the App.
