@@ -103,6 +103,9 @@ struct alignas(128) App : public PanelHost, public AppNotificationClient {
     bool openMainWindow(HINSTANCE instance);
     LRESULT windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void updateTitleAndSkin();
+    // A WM_KEYDOWN or WM_KEYUP of the message loop for the computer keyboard; true
+    // when taken (the loop then neither translates nor dispatches it).
+    bool handleComputerKey(const MSG& message);
 #endif
 
     // ---- start-up settings ----------------------------------------------------
