@@ -312,6 +312,12 @@ void PanelDriver::escape() {
     check("escape");
 }
 
+void PanelDriver::drop(const std::string& path) {
+    if (closedPanel) return;
+    editor->fileDropped(path);
+    check("drop");
+}
+
 void PanelDriver::wait(uint32_t ms) {
     while (ms > 0) {
         const uint32_t step = std::min(ms, 33 - sinceTick);
