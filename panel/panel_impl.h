@@ -14,6 +14,7 @@
 #include "library/preset_list.h"
 #include "library/preset_tags.h"
 #include "panel/draw/skins.h"
+#include "panel/draw/spectrum.h"
 #include "panel/panel_controls.h"
 #include "panel/panel_host.h"
 #include "panel/preset_filter.h"
@@ -39,12 +40,6 @@ class StringFormat;
 struct SoundJob;
 // Frees a job, waiting for its thread first when it still runs.
 void deleteSoundJob(SoundJob* job);
-
-// The analyser's state between two updates.
-struct SpectrumTiming {
-    uint32_t scopePosition = 0;
-    uint32_t tick = 0;
-};
 
 class PanelImpl final : public Panel, public PanelEvents {
 public:
