@@ -1,5 +1,4 @@
-// Switching pages: the main tabs, leaving an overlay page for the home page, and
-// the buttons that page, undo and redo.
+// Switching pages: the main tabs and leaving an overlay page for the home page.
 #include "engine/controllers.h"
 #include "engine/synth.h"
 #include "panel/panel_impl.h"
@@ -18,35 +17,4 @@ void PanelImpl::showPage(int32_t newPage) {
     page = newPage;
     homePage = newPage;
     relayout();
-}
-
-void PanelImpl::runButton(int32_t id) {
-    switch (id) {
-    case 4:
-    case 42:
-        stepUndoRedo(undoStack, redoStack);
-        break;
-    case 5:
-        stepUndoRedo(redoStack, undoStack);
-        break;
-    case 6:
-        showPage(kPageSynth);
-        break;
-    case 7:
-        showPage(kPageSequencer);
-        break;
-    case 8:
-        morphMessage.clear();
-        showPage(kPageMorph);
-        break;
-    case 9:
-        showPage(kPageFx);
-        break;
-    case 43:
-        closeOverlayPage();
-        break;
-    default:
-        break;
-    }
-    repaintEverything();
 }
