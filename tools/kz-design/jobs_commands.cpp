@@ -8,7 +8,6 @@
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <new>
 #include <thread>
@@ -20,6 +19,7 @@
 #include "design/vary_polish.h"
 #include "engine/morph/morph.h"
 #include "engine/synth.h"
+#include "library/preset_folders.h"
 #include "library/preset_tags.h"
 
 namespace {
@@ -101,48 +101,12 @@ int32_t nameOrIndex(const std::string& text, const char* const* names, int32_t c
   return -1;
 }
 
-bool readFile(const std::string& path, std::vector<uint8_t>& out) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  out.clear();
-  uint8_t buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-    out.insert(out.end(), buffer, buffer + n);
-    if (out.size() > (64u << 20)) break;  // far beyond any sound
-  }
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
-}
-
-// Writes next to the target, flushes, then swaps it in; the target is untouched on failure.
-std::string writeAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::string tmp = path + ".tmp-kz-design";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return std::strerror(errno);
-  const size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
-  const bool flushed = std::fflush(f) == 0;
-  const bool closed = std::fclose(f) == 0;
-  if (written != bytes.size() || !flushed || !closed) {
-    std::remove(tmp.c_str());
-    return "the file could not be written completely";
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    std::remove(tmp.c_str());
-    return ec.message();
-  }
-  return {};
-}
-
 // The input sound: the state file's bytes (checked by a scratch engine) or Init's.
 // Returns 0, or the exit code after reporting.
 int inputState(const Options& o, std::vector<uint8_t>& state) {
   auto synth = std::make_unique<engine::Synth>();
   if (!o.stateIn.empty()) {
-    if (!readFile(o.stateIn, state)) return refused(kRefusedState);
+    if (!readFileBytes(o.stateIn, state, kPresetReadCap)) return refused(kRefusedState);
     if (!engine::Synth::readState(*synth, state.data(), state.size(), nullptr, nullptr))
       return refused(kRefusedState);
     return 0;
@@ -183,9 +147,8 @@ int finish(const Options& o, const std::vector<uint8_t>& result, int32_t kind) {
   std::printf("result name=\"%s\" kind=%d bytes=%zu\n", name.c_str(), kind, result.size());
   printMeasure(kind, *synth);
   if (!o.stateOut.empty()) {
-    const std::string why = writeAtomically(o.stateOut, result);
-    if (!why.empty()) {
-      std::fprintf(stderr, "kz-design: cannot write \"%s\": %s\n", o.stateOut.c_str(), why.c_str());
+    if (!writeFileBytes(o.stateOut, result)) {
+      std::fprintf(stderr, "kz-design: cannot write \"%s\"\n", o.stateOut.c_str());
       return 1;
     }
   }
