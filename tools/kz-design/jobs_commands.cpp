@@ -3,6 +3,7 @@
 #include "tools/kz-design/jobs_commands.h"
 
 #include <cctype>
+#include <cmath>
 #include <cerrno>
 #include <chrono>
 #include <cinttypes>
@@ -21,6 +22,7 @@
 #include "engine/synth.h"
 #include "library/preset_folders.h"
 #include "library/preset_tags.h"
+#include "tools/kz-design/analysis_commands.h"
 
 namespace {
 
@@ -106,7 +108,7 @@ int32_t nameOrIndex(const std::string& text, const char* const* names, int32_t c
 int inputState(const Options& o, std::vector<uint8_t>& state) {
   auto synth = std::make_unique<engine::Synth>();
   if (!o.stateIn.empty()) {
-    if (!readFileBytes(o.stateIn, state, kPresetReadCap)) return refused(kRefusedState);
+    if (!readFileBytes(o.stateIn, state, 64u << 20)) return refused(kRefusedState);
     if (!engine::Synth::readState(*synth, state.data(), state.size(), nullptr, nullptr))
       return refused(kRefusedState);
     return 0;
@@ -178,11 +180,12 @@ const char* jobsCommandsUsage() {
          "  kz-design new --kind KIND [--character NAME] [--sequence] [--seed N] [--state IN] [--save-state OUT]\n"
          "  kz-design vary [--seed N] [--state IN] [--save-state OUT]\n"
          "  kz-design polish [--state IN] [--save-state OUT]\n"
-         "  kz-design instrument --type TYPE [--recording NAME] [--state IN] [--save-state OUT]\n"
+         "  kz-design instrument --type TYPE [--recording NAME | --file FILE [--start S]] [--state IN]\n"
+         "      [--save-state OUT]\n"
          "    KIND: Bass, Synth, Lead, Pad, Plucks, \"FX & Risers\" or 0..5; NAME: Any, Warm, Bright, Dark,\n"
          "    Soft, Punchy, Dirty, Huge, Moving, Organic or 0..9; TYPE: Bass, Keys, Pluck, Lead, Pad,\n"
-         "    Drone or 0..5; NAME: a built-in recording. Without --state the sound is Init; the\n"
-         "    seed is 1 unless given.\n";
+         "    Drone or 0..5; NAME: a built-in recording; --file installs 12 s of FILE from S seconds\n"
+         "    as analyse does. Without --state the sound is Init; the seed is 1 unless given.\n";
 }
 
 int runMeasureCommand(const std::vector<std::string>& args) {
@@ -254,8 +257,17 @@ int runPolishCommand(const std::vector<std::string>& args) {
 int runInstrumentCommand(const std::vector<std::string>& args) {
   Options o;
   const std::string why =
-      parseOptions(args, {"--type", "--recording", "--state", "--save-state"}, o);
+      parseOptions(args, {"--type", "--recording", "--file", "--start", "--state", "--save-state"}, o);
   if (!why.empty()) return usage(why);
+  if (!o.recording.empty() && !o.file.empty()) return usage("instrument takes --recording or --file, not both");
+  if (!o.start.empty() && o.file.empty()) return usage("--start needs --file");
+  double start = 0.0;
+  if (!o.start.empty()) {
+    char* end = nullptr;
+    start = std::strtod(o.start.c_str(), &end);
+    if (!end || *end || !std::isfinite(start) || start < 0.0)
+      return usage("--start takes seconds from the file's start, not \"" + o.start + "\"");
+  }
   if (o.type.empty()) return usage("instrument needs --type");
   const int32_t type = nameOrIndex(o.type, kInstrumentWords, kInstrumentTypeCount);
   if (type < 0) return usage("unknown instrument type \"" + o.type + "\"");
@@ -269,6 +281,12 @@ int runInstrumentCommand(const std::vector<std::string>& args) {
       auto synth = std::make_unique<engine::Synth>();
       engine::Synth::readState(*synth, a.state.data(), a.state.size(), nullptr, nullptr);
       synth->setMorphSource(engine::builtInRecording(recording));
+      a.state = engine::Synth::writeState(*synth);
+    } else if (!o.file.empty()) {
+      auto synth = std::make_unique<engine::Synth>();
+      engine::Synth::readState(*synth, a.state.data(), a.state.size(), nullptr, nullptr);
+      std::string refusal;
+      if (!installRecordingFile(o.file, start, *synth, refusal)) return refused(refusal);
       a.state = engine::Synth::writeState(*synth);
     }
     a.seed = o.seed;

@@ -24,10 +24,10 @@ int help(std::FILE* out) {
   return out == stdout ? 0 : 1;
 }
 
-int run(const std::vector<std::string>& argv) {
-  if (argv.empty()) return help(stderr);
-  const std::string command = argv[0];
-  const std::vector<std::string> args(argv.begin() + 1, argv.end());
+int run(const std::vector<std::string>& all) {
+  if (all.empty()) return help(stderr);
+  const std::string command = all[0];
+  const std::vector<std::string> args(all.begin() + 1, all.end());
   if (command == "--help" || command == "-h" || command == "help") return help(stdout);
   if (command == "measure") return runMeasureCommand(args);
   if (command == "new") return runNewCommand(args);
@@ -46,7 +46,7 @@ int run(const std::vector<std::string>& argv) {
 }  // namespace
 
 #ifdef _WIN32
-// Arguments arrive as UTF-16 and go on as UTF-8, so that paths with any name open.
+// Arguments arrive as UTF-16, so that any file name can be given.
 int wmain(int argc, wchar_t** argv) {
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) args.push_back(utf16ToUtf8(argv[i]));
