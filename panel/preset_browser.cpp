@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <memory>
 #include <system_error>
-#include <unordered_map>
 #include <unordered_set>
 
 #include "engine/synth.h"
@@ -82,41 +81,57 @@ bool playedAndFavouritePass(const PresetTags& tags, bool isFavourite, const Pres
     return !filter.favouritesOnly || isFavourite;
 }
 
-// Lower-cased tag texts by tags, so a long list formats each distinct set once.
-class TagTexts {
-public:
-    const std::string& of(const PresetTags& tags) {
-        const bool plain = tags.kind >= -1 && tags.kind < kSoundKindCount && tags.soundsLike >= -1 &&
-                           tags.soundsLike < kSoundsLikeCount;
-        if (!plain) {
-            scratch = lowered(formatPresetTags(tags));
-            return scratch;
+// The search words, each with the tag words it occurs in. The tag text is the tag
+// words joined by ", ", so a word holding no comma (and no blank, as none does)
+// occurs in it exactly when it occurs within one tag word: bits 0..5 the roles,
+// 6..21 the styles, 22..31 the sounds-like words, 32 "Sequence". Words with a
+// comma are looked for in the text itself.
+struct SearchWords {
+    explicit SearchWords(const std::string& search) : words(searchWords(search)) {
+        for (const std::string& word : words) {
+            uint64_t mask = 0;
+            bool comma = word.find(',') != std::string::npos;
+            if (!comma) {
+                auto add = [&](const char* tag, int32_t bit) {
+                    if (containsFolded(tag, word)) mask |= uint64_t{1} << bit;
+                };
+                for (int32_t k = 0; k < kSoundKindCount; ++k) add(kSoundKindNames[k], k);
+                for (int32_t b = 0; b < kStyleCount; ++b) add(kStyleNames[b], 6 + b);
+                for (int32_t w = 0; w < kSoundsLikeCount; ++w) add(kSoundsLikeNames[w], 22 + w);
+                add("Sequence", 32);
+            }
+            tagMasks.push_back(mask);
+            needsText.push_back(comma);
         }
-        const uint64_t key = static_cast<uint64_t>(tags.styles) | static_cast<uint64_t>(tags.kind + 1) << 32 |
-                             static_cast<uint64_t>(tags.soundsLike + 1) << 40 |
-                             static_cast<uint64_t>(tags.isSequence ? 1 : 0) << 48;
-        auto it = texts.find(key);
-        if (it == texts.end()) it = texts.emplace(key, lowered(formatPresetTags(tags))).first;
-        return it->second;
     }
-
-private:
-    static std::string lowered(std::string text) {
-        for (char& ch : text) ch = static_cast<char>(foldAscii(static_cast<unsigned char>(ch)));
-        return text;
+    static uint64_t tagBits(const PresetTags& tags) {
+        uint64_t bits = static_cast<uint64_t>(tags.styles & 0xffffu) << 6;
+        if (roleOf(tags) >= 0) bits |= uint64_t{1} << roleOf(tags);
+        if (soundsLikeOf(tags) >= 0) bits |= uint64_t{1} << (22 + soundsLikeOf(tags));
+        if (tags.isSequence) bits |= uint64_t{1} << 32;
+        return bits;
     }
-    std::unordered_map<uint64_t, std::string> texts;
-    std::string scratch;
+    bool pass(const std::string& name, const PresetTags& tags) const {
+        uint64_t bits = 0;
+        bool bitsKnown = false;
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (containsFolded(name, words[i])) continue;
+            if (needsText[i]) {
+                if (!containsFolded(formatPresetTags(tags), words[i])) return false;
+                continue;
+            }
+            if (!bitsKnown) {
+                bits = tagBits(tags);
+                bitsKnown = true;
+            }
+            if ((tagMasks[i] & bits) == 0) return false;
+        }
+        return true;
+    }
+    std::vector<std::string> words;
+    std::vector<uint64_t> tagMasks;
+    std::vector<bool> needsText;
 };
-
-bool searchPasses(const std::string& name, const PresetTags& tags, const std::vector<std::string>& words,
-                  TagTexts& tagTexts) {
-    for (const std::string& word : words) {
-        if (containsFolded(name, word)) continue;
-        if (!containsFolded(tagTexts.of(tags), word)) return false;
-    }
-    return true;
-}
 
 // Favourite keys of a whole list, with the presets folder looked up once.
 class FavouriteKeys {
@@ -156,8 +171,7 @@ bool presetMatchesFilter(const std::string& name, const PresetTags& tags, bool i
                          const PresetFilter& filter, int32_t skipGroup) {
     if (!tagsPass(tags, filter, skipGroup) || !playedAndFavouritePass(tags, isFavourite, filter)) return false;
     if (filter.search.empty()) return true;
-    TagTexts texts;
-    return searchPasses(name, tags, searchWords(filter.search), texts);
+    return SearchWords(filter.search).pass(name, tags);
 }
 
 bool comparePresets(const PresetListEntry& a, const PresetListEntry& b) {
@@ -181,8 +195,7 @@ bool PanelImpl::isFavourite(const PresetListEntry& entry) {
 void PanelImpl::refilterPresets() {
     filteredRows.clear();
     std::fill(std::begin(tagCounts), std::end(tagCounts), 0);
-    const std::vector<std::string> words = searchWords(filter.search);
-    TagTexts tagTexts;
+    const SearchWords words(filter.search);
     // The favourite lookup is made only while the favourites-only switch is on.
     std::unique_ptr<FavouriteKeys> favouriteKeys;
     if (filter.favouritesOnly) favouriteKeys = std::make_unique<FavouriteKeys>(favourites);
@@ -202,7 +215,7 @@ void PanelImpl::refilterPresets() {
         const bool stylesCounted = e.tags.styles != 0 && tagsPass(e.tags, filter, 1);
         const bool wordCounted = word >= 0 && tagsPass(e.tags, filter, 2);
         if (!listed && !roleCounted && !stylesCounted && !wordCounted) continue;
-        if (!words.empty() && !searchPasses(e.name, e.tags, words, tagTexts)) continue;
+        if (!words.words.empty() && !words.pass(e.name, e.tags)) continue;
         if (listed) filteredRows.push_back(static_cast<int32_t>(i));
         if (roleCounted) ++roleCounts[role];
         if (stylesCounted)

@@ -491,3 +491,57 @@ TEST_F(BrowserTest, PreviousAndNextStepTheFilteredListAndWrap) {
 }
 
 }  // namespace
+
+namespace {
+
+// The search as the rule reads: every word in the lower-cased name or tag text.
+bool searchByText(const std::string& name, const PresetTags& tags, const std::string& word) {
+    auto lower = [](std::string t) {
+        for (char& c : t)
+            if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+        return t;
+    };
+    const std::string w = lower(word);
+    return lower(name).find(w) != std::string::npos || lower(formatPresetTags(tags)).find(w) != std::string::npos;
+}
+
+}  // namespace
+
+// Seeded: words cut from tag texts (commas and "&" included) are found exactly
+// when the tag text holds them.
+TEST(PresetFilterRules, SearchAgreesWithTheTagTextForAnyWord) {
+    uint32_t seed = 2024;
+    auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 17;
+        seed ^= seed << 5;
+        return seed;
+    };
+    int32_t found = 0;
+    for (int i = 0; i < 4000; ++i) {
+        PresetTags tags;
+        tags.kind = static_cast<int32_t>(next() % 7) - 1;
+        tags.styles = next() & next() & 0xffffu;
+        tags.soundsLike = static_cast<int32_t>(next() % 11) - 1;
+        tags.isSequence = next() % 3 == 0;
+        // A word from another set's text, cut at random and split at its blanks.
+        PresetTags other;
+        other.kind = static_cast<int32_t>(next() % 6);
+        other.styles = next() & 0xffffu;
+        other.soundsLike = static_cast<int32_t>(next() % 10);
+        other.isSequence = true;
+        const std::string source = formatPresetTags(other);
+        const size_t from = next() % source.size();
+        std::string word = source.substr(from, 1 + next() % 6);
+        word = word.substr(0, word.find(' '));
+        if (word.empty()) word = ",";
+        if (next() % 2) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));
+        PresetFilter f;
+        f.search = " " + word + "  ";
+        const bool expected = searchByText("x", tags, word);
+        ASSERT_EQ(presetMatchesFilter("x", tags, false, f, -1), expected) << "word \"" << word << "\" in \"" << formatPresetTags(tags) << "\"";
+        found += expected ? 1 : 0;
+    }
+    EXPECT_GT(found, 400);
+    EXPECT_LT(found, 3600);
+}
