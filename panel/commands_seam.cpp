@@ -47,19 +47,4 @@ void PanelImpl::chooseControllerProfile(int32_t) {}
 void PanelImpl::setMapControllerKnobs(bool) {}
 void PanelImpl::toggleKeyboardStrip(bool) {}
 void PanelImpl::tapTempo() {}
-void PanelImpl::showRecordingsMenu() {}
-void PanelImpl::openMorphFile() {}
-void PanelImpl::toggleMicrophone() {}
-void PanelImpl::scrollMorphWindow(int32_t) {}
-void PanelImpl::startNewSoundJob(std::pair<int32_t, int32_t>, bool, int32_t) {}
-void PanelImpl::startVaryJob(int32_t) {}
-void PanelImpl::startPolishJob(int32_t) {}
-void PanelImpl::startInstrumentJob(int32_t, int32_t) {}
-bool PanelImpl::reapSoundJob() { return false; }
-void PanelImpl::editOscillatorWave(int32_t) {}
-void PanelImpl::editDrawnWave(float, float, bool) {}
-void PanelImpl::commitDrawnWave() {}
-void PanelImpl::showWaveFolderMenu() {}
-void PanelImpl::saveEditedWave() {}
 
-void deleteSoundJob(SoundJob* job) { (void)job; }

@@ -347,6 +347,7 @@ public:
     bool newSoundPlayed = true;
     uint32_t jobSeedCounter = 0;
     SoundJob* job = nullptr;  // owned
+    bool hostEditOpen = false;  // a pass runs inside an open host edit bracket: no job is reaped
     // FX page.
     DesignRect eqGraph;
     DesignRect effectTiles[7];

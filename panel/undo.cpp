@@ -43,7 +43,11 @@ void PanelImpl::editParameter(int32_t p, float v) {
 
 void PanelImpl::sendParamToHost(int32_t p, float v) {
     host->performEdit(p, limit01(v));
+    // The bracket is open: a finished job's result waits for a later pass.
+    const bool outer = hostEditOpen;
+    hostEditOpen = true;
     requestRepaint();
+    hostEditOpen = outer;
 }
 
 void PanelImpl::switchDelayToFree() {
@@ -64,7 +68,10 @@ bool PanelImpl::applyState(const std::vector<uint8_t>& blob, bool keepModWheelTa
         if (now == before[p]) continue;  // a NaN on either side counts as a change
         host->beginEdit(p);
         host->performEdit(p, limit01(now));
+        const bool outer = hostEditOpen;
+        hostEditOpen = true;
         requestRepaint();
+        hostEditOpen = outer;
         host->endEdit(p);
     }
     if (layoutChanged()) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/synth.h"
+#include "panel/driver/test_sound_jobs.h"
 #include "panel/panel_impl.h"
 #include "platform/memory/memory_panel.h"
 
@@ -80,8 +81,15 @@ bool runPanelMonkey(PanelDriver& d, int64_t events, uint32_t seed) {
     const float s = d.scale();
     auto px = [s](DesignPoint p) { return p.x * s; };
     auto py = [s](DesignPoint p) { return p.y * s; };
+    // Sound-design jobs are the stand-ins; each finishes at a random later event, as
+    // if it had run for a while, and its result then waits for the next tick.
+    useTestSoundJobs(false);
     for (int64_t n = 0; n < events && d.failure().empty() && !d.isClosed(); ++n) {
         PanelImpl& p = d.panel();
+        if (p.job && r.chance(4)) {
+            releaseTestJobs();
+            awaitSoundJob(p, 10.0);
+        }
         const int32_t kind = r.below(100);
         if (kind < 6) {
             // Another page: the tabs, or an overlay page as its button opens it.
@@ -153,7 +161,8 @@ bool runPanelMonkey(PanelDriver& d, int64_t events, uint32_t seed) {
         // The host's answers to questions pile up; only the actions are checked.
         d.host.queries.clear();
     }
-    // The editor closes in the middle of a drag.
+    // The editor closes in the middle of a drag, with a job possibly still running.
+    useRealSoundJobs();
     if (!d.isClosed()) {
         const DesignPoint at = pickPoint(d.panel(), r);
         d.press(px(at), py(at));

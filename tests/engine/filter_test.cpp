@@ -3,6 +3,8 @@
 
 #include "engine/params.h"
 #include "engine/simd.h"
+#include "engine/synth.h"
+#include "voice_slot_trace.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +50,7 @@ TEST(FilterCoeffs, CutoffIsCappedPerSampleRate) {
         {48000.0, 1000.0f, 1000.0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.sampleRate << " Hz, requested " << c.requestedHz);
+        SCOPED_TRACE(::testing::Message() << c.sampleRate << " Hz, requested " << c.requestedHz);
         FilterCoeffs co;
         computeFilterCoeffs(co, kFilterPoly24Lp, c.requestedHz, 0.0f, 0.0f, c.sampleRate, 0);
         EXPECT_NEAR(cutoffFromCoeffs(co, c.sampleRate), c.expectedHz, c.expectedHz * 2e-4);
@@ -82,7 +84,7 @@ TEST(FilterCoeffs, ResonanceAndInputGainAtFullResonance) {
         {kFilterThick24Lp, 4.2075f, 1.5f, 1.5f},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type);
+        SCOPED_TRACE(::testing::Message() << "type " << c.type);
         FilterCoeffs full;
         computeFilterCoeffs(full, c.type, 1000.0f, 1.0f, 0.0f, 48000.0, 0);
         EXPECT_NEAR(full.k, c.k, 1e-5f);
@@ -136,7 +138,7 @@ TEST(FilterCoeffs, DriveGains) {
         {kFilterPoly24Lp, 5, 0.0f, 0.5f, 2.04f},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "type " << c.type << " drive type " << c.driveType
+        SCOPED_TRACE(::testing::Message() << "type " << c.type << " drive type " << c.driveType
                                         << " drive " << c.drive);
         FilterCoeffs co;
         computeFilterCoeffs(co, c.type, 1000.0f, 0.0f, c.drive, 48000.0, c.driveType);
@@ -511,7 +513,7 @@ const ResponseCase kResponses[] = {
     {kFilterThick24Lp, Shape::LowPass, 0.0f, 24.0f, 2.5f},
 };
 
-class FilterResponse : public testing::TestWithParam<ResponseCase> {};
+class FilterResponse : public ::testing::TestWithParam<ResponseCase> {};
 
 TEST_P(FilterResponse, MeasuredWithSines) {
     const ResponseCase& c = GetParam();
@@ -553,8 +555,8 @@ TEST_P(FilterResponse, MeasuredWithSines) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllTypes, FilterResponse, testing::ValuesIn(kResponses),
-                         [](const testing::TestParamInfo<ResponseCase>& info) {
+INSTANTIATE_TEST_SUITE_P(AllTypes, FilterResponse, ::testing::ValuesIn(kResponses),
+                         [](const ::testing::TestParamInfo<ResponseCase>& info) {
                              return "Type" + std::to_string(info.param.type);
                          });
 
@@ -598,7 +600,7 @@ const OscillationCase kOscillating[] = {
     {kFilterSilk24Lp, 0.0f, 0.0f},   {kFilterThick24Lp, 0.0f, 0.0f},
 };
 
-class FilterSelfOscillation : public testing::TestWithParam<OscillationCase> {};
+class FilterSelfOscillation : public ::testing::TestWithParam<OscillationCase> {};
 
 TEST_P(FilterSelfOscillation, RingsOnAtABoundedLevel) {
     const OscillationCase& c = GetParam();
@@ -627,8 +629,8 @@ TEST_P(FilterSelfOscillation, RingsOnAtABoundedLevel) {
     EXPECT_NEAR(lastTenth / halfWay, 1.0, 0.1) << c.type;
 }
 
-INSTANTIATE_TEST_SUITE_P(Resonant, FilterSelfOscillation, testing::ValuesIn(kOscillating),
-                         [](const testing::TestParamInfo<OscillationCase>& info) {
+INSTANTIATE_TEST_SUITE_P(Resonant, FilterSelfOscillation, ::testing::ValuesIn(kOscillating),
+                         [](const ::testing::TestParamInfo<OscillationCase>& info) {
                              return "Type" + std::to_string(info.param.type);
                          });
 
@@ -671,7 +673,7 @@ void noise(float* out, int n, uint32_t& seed, float amp) {
 TEST(FilterKernels, VoiceAIsIndependentOfItsPartner) {
     for (int32_t type = 0; type < kFilterTypeCount; ++type) {
         for (int32_t drive = 0; drive < 4; ++drive) {
-            SCOPED_TRACE(testing::Message() << "type " << type << " drive type " << drive);
+            SCOPED_TRACE(::testing::Message() << "type " << type << " drive type " << drive);
             FilterState alone, paired, partner;
             resetFilterState(alone);
             resetFilterState(paired);
@@ -924,6 +926,110 @@ TEST(FilterKernels, GroupsFilterEachVoiceAsAlone) {
                 }
     }
     setWideKernels(was);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+using engine::testing::VoiceTrace;
+
+struct Setting {
+    int param;
+    float plain;
+};
+
+// A voice at key 60 with every cutoff term at 0 except those under test,
+// rendered for 0.1 s; returns the voice.
+const Voice& settledVoice(VoiceTrace& t, const std::vector<Setting>& settings, float wheel = 0.0f,
+                          float cutoffMod = 0.0f, float resonanceMod = 0.0f) {
+    t.setPlain(pid::FilterCutoff, 1000.0f);
+    t.setPlain(pid::FilterEnvelope, 0.0f);
+    t.setPlain(pid::FilterKeyTrack, 0.0f);
+    t.setPlain(pid::VelocityToFilter, 0.0f);
+    t.setPlain(pid::LFOToFilter, 0.0f);
+    // Square LFOs at their slowest rate: +1 for the first five seconds.
+    t.setPlain(pid::LFOWave, 3.0f);
+    t.setPlain(pid::LFORate, 0.05f);
+    t.setPlain(pid::LFO2Wave, 3.0f);
+    t.setPlain(pid::LFO2Rate, 0.05f);
+    t.setPlain(pid::LFO3Wave, 3.0f);
+    t.setPlain(pid::LFO3Rate, 0.05f);
+    for (const Setting& s : settings) t.setPlain(s.param, s.plain);
+    t.synth->modWheel.store(wheel);
+    NoteInfo n = VoiceTrace::note(60);
+    n.cutoffMod = cutoffMod;
+    n.resonanceMod = resonanceMod;
+    t.synth->startVoice(0, n);
+    t.render(4800);
+    return t.synth->voices[0];
+}
+
+TEST(VoiceFilterPath, ModulationSourcesMoveTheCutoffByTheirOctaves) {
+    constexpr float kCutoff = 4.0f;  // lfo_target "Cutoff"
+    const struct {
+        const char* what;
+        std::vector<Setting> settings;
+        float wheel;
+        float cutoffMod;
+        float octaves;
+    } cases[] = {
+        {"nothing", {}, 0.0f, 0.0f, 0.0f},
+        {"LFO 1 as filter LFO at half amount", {{pid::LFOToFilter, 0.5f}}, 0.0f, 0.0f, 2.0f},
+        {"LFO 3 as filter LFO", {{pid::LFOToFilter, 0.25f}, {pid::FilterLFO, 2.0f}}, 0.0f, 0.0f,
+         1.0f},
+        {"LFO 2 Cutoff target", {{pid::LFO2TargetA, kCutoff}, {pid::LFO2AmountA, -0.5f}}, 0.0f,
+         0.0f, -2.0f},
+        {"LFO 2 and LFO 3 Cutoff targets add",
+         {{pid::LFO2TargetB, kCutoff}, {pid::LFO2AmountB, 0.25f},
+          {pid::LFO3TargetA, kCutoff}, {pid::LFO3AmountA, 0.5f}},
+         0.0f, 0.0f, 3.0f},
+        {"mod wheel on Cutoff", {{pid::ModWheelTarget, 0.0f}}, 0.5f, 0.0f, 2.0f},
+        {"mod wheel on Vibrato leaves the cutoff", {{pid::ModWheelTarget, 1.0f}}, 1.0f, 0.0f, 0.0f},
+        {"note cutoff modulation", {}, 0.0f, -0.5f, -2.0f},
+        {"note cutoff modulation is clamped to 1", {}, 0.0f, 3.0f, 4.0f},
+    };
+    for (const auto& c : cases) {
+        VoiceTrace t;
+        const Voice& v = settledVoice(t, c.settings, c.wheel, c.cutoffMod);
+        EXPECT_NEAR(std::log2(v.filterCutoff / 1000.0f), c.octaves, 0.01f) << c.what;
+    }
+}
+
+TEST(VoiceFilterPath, ResonanceDriveAndTypesReachTheCoefficients) {
+    const struct {
+        int type;
+        float resonance;
+        float resonanceMod;
+        float drive;
+        int driveType;
+    } cases[] = {
+        {kFilterPoly24Lp, 0.5f, 0.0f, 0.0f, kDriveSoft},
+        {kFilterStateBp, 0.25f, 0.5f, 0.6f, kDriveBite},
+        {kFilterHowl12Lp, 0.8f, 0.9f, 1.0f, kDriveFuzz},  // resonance stops at 1
+        {kFilterThick24Lp, 0.7f, -2.0f, 0.3f, kDriveWarm},  // and at 0
+    };
+    for (const auto& c : cases) {
+        VoiceTrace t;
+        const Voice& v = settledVoice(t,
+                                      {{pid::FilterType, float(c.type)},
+                                       {pid::FilterResonance, c.resonance},
+                                       {pid::FilterDrive, c.drive},
+                                       {pid::FilterDriveType, float(c.driveType)}},
+                                      0.0f, 0.0f, c.resonanceMod);
+        const float r = std::fmin(std::fmax(c.resonance + std::fmax(c.resonanceMod, -1.0f), 0.0f), 1.0f);
+        FilterCoeffs want;
+        computeFilterCoeffs(want, c.type, v.filterCutoff, r, c.drive, 48000.0, c.driveType);
+        const FilterCoeffs& got = v.filter.prev;  // the last block's coefficients
+        EXPECT_EQ(got.type, c.type);
+        EXPECT_EQ(got.driveType, c.driveType);
+        EXPECT_NEAR(got.k, want.k, 1e-4f) << c.type;
+        EXPECT_NEAR(got.inputGain, want.inputGain, 1e-4f) << c.type;
+        EXPECT_NEAR(got.driveIn, want.driveIn, want.driveIn * 1e-4f) << c.type;
+        EXPECT_NEAR(got.driveOut, want.driveOut, want.driveOut * 1e-4f) << c.type;
+    }
 }
 
 }  // namespace

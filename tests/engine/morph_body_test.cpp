@@ -5,9 +5,15 @@
 #include <limits>
 #include <new>
 #include <thread>
+#include <algorithm>
+#include <complex>
+#include <memory>
+#include <type_traits>
+#include <vector>
 
 #include "engine/morph/morph.h"
 #include "engine/synth.h"
+#include "tests/engine/counting_allocator.h"
 
 namespace engine {
 namespace {
@@ -489,6 +495,96 @@ TEST(MorphSynth, NewEngineCarriesGrandPiano) {
     EXPECT_EQ(synth->morphSlots[d].body.get(), builtInBodyModel(15).get());
     EXPECT_EQ(synth->morphSlots[d].frameCount, 299);
 }
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+
+std::shared_ptr<BodyModel> grainyModel() {
+    auto m = std::make_shared<BodyModel>();
+    m->modeCount = 1;
+    m->modeRatio[0] = 1.0f;
+    m->modeAmp[0] = 1.0f;
+    m->modeDecay[0] = 1.0f;
+    m->sustainShare = 1.0f;
+    m->grainLevel = 1.0f;
+    m->grainPeakTime = 0.02f;
+    m->grainDecay = 1.0f;
+    m->f0 = 261.6f;
+    for (int i = 0; i < kBodySampleBytes; ++i) m->samples[i] = static_cast<uint8_t>(i * 37);
+    return m;
+}
+
+// While grains are off the onsets fall behind; the backlog stays bounded, so
+// a long stretch without grains neither costs a long catch-up nor overflows,
+// and when grains return all four free ones still start in that block.
+TEST(BodyVoice, GrainBacklogStaysBounded) {
+    const double fs = 44100.0;
+    const auto m = grainyModel();
+    BodyVoice v;
+    uint32_t rng = 4321;
+    v.start(*m, 0.8f, rng, fs);
+    float exc[16] = {}, l[16], r[16];
+    for (int b = 0; b < 30000; ++b) {  // 10.9 s with Grain 0
+        std::memset(l, 0, sizeof l);
+        std::memset(r, 0, sizeof r);
+        v.render(*m, exc, l, r, 16, 261.6f, fs, 1.0f, 0.5f, 0.0f, 1.0f, 99.0f, 0.0f, rng);
+    }
+    EXPECT_GE(v.nextGrain, -static_cast<int32_t>(fs) - 16);
+    std::memset(l, 0, sizeof l);
+    std::memset(r, 0, sizeof r);
+    v.render(*m, exc, l, r, 16, 261.6f, fs, 1.0f, 0.5f, 0.5f, 1.0f, 99.0f, 0.0f, rng);
+    for (const BodyGrain& g : v.grains) {
+        EXPECT_GT(g.remaining, 0);
+        EXPECT_LE(g.delay, 0);
+    }
+    EXPECT_GE(v.nextGrain, 0);
+}
+
+// The decode table is reached from the audio thread and the workers: it must
+// not be able to throw there.
+static_assert(noexcept(muLawTable()));
+
+// A morph sound (Stab and Loop, body with strike and grains, tone shift)
+// renders without allocating, also after a new recording was installed.
+TEST(MorphSynth, MorphRendersWithoutAllocating) {
+    for (bool multi : {false, true}) {
+        auto s = std::make_unique<Synth>();
+        s->setSampleRate(48000.0);
+        s->params[pid::MorphAmount].store(0.9f);
+        s->params[pid::MorphBody].store(0.7f);
+        s->params[pid::MorphGrain].store(0.6f);
+        s->params[pid::MorphToneShift].store(0.7f);
+        s->setMultiCore(multi);
+        std::vector<float> l(1024), r(1024);
+        const MorphSource gong = builtInRecording(9);
+        const MorphSource flute = builtInRecording(29);
+        long allocated = 0;
+        for (int round = 0; round < 6; ++round) {
+            s->params[pid::MorphMode].store(round % 2 ? 1.0f : 0.5f);  // Loop, Stab
+            s->setMorphSource(round % 3 == 1 ? gong : flute);
+            s->render(l.data(), r.data(), 16);  // picks up the new recording
+            const long before = test_support::allocationCount();
+            for (int v = 0; v < 8; ++v) {
+                NoteInfo n;
+                n.pitch = float(4800 + 170 * v + 50 * round);
+                n.gainLeft = n.gainRight = 0.2f;
+                s->startVoice((round * 8 + v) % kMaxVoices, n);
+            }
+            s->render(l.data(), r.data(), 1024);
+            for (int v = 0; v < 4; ++v) s->releaseVoice((round * 8 + v) % kMaxVoices);
+            s->render(l.data(), r.data(), 777);
+            allocated += test_support::allocationCount() - before;
+            EXPECT_GT(s->morphShaper.fade, 0.0f);  // the shaper and the bodies were on
+            for (float x : l) ASSERT_TRUE(std::isfinite(x));
+        }
+        EXPECT_EQ(allocated, 0) << (multi ? "multicore" : "serial");
+    }
+}
+
 
 }  // namespace
 }  // namespace engine

@@ -4,8 +4,13 @@
 #include <complex>
 #include <cstring>
 #include <memory>
+#include <algorithm>
+#include <type_traits>
+#include <vector>
 
 #include "engine/morph/morph.h"
+#include "engine/synth.h"
+#include "tests/engine/counting_allocator.h"
 
 namespace engine {
 namespace {
@@ -236,6 +241,49 @@ TEST_F(ShaperTest, GrainedTargetsStayNearTheTrack) {
     run(400, slot, 2, 1.0f, 1.0f);
     const double level = 8 * 0.25 / 6.0206;
     for (int b = 0; b < 24; ++b) EXPECT_NEAR(shaper->targets[b], level, 0.9) << b;
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The band interaction matrix at a rate, from the centres capped at 0.44 fs.
+double interaction(double fs, int a, int b) {
+    const auto t = [fs](int k) {
+        return std::tan(3.14159265358979323846 * std::min(0.44 * fs, morphBandCentre(k)) / fs);
+    };
+    const std::complex<double> s(0.0, t(a) / t(b));
+    return 0.5 * std::log2(std::abs(1.0 + 0.5 * s / (s * s + s / 6.0 + 1.0)));
+}
+
+// Between about 20.3 and 25 kHz only the top centre is capped: the matrix of
+// all 24 bands is still regular, so all 24 are solved (at 22,050 Hz too). At
+// lower rates the solved bands are those under the cap plus the first capped
+// one; each solved block is inverted exactly and the rest stays out.
+TEST(Shaper, InverseSolvesEveryBandThatCanBeSolved) {
+    const struct {
+        float rate;
+        int solved;
+    } cases[] = {{8000.0f, 19}, {16000.0f, 22}, {22050.0f, 24}, {24000.0f, 24}, {44100.0f, 24}};
+    for (const auto& c : cases) {
+        auto shaper = std::make_unique<MorphShaper>();
+        shaper->sampleRate = c.rate;
+        shaper->prepare();
+        EXPECT_EQ(shaper->solvedBands, c.solved) << c.rate;
+        const int n = c.solved;
+        for (int a = 0; a < kMorphBands; ++a)
+            for (int b = 0; b < kMorphBands; ++b) {
+                if (a >= n || b >= n) {
+                    EXPECT_EQ(shaper->inverse[a][b], 0.0f) << c.rate << " " << a << " " << b;
+                    continue;
+                }
+                double sum = 0.0;
+                for (int k = 0; k < n; ++k) sum += shaper->inverse[a][k] * interaction(c.rate, k, b);
+                EXPECT_NEAR(sum, a == b ? 1.0 : 0.0, 1e-5) << c.rate << " " << a << " " << b;
+            }
+    }
 }
 
 }  // namespace

@@ -140,6 +140,25 @@ void printSuggestions(const engine::Synth& s) {
 
 }  // namespace
 
+bool installRecordingFile(const std::string& file, double startSeconds, engine::Synth& synth, std::string& why,
+                          engine::MorphSource* installed, double* fileRate) {
+    std::vector<float> samples;
+    double rate = 0.0;
+    why = decodeFile(file, samples, rate);
+    if (!why.empty()) return false;
+    engine::MorphSource source;
+    const std::string name = presetNameFromPath(file, kMorphNameLimit);
+    if (!analyseMorphFilePart(samples, rate, static_cast<float>(startSeconds), name, source)) {
+        why = narrow(kMorphPartSilent);
+        return false;
+    }
+    if (installed) *installed = source;
+    if (fileRate) *fileRate = rate;
+    synth.setMorphSource(source);
+    suggestMorphSettings(synth, suggestedMorphAmount(synth));
+    return true;
+}
+
 int runDecodeCommand(const std::vector<std::string>& args) {
     std::string file, out;
     for (size_t i = 0; i < args.size(); ++i) {
@@ -192,19 +211,13 @@ int runAnalyseCommand(const std::vector<std::string>& args) {
             const std::string why = loadState(stateIn, *synth);
             if (!why.empty()) return refused(why);
         }
-        std::vector<float> samples;
-        double rate = 0.0;
-        const std::string why = decodeFile(file, samples, rate);
-        if (!why.empty()) return refused(why);
+        std::string why;
         engine::MorphSource source;
-        const std::string name = presetNameFromPath(file, kMorphNameLimit);
-        if (!analyseMorphFilePart(samples, rate, static_cast<float>(start), name, source))
-            return refused(narrow(kMorphPartSilent));
+        double rate = 0.0;
+        if (!installRecordingFile(file, start, *synth, why, &source, &rate)) return refused(why);
         std::printf("recording name=\"%s\" frames=%d rate=%s start=%s\n", source.name, source.frameCount,
                     number(rate).c_str(), number(static_cast<float>(start)).c_str());
         printBody(source.body.get());
-        synth->setMorphSource(source);
-        suggestMorphSettings(*synth, suggestedMorphAmount(*synth));
         printSuggestions(*synth);
         if (!stateOut.empty() && !writeFileBytes(stateOut, engine::Synth::writeState(*synth)))
             return refused("cannot write \"" + stateOut + "\"");

@@ -3,12 +3,12 @@
 #include "tools/kz-design/jobs_commands.h"
 
 #include <cctype>
+#include <cmath>
 #include <cerrno>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <new>
 #include <thread>
@@ -20,7 +20,9 @@
 #include "design/vary_polish.h"
 #include "engine/morph/morph.h"
 #include "engine/synth.h"
+#include "library/preset_folders.h"
 #include "library/preset_tags.h"
+#include "tools/kz-design/analysis_commands.h"
 
 namespace {
 
@@ -101,48 +103,12 @@ int32_t nameOrIndex(const std::string& text, const char* const* names, int32_t c
   return -1;
 }
 
-bool readFile(const std::string& path, std::vector<uint8_t>& out) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) return false;
-  out.clear();
-  uint8_t buffer[65536];
-  size_t n;
-  while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) {
-    out.insert(out.end(), buffer, buffer + n);
-    if (out.size() > (64u << 20)) break;  // far beyond any sound
-  }
-  const bool ok = !std::ferror(f);
-  std::fclose(f);
-  return ok;
-}
-
-// Writes next to the target, flushes, then swaps it in; the target is untouched on failure.
-std::string writeAtomically(const std::string& path, const std::vector<uint8_t>& bytes) {
-  const std::string tmp = path + ".tmp-kz-design";
-  std::FILE* f = std::fopen(tmp.c_str(), "wb");
-  if (!f) return std::strerror(errno);
-  const size_t written = bytes.empty() ? 0 : std::fwrite(bytes.data(), 1, bytes.size(), f);
-  const bool flushed = std::fflush(f) == 0;
-  const bool closed = std::fclose(f) == 0;
-  if (written != bytes.size() || !flushed || !closed) {
-    std::remove(tmp.c_str());
-    return "the file could not be written completely";
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    std::remove(tmp.c_str());
-    return ec.message();
-  }
-  return {};
-}
-
 // The input sound: the state file's bytes (checked by a scratch engine) or Init's.
 // Returns 0, or the exit code after reporting.
 int inputState(const Options& o, std::vector<uint8_t>& state) {
   auto synth = std::make_unique<engine::Synth>();
   if (!o.stateIn.empty()) {
-    if (!readFile(o.stateIn, state)) return refused(kRefusedState);
+    if (!readFileBytes(o.stateIn, state, 64u << 20)) return refused(kRefusedState);
     if (!engine::Synth::readState(*synth, state.data(), state.size(), nullptr, nullptr))
       return refused(kRefusedState);
     return 0;
@@ -183,9 +149,8 @@ int finish(const Options& o, const std::vector<uint8_t>& result, int32_t kind) {
   std::printf("result name=\"%s\" kind=%d bytes=%zu\n", name.c_str(), kind, result.size());
   printMeasure(kind, *synth);
   if (!o.stateOut.empty()) {
-    const std::string why = writeAtomically(o.stateOut, result);
-    if (!why.empty()) {
-      std::fprintf(stderr, "kz-design: cannot write \"%s\": %s\n", o.stateOut.c_str(), why.c_str());
+    if (!writeFileBytes(o.stateOut, result)) {
+      std::fprintf(stderr, "kz-design: cannot write \"%s\"\n", o.stateOut.c_str());
       return 1;
     }
   }
@@ -215,11 +180,12 @@ const char* jobsCommandsUsage() {
          "  kz-design new --kind KIND [--character NAME] [--sequence] [--seed N] [--state IN] [--save-state OUT]\n"
          "  kz-design vary [--seed N] [--state IN] [--save-state OUT]\n"
          "  kz-design polish [--state IN] [--save-state OUT]\n"
-         "  kz-design instrument --type TYPE [--recording NAME] [--state IN] [--save-state OUT]\n"
+         "  kz-design instrument --type TYPE [--recording NAME | --file FILE [--start S]] [--state IN]\n"
+         "      [--save-state OUT]\n"
          "    KIND: Bass, Synth, Lead, Pad, Plucks, \"FX & Risers\" or 0..5; NAME: Any, Warm, Bright, Dark,\n"
          "    Soft, Punchy, Dirty, Huge, Moving, Organic or 0..9; TYPE: Bass, Keys, Pluck, Lead, Pad,\n"
-         "    Drone or 0..5; NAME: a built-in recording. Without --state the sound is Init; the\n"
-         "    seed is 1 unless given.\n";
+         "    Drone or 0..5; NAME: a built-in recording; --file installs 12 s of FILE from S seconds\n"
+         "    as analyse does. Without --state the sound is Init; the seed is 1 unless given.\n";
 }
 
 int runMeasureCommand(const std::vector<std::string>& args) {
@@ -291,8 +257,17 @@ int runPolishCommand(const std::vector<std::string>& args) {
 int runInstrumentCommand(const std::vector<std::string>& args) {
   Options o;
   const std::string why =
-      parseOptions(args, {"--type", "--recording", "--state", "--save-state"}, o);
+      parseOptions(args, {"--type", "--recording", "--file", "--start", "--state", "--save-state"}, o);
   if (!why.empty()) return usage(why);
+  if (!o.recording.empty() && !o.file.empty()) return usage("instrument takes --recording or --file, not both");
+  if (!o.start.empty() && o.file.empty()) return usage("--start needs --file");
+  double start = 0.0;
+  if (!o.start.empty()) {
+    char* end = nullptr;
+    start = std::strtod(o.start.c_str(), &end);
+    if (!end || *end || !std::isfinite(start) || start < 0.0)
+      return usage("--start takes seconds from the file's start, not \"" + o.start + "\"");
+  }
   if (o.type.empty()) return usage("instrument needs --type");
   const int32_t type = nameOrIndex(o.type, kInstrumentWords, kInstrumentTypeCount);
   if (type < 0) return usage("unknown instrument type \"" + o.type + "\"");
@@ -306,6 +281,12 @@ int runInstrumentCommand(const std::vector<std::string>& args) {
       auto synth = std::make_unique<engine::Synth>();
       engine::Synth::readState(*synth, a.state.data(), a.state.size(), nullptr, nullptr);
       synth->setMorphSource(engine::builtInRecording(recording));
+      a.state = engine::Synth::writeState(*synth);
+    } else if (!o.file.empty()) {
+      auto synth = std::make_unique<engine::Synth>();
+      engine::Synth::readState(*synth, a.state.data(), a.state.size(), nullptr, nullptr);
+      std::string refusal;
+      if (!installRecordingFile(o.file, start, *synth, refusal)) return refused(refusal);
       a.state = engine::Synth::writeState(*synth);
     }
     a.seed = o.seed;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/services.h"
 #include "tools/kz-design/analysis_commands.h"
 #include "tools/kz-design/jobs_commands.h"
 #include "tools/kz-design/wave_commands.h"
@@ -23,12 +24,10 @@ int help(std::FILE* out) {
   return out == stdout ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (argc < 2) return help(stderr);
-  const std::string command = argv[1];
-  const std::vector<std::string> args(argv + 2, argv + argc);
+int run(const std::vector<std::string>& all) {
+  if (all.empty()) return help(stderr);
+  const std::string command = all[0];
+  const std::vector<std::string> args(all.begin() + 1, all.end());
   if (command == "--help" || command == "-h" || command == "help") return help(stdout);
   if (command == "measure") return runMeasureCommand(args);
   if (command == "new") return runNewCommand(args);
@@ -43,3 +42,16 @@ int main(int argc, char** argv) {
   std::fprintf(stderr, "kz-design: unknown command \"%s\"\n\n", command.c_str());
   return help(stderr);
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Arguments arrive as UTF-16, so that any file name can be given.
+int wmain(int argc, wchar_t** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.push_back(utf16ToUtf8(argv[i]));
+  return run(args);
+}
+#else
+int main(int argc, char** argv) { return run(std::vector<std::string>(argv + 1, argv + argc)); }
+#endif
