@@ -7,26 +7,6 @@
 #include "panel/panel_impl.h"
 
 // Strips, buttons, menus, browser, signal path, morph page, jobs and wave editor.
-int32_t PanelImpl::keyAt(float, float, float*) { return -1; }
-int32_t PanelImpl::keyboardStripItemAt(float, float) { return -1; }
-bool PanelImpl::onKeyboardStripDown(float, float) { return false; }
-void PanelImpl::dragKeyboardStrip(float, float, bool) {}
-void PanelImpl::playKey(int32_t, float) {}
-void PanelImpl::onSequencerDown(float, float) {}
-void PanelImpl::editSequencerStep(float, float) {}
-void PanelImpl::setSequencerLengthFromX(float) {}
-void PanelImpl::suggestMorphIfOff() {}
-void PanelImpl::onRightClick(float, float) {}
-void PanelImpl::onWheel(float, float, float, bool) {}
-void PanelImpl::showChoicePopup(int32_t) {}
-void PanelImpl::showWaveMenu(int32_t, const DesignRect&) {}
-bool PanelImpl::isSuperSaw(int32_t) { return false; }
-bool PanelImpl::isEffectActive(int32_t) { return false; }
-int32_t PanelImpl::effectTileAt(float, float) { return -1; }
-int32_t PanelImpl::effectBoxAt(float, float) { return -1; }
-void PanelImpl::dragEffectTile(float) {}
-void PanelImpl::dragEffectBox(float, float) {}
-void PanelImpl::toggleEffect(int32_t) {}
 void PanelImpl::refilterPresets() {}
 bool PanelImpl::isFavourite(const PresetListEntry&) { return false; }
 int32_t PanelImpl::currentPresetRow() { return -1; }
@@ -47,4 +27,3 @@ void PanelImpl::chooseControllerProfile(int32_t) {}
 void PanelImpl::setMapControllerKnobs(bool) {}
 void PanelImpl::toggleKeyboardStrip(bool) {}
 void PanelImpl::tapTempo() {}
-

@@ -138,10 +138,9 @@ int32_t PanelImpl::paramAt(float x, float y) {
     const int32_t c = controlAt(x, y);
     if (c >= 0) return controls[c].param;
     if (page == kPageFx) {
-        static const int32_t kEffectOn[7] = {38, 42, 45, 49, 53, 84, 157};
         for (int i = 0; i < engine::kEffectCount; ++i) {
             const DesignRect& s = effectBoxes[i];
-            if (effectTiles[i].contains(x, y) || contains(s.x, s.y, s.width, 26, x, y)) return kEffectOn[i];
+            if (effectTiles[i].contains(x, y) || contains(s.x, s.y, s.width, 26, x, y)) return kEffectOnParam[i];
         }
         if (eqGraph.contains(x, y)) {
             const int32_t p = eqPointAt(x, y);

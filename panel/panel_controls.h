@@ -109,3 +109,15 @@ inline constexpr EqPoint kEqPoints[6] = {
     {158, -1, -1, L"Low cut"},    {159, 160, -1, L"Low shelf"}, {161, 162, 163, L"Bell 1"},
     {164, 165, 166, L"Bell 2"},   {167, 168, -1, L"High shelf"}, {169, -1, -1, L"High cut"},
 };
+
+// The keyboard strip: which semitones of an octave are black keys, and the
+// position of each semitone's white key (or of the white key a black one
+// follows) within the octave.
+inline constexpr bool kBlackKeys[12] = {false, true, false, true, false, false, true, false, true, false, true, false};
+inline constexpr int32_t kWhiteKeyIndex[12] = {0, 0, 1, 1, 2, 3, 3, 4, 4, 5, 5, 6};
+
+// Per EffectId (Distortion, Phaser, Chorus, Delay, Reverb, Compressor, EQ): the
+// parameter that switches the effect (its Mix, or "EQ"), and the mix a tile
+// click gives effects 0..5 when none was remembered.
+inline constexpr int32_t kEffectOnParam[7] = {38, 42, 45, 49, 53, 84, 157};
+inline constexpr float kEffectDefaultMix[6] = {0.35f, 0.4f, 0.4f, 0.25f, 0.25f, 1.0f};

@@ -15,6 +15,7 @@
 #include "library/preset_tags.h"
 #include "panel/draw/canvas.h"
 #include "panel/draw/skins.h"
+#include "panel/draw/spectrum.h"
 #include "panel/panel_controls.h"
 #include "panel/panel_host.h"
 #include "panel/preset_filter.h"
@@ -36,12 +37,6 @@ class Graphics;
 struct SoundJob;
 // Frees a job, waiting for its thread first when it still runs.
 void deleteSoundJob(SoundJob* job);
-
-// The analyser's state between two updates.
-struct SpectrumTiming {
-    uint32_t scopePosition = 0;
-    uint32_t tick = 0;
-};
 
 class PanelImpl final : public Panel, public PanelEvents {
 public:
@@ -428,6 +423,10 @@ public:
 // (ids 10000 + index into `paths`, which gets the path appended).
 void addPresetMenuItems(const PresetCategory& category, MenuItem& parent, std::vector<std::string>& paths,
                         int32_t factoryRow, PanelImpl& panel);
+
+// Repairs any list of effect ids into a valid effect order (a permutation of
+// 0..6, slot 0 first) written to `out`; returns `out`. Reads at most `count` ids.
+uint8_t* normalizeEffectOrder(uint8_t out[7], const uint8_t* ids, int32_t count);
 
 // ---- process-wide editor values (shared by every editor of the process) ----------
 

@@ -138,6 +138,8 @@ void PanelImpl::close() {
 }
 
 void PanelImpl::applyKeyboardSetting() {
+    // A drag in the strip ends as at its release, mouse capture included.
+    if (stripDrag != 0) onMouseUp();
     if (heldNote >= 0) {
         host->playNote(heldNote, 0.0f);
         heldNote = -1;

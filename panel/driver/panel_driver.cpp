@@ -57,6 +57,8 @@ bool parseFloat(const std::string& text, float& out) {
 
 PanelDriver::PanelDriver(const PanelDriverOptions& options) {
     host.kind = options.kind;
+    // The standalone program always has a tempo of its own.
+    if (options.kind == FakeHostKind::Standalone) host.hostTempo = 120.0;
 #if !defined(_WIN32)
     if (options.resetSettings) memory_services::reset();
     if (!options.documents.empty()) memory_services::setDocumentsFolder(options.documents);
@@ -232,6 +234,12 @@ void PanelDriver::escape() {
     if (closedPanel) return;
     memoryWindow->finishEntry(memoryWindow->entryText, false);
     check("escape");
+}
+
+void PanelDriver::drop(const std::string& path) {
+    if (closedPanel) return;
+    editor->fileDropped(path);
+    check("drop");
 }
 
 void PanelDriver::wait(uint32_t ms) {

@@ -60,6 +60,8 @@ public:
     void type(const std::wstring& text);
     void enter();
     void escape();
+    // A file dropped on the window (the first file of a drop).
+    void drop(const std::string& path);
     // Advances the fake clock by exactly ms, ticking the editor every 33 ms.
     void wait(uint32_t ms);
     void paint();

@@ -29,6 +29,7 @@ protected:
         setPanelWindowFactory(makeMemoryPanelWindow);
         host = std::make_unique<FakePanelHost>();
         host->kind = kind;
+        if (kind == FakeHostKind::Standalone) host->hostTempo = 120.0;
         panel = static_cast<PanelImpl*>(createPanel(nullptr, host.get()));
         host->log.clear();
     }

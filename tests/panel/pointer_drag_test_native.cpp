@@ -387,6 +387,7 @@ TEST(PanelDrag, ReleaseOfEffectDrags) {
 TEST(PanelDrag, StrokeReleaseTellsTheHostTheStateChanged) {
     PanelDriver d;
     d.panel().showPage(kPageSequencer);
+    d.synth().params[54].store(1.0f);  // the sequencer already on
     d.drag({300, 300}, 40, 0);  // the step grid
     EXPECT_FALSE(d.panel().editDragging);
     EXPECT_EQ(d.panel().undoStack.size(), 1u);

@@ -123,7 +123,8 @@ TEST(PanelPress, TempoBoxOnlyInTheStandaloneProgram) {
         PanelDriverOptions options;
         options.kind = kind;
         PanelDriver d(options);
-        d.panel().keyboardShown = true;
+        setKeyboardStripFlag(kind == FakeHostKind::Standalone, true);
+        d.panel().applyKeyboardSetting();
         d.host.hostTempo = 97.25;
         d.ctrlClick(1060, 715);
         const bool standalone = kind == FakeHostKind::Standalone;

@@ -5,12 +5,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <vector>
 
 #include "engine/synth.h"
 #include "panel/driver/panel_driver.h"
 #include "panel/driver/panel_monkey.h"
+#include "panel/driver/test_sound_jobs.h"
 #include "panel/panel_impl.h"
 #include "panel/param_values.h"
 #include "platform/memory/memory_panel.h"
@@ -19,7 +21,7 @@
 namespace {
 
 const char* const kUsage =
-    "usage: kz-panel [--host standalone|plugin|fl] [--scale PERCENT] [--documents DIR] SCRIPT\n"
+    "usage: kz-panel [--host standalone|plugin|fl] [--scale PERCENT] [--documents DIR] [--test-jobs] SCRIPT\n"
     "       kz-panel [--host ...] [--scale PERCENT] --monkey EVENTS --seed N\n"
     "\n"
     "Runs the editor in a logging host and plays the script, one command a line.\n"
@@ -31,6 +33,14 @@ const char* const kUsage =
     "  type TEXT   enter   escape   wait MS   close\n"
     "  print host|undo|hint|status|name|param NAME\n"
     "  expect param NAME TEXT|undo N|hint TEXT|name TEXT\n"
+    "  await-job [SECONDS]   open-answer PATH   save-answer PATH   drop PATH\n"
+    "  print recording|morph-message|morph-window|messages\n"
+    "  expect recording NAME|morph-message TEXT|morph-window SECONDS|message TEXT\n"
+    "await-job waits in real time, sending no tick, until the running sound-design job\n"
+    "is done (default 120 s; unmet after that). open-answer and save-answer give the\n"
+    "next file dialog's answer (an empty PATH cancels). expect message checks the last\n"
+    "message box. --test-jobs: every job finishes at once, giving back the sound it was\n"
+    "given with Sequencer Mode switched and Shape Tone at +100 %.\n"
     "Host calls print one a line (beginEdit 17, performEdit 17 0.666667, endEdit 17,\n"
     "stateChanged). An unmet expect or a broken invariant prints the line and exits 1.\n"
     "--monkey runs EVENTS seeded random events on every page with the invariants on.\n"
@@ -94,6 +104,14 @@ std::string soundName(PanelDriver& d) {
     const char* name = d.synth().name;
     return std::string(name, strnlen(name, sizeof d.synth().name));
 }
+
+std::string recordingName(PanelDriver& d) {
+    engine::Synth& s = d.synth();
+    std::lock_guard<std::mutex> guard(s.morphSourceLock);
+    return std::string(s.morphSource.name, strnlen(s.morphSource.name, sizeof s.morphSource.name));
+}
+
+std::string morphWindowText(PanelDriver& d) { return formatGeneral(d.panel().morphWindowStart); }
 
 std::string hintLine(PanelDriver& d) { return utf16ToUtf8(d.panel().hintText()); }
 
@@ -191,6 +209,20 @@ void Script::run(const std::string& text) {
         d.wait(static_cast<uint32_t>(ms));
     } else if (command == "close") {
         if (open()) d.close();
+    } else if (command == "await-job") {
+        double seconds = 120;
+        if (nextWord(line, at, a) && (!readNumber(a, seconds) || seconds < 0 || seconds > 86400))
+            return refuse("await-job [SECONDS]");
+        if (!open()) return;
+        if (!awaitSoundJob(d.panel(), seconds)) unmet("the job was not done after " + formatGeneral(seconds) + " s");
+    } else if (command == "open-answer" || command == "save-answer") {
+        if (!open()) return;
+        const std::string path = restOfLine(line, at);
+        (command == "open-answer" ? d.window().nextOpenPath : d.window().nextSavePath) = path;
+    } else if (command == "drop") {
+        const std::string path = restOfLine(line, at);
+        if (path.empty()) return refuse("drop PATH");
+        if (open()) d.drop(path);
     } else if (command == "print") {
         if (!nextWord(line, at, a)) return refuse("print host|undo|hint|status|name|param NAME");
         if (a == "host") {
@@ -200,6 +232,14 @@ void Script::run(const std::string& text) {
         if (!open()) return;
         if (a == "undo") {
             std::printf("undo %zu redo %zu\n", d.panel().undoStack.size(), d.panel().redoStack.size());
+        } else if (a == "recording") {
+            std::printf("recording %s\n", recordingName(d).c_str());
+        } else if (a == "morph-message") {
+            std::printf("morph-message %s\n", utf16ToUtf8(d.panel().morphMessage).c_str());
+        } else if (a == "morph-window") {
+            std::printf("morph-window %s\n", morphWindowText(d).c_str());
+        } else if (a == "messages") {
+            for (const std::wstring& m : d.window().messages) std::printf("message %s\n", utf16ToUtf8(m).c_str());
         } else if (a == "hint") {
             std::printf("hint %s\n", hintLine(d).c_str());
         } else if (a == "status") {
@@ -212,7 +252,7 @@ void Script::run(const std::string& text) {
             if (p < 0) return refuse("no parameter \"" + b + "\"");
             std::printf("param \"%s\" = %s\n", b.c_str(), paramText(d, p).c_str());
         } else {
-            return refuse("print host|undo|hint|status|name|param NAME");
+            return refuse("print host|undo|hint|status|name|param NAME|recording|morph-message|morph-window|messages");
         }
     } else if (command == "expect") {
         if (!nextWord(line, at, a)) return refuse("expect param NAME TEXT|undo N|hint TEXT|name TEXT");
@@ -234,8 +274,26 @@ void Script::run(const std::string& text) {
         } else if (a == "name") {
             const std::string want = restOfLine(line, at), got = soundName(d);
             if (got != want) unmet("expected name " + want + ", got name " + got);
+        } else if (a == "recording") {
+            const std::string want = restOfLine(line, at), got = recordingName(d);
+            if (got != want) unmet("expected recording " + want + ", got recording " + got);
+        } else if (a == "morph-message") {
+            const std::string want = restOfLine(line, at), got = utf16ToUtf8(d.panel().morphMessage);
+            if (got != want) unmet("expected morph-message " + want + "\ngot morph-message " + got);
+        } else if (a == "morph-window") {
+            double want = 0;
+            if (!nextWord(line, at, b) || !readNumber(b, want)) return refuse("expect morph-window SECONDS");
+            const std::string got = morphWindowText(d);
+            if (static_cast<double>(d.panel().morphWindowStart) != static_cast<double>(static_cast<float>(want)))
+                unmet("expected morph-window " + b + ", got morph-window " + got);
+        } else if (a == "message") {
+            const std::string want = restOfLine(line, at);
+            const std::vector<std::wstring>& shown = d.window().messages;
+            const std::string got = shown.empty() ? std::string("(none)") : utf16ToUtf8(shown.back());
+            if (shown.empty() || got != want) unmet("expected message " + want + "\ngot message " + got);
         } else {
-            return refuse("expect param NAME TEXT|undo N|hint TEXT|name TEXT");
+            return refuse("expect param NAME TEXT|undo N|hint TEXT|name TEXT|recording NAME|morph-message TEXT|"
+                          "morph-window SECONDS|message TEXT");
         }
     } else {
         return refuse("unknown command \"" + command + "\"");
@@ -253,6 +311,7 @@ int main(int argc, char** argv) {
     std::string scriptPath;
     long long monkeyEvents = -1;
     long long seed = -1;
+    bool testJobs = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& out) {
@@ -282,6 +341,8 @@ int main(int argc, char** argv) {
         } else if (arg == "--documents") {
             if (!value(v) || v.empty()) return usage("--documents needs a folder");
             options.documents = v;
+        } else if (arg == "--test-jobs") {
+            testJobs = true;
         } else if (arg == "--monkey") {
             double n = 0;
             if (!value(v) || !readNumber(v, n) || n < 0 || n > 1e9 || n != static_cast<long long>(n))
@@ -323,6 +384,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> lines;
     for (std::string text; std::getline(in, text);) lines.push_back(text);
 
+    if (testJobs) useTestSoundJobs(true);
     PanelDriver driver(options);
     Script script(driver);
     if (!driver.failure().empty()) {
