@@ -101,7 +101,6 @@ void browserEvent(PanelDriver& d, MonkeyRandom& r) {
     }
     // A few things in a row, as a user looking for a sound does.
     for (int32_t n = 1 + r.below(4); n > 0 && !d.isClosed() && d.panel().page == kPageBrowser; --n) {
-        PanelImpl& p = d.panel();
         const int32_t what = r.below(10);
         if (what < 4) {
             d.browserKey(1 + r.below(6));
@@ -115,8 +114,7 @@ void browserEvent(PanelDriver& d, MonkeyRandom& r) {
                 d.doubleClick(x * s, y * s);
         } else {
             // On a row: its favourite and tag menu.
-            p.rightClick((658.0f + r.unit() * 420.0f) * s, (166.0f + r.unit() * 308.0f) * s);
-            d.paint();
+            d.rightClick((658.0f + r.unit() * 420.0f) * s, (166.0f + r.unit() * 308.0f) * s);
         }
     }
 }
@@ -164,6 +162,8 @@ bool runPanelMonkey(PanelDriver& d, int64_t events, uint32_t seed) {
             releaseTestJobs();
             awaitSoundJob(p, 10.0);
         }
+        // The next popup is dismissed, or answered with one of its first entries.
+        d.window().nextMenuChoice = r.chance(50) ? 0 : 1 + r.below(12);
         const int32_t kind = r.below(100);
         if (kind < 6) {
             // Another page: the tabs, or an overlay page as its button opens it.
@@ -218,7 +218,14 @@ bool runPanelMonkey(PanelDriver& d, int64_t events, uint32_t seed) {
             d.hover(px(at), py(at));
         } else if (kind < 78) {
             d.leave();
-        } else if (kind < 85) {
+        } else if (kind < 81) {
+            // The wheel, a notch or a flick, or a right click.
+            const DesignPoint at = pickPoint(p, r);
+            if (r.chance(70))
+                d.wheel(px(at), py(at), static_cast<float>(r.below(9) - 4) * (r.chance(20) ? 0.25f : 1.0f), r.chance(20));
+            else
+                d.rightClick(px(at), py(at));
+        } else if (kind < 86) {
             d.wait(static_cast<uint32_t>(r.below(1200)));
         } else if (kind < 89) {
             d.paint();
