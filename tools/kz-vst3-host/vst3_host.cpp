@@ -177,6 +177,22 @@ tresult Instance::restoreState(const std::vector<char>& bytes)
     return r;
 }
 
+std::string narrow(const TChar* s)
+{
+    std::string out;
+    for (; *s; ++s)
+        out.push_back(*s < 0x80 ? char(*s) : '?');
+    return out;
+}
+
+std::u16string wide(const std::string& s)
+{
+    std::u16string out;
+    for (char c : s)
+        out.push_back(char16_t(uint8_t(c)));
+    return out;
+}
+
 double rmsOf(const float* x, size_t n)
 {
     double s = 0.0;
