@@ -106,19 +106,7 @@ tresult Instance::process(float* left, float* right, int32_t frames)
 {
     float* channels[2] = {left, right};
     AudioBusBuffers bus;
-    bus.numChannels = 2;
-    bus.silenceFlags = 0;
-    bus.channelBuffers32 = channels;
-    ProcessData data;
-    data.processMode = kRealtime;
-    data.symbolicSampleSize = kSample32;
-    data.numSamples = frames;
-    data.numOutputs = 1;
-    data.outputs = &bus;
-    data.inputEvents = &events;
-    data.inputParameterChanges = &changes;
-    data.outputParameterChanges = &outChanges;
-    data.processContext = &context;
+    ProcessData data = kzhost::processData(bus, channels, frames, &events, &changes, &outChanges, &context);
     outChanges.clear();
     const tresult r = processor->process(data);
     silenceFlags = bus.silenceFlags;
