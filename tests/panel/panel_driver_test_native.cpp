@@ -9,6 +9,7 @@
 #include "engine/synth.h"
 #include "panel/driver/panel_driver.h"
 #include "panel/driver/panel_monkey.h"
+#include "panel/driver/test_sound_jobs.h"
 #include "panel/panel_impl.h"
 #include "platform/memory/memory_panel.h"
 #include "platform/services.h"
@@ -133,5 +134,7 @@ TEST(PanelMonkey, TenThousandEventsOnEveryPageHoldEveryInvariant) {
         const auto ends = std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("endEdit", 0) == 0; });
         EXPECT_GT(begins, 500);
         EXPECT_EQ(begins, ends);
+        // Sound-design jobs ran and finished while the editor was used.
+        EXPECT_GT(testJobsFinished(), 0) << "seed " << c.seed;
     }
 }
