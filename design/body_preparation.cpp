@@ -37,7 +37,9 @@ float finitePeak(const float* x, size_t n) {
 std::vector<float> prepareNote(const float* x, size_t n, double rate, float peak) {
     const float threshold = 0.04f * peak;
     size_t onset = 0;
-    while (onset < n && !(std::isfinite(x[onset]) && std::fabs(x[onset]) > threshold)) ++onset;
+    // Any sample above the threshold marks the onset, an infinite one too (it is
+    // stored as 0 below).
+    while (onset < n && !(std::fabs(x[onset]) > threshold)) ++onset;
     const size_t lead = static_cast<size_t>(0.003 * rate);
     const size_t start = onset > lead ? onset - lead : 0;
     std::vector<float> a(n - start);

@@ -91,7 +91,10 @@ void renderHarmonicWave(float samples[512], int32_t k) {
 
 bool applyFactoryPreset(engine::Synth& synth, int32_t row) {
     if (row < 0 || row >= kFactoryPresetCount) row = 0;
-    const FactoryPresetRow& r = kFactoryPresets[row];
+    return applyFactoryRow(synth, kFactoryPresets[row]);
+}
+
+bool applyFactoryRow(engine::Synth& synth, const FactoryPresetRow& r) {
     PatternStep steps[16];
     parseStepPattern(r.stepPattern, steps);
     for (int i = 0; i < 16; ++i) synth.steps[i].store(stepWordFromPattern(steps[i]));
@@ -115,9 +118,12 @@ bool applyFactoryPreset(engine::Synth& synth, int32_t row) {
 
 void factoryParameterValues(int32_t row, float values[engine::kParamCount]) {
     if (row < 0 || row >= kFactoryPresetCount) row = 0;
+    factoryRowParameterValues(kFactoryPresets[row], row >= 1, values);
+}
+
+void factoryRowParameterValues(const FactoryPresetRow& r, bool useValues, float values[engine::kParamCount]) {
     for (int i = 0; i < engine::kParamCount; ++i) values[i] = engine::defaultNormalized(i);
-    const FactoryPresetRow& r = kFactoryPresets[row];
-    if (row >= 1) {
+    if (useValues) {
         for (int64_t j = 0; j < r.valueCount; ++j) {
             const FactoryValue& v = r.values[j];
             // Mod Wheel Target is the user's, Master Volume comes from the level.

@@ -74,9 +74,14 @@ void renderHarmonicWave(float samples[512], int32_t k);
 // (parameters are not touched); returns the previous pitch-envelope-follows-filter flag,
 // which is cleared.
 bool applyFactoryPreset(engine::Synth& synth, int32_t row);
+// The same for a row that is not (or not yet) in the table, as the bank's generator
+// builds them.
+bool applyFactoryRow(engine::Synth& synth, const FactoryPresetRow& row);
 // The row's 185 normalized values: defaults, then the row's settings, then its level as
 // Master Volume. Tools and jobs store them directly.
 void factoryParameterValues(int32_t row, float values[engine::kParamCount]);
+// The same for any row; useValues is false for Init, whose settings are all defaults.
+void factoryRowParameterValues(const FactoryPresetRow& row, bool useValues, float values[engine::kParamCount]);
 // Sends the row's values that differ from the engine's through the editor's edit bracket,
 // parameter by parameter in index order; Mod Wheel Target is never sent.
 void applyFactoryParameters(int32_t row, PanelImpl& panel);

@@ -93,6 +93,7 @@ PanelImpl& PanelDriver::panel() { return *editor; }
 MemoryPanelWindow& PanelDriver::window() { return *memoryWindow; }
 
 bool PanelDriver::locate(const std::string& target, DesignPoint& point, std::string& error) {
+    error.clear();
     if (closedPanel) {
         error = "the editor is closed";
         return false;
@@ -123,6 +124,8 @@ bool PanelDriver::locate(const std::string& target, DesignPoint& point, std::str
         point = {r.x + r.width / 2, r.y + r.height / 2};
         return true;
     }
+    if (locateInStrip(target, point, error) || !error.empty()) return error.empty();
+    if (locateEffect(target, point, error) || !error.empty()) return error.empty();
     if (target.rfind("eq:", 0) == 0) {
         const std::string name = target.substr(3);
         for (int32_t i = 0; i < 6; ++i) {
@@ -154,6 +157,65 @@ bool PanelDriver::locate(const std::string& target, DesignPoint& point, std::str
         }
     error = "no such target: " + target;
     return false;
+}
+
+bool PanelDriver::locateEffect(const std::string& target, DesignPoint& point, std::string& error) {
+    const bool tile = target.rfind("tile:", 0) == 0, section = target.rfind("section:", 0) == 0;
+    if (!tile && !section) return false;
+    static const char* const kNames[7] = {"Distortion", "Phaser", "Chorus", "Delay", "Reverb", "Compressor", "EQ"};
+    const std::string name = target.substr(tile ? 5 : 8);
+    const int32_t effect =
+        static_cast<int32_t>(std::find(kNames, kNames + 7, name) - kNames);
+    if (effect >= 7) {
+        error = "no such effect: " + name;
+        return false;
+    }
+    const PanelImpl& p = *editor;
+    if (p.page != kPageFx) {
+        error = "the FX page is not shown";
+        return false;
+    }
+    const DesignRect& r = tile ? p.effectTiles[effect] : p.effectBoxes[effect];
+    point = {r.x + r.width / 2, tile ? r.y + r.height / 2 : r.y + 13};
+    return true;
+}
+
+bool PanelDriver::locateInStrip(const std::string& target, DesignPoint& point, std::string& error) {
+    const bool key = target.rfind("key:", 0) == 0;
+    if (!key && target != "pitch-wheel" && target != "mod-wheel" && target != "tempo") return false;
+    PanelImpl& p = *editor;
+    if (!p.keyboardShown) {
+        error = "the keyboard strip is not shown";
+        return false;
+    }
+    if (target == "pitch-wheel") {
+        point = {31, 720};
+        return true;
+    }
+    if (target == "mod-wheel") {
+        point = {65, 720};
+        return true;
+    }
+    if (target == "tempo") {
+        if (!host.isStandalone()) {
+            error = "only the standalone program has a tempo box";
+            return false;
+        }
+        point = {1066, 715};
+        return true;
+    }
+    int32_t note = -1;
+    const int32_t c = parseInt(target.substr(4), note) ? note - p.keyboardOctave : -1;
+    if (c < 0 || c > 48) {
+        error = "no such key on the strip: " + target.substr(4);
+        return false;
+    }
+    // Black keys high up, white keys below the black ones.
+    const float d = (host.isStandalone() ? 846.0f : 934.0f) / 29.0f;
+    const int32_t s = c % 12, white = 7 * (c / 12) + kWhiteKeyIndex[s];
+    point = kBlackKeys[s] ? DesignPoint{170 + static_cast<float>(white + 1) * d, 710}
+                          : DesignPoint{170 + (static_cast<float>(white) + 0.5f) * d, 750};
+    return true;
 }
 
 // ---- gestures ------------------------------------------------------------------------
@@ -211,6 +273,20 @@ void PanelDriver::ctrlClick(float px, float py) {
 }
 
 void PanelDriver::hover(float px, float py) { move(px, py); }
+
+void PanelDriver::wheel(float px, float py, float notches, bool shift) {
+    if (closedPanel) return;
+    lastPointer = {px / pixelScale, py / pixelScale};
+    editor->wheel(px, py, notches, shift);
+    check("wheel");
+}
+
+void PanelDriver::rightClick(float px, float py) {
+    if (closedPanel) return;
+    lastPointer = {px / pixelScale, py / pixelScale};
+    editor->rightClick(px, py);
+    check("right click");
+}
 
 void PanelDriver::leave() {
     if (closedPanel) return;

@@ -42,7 +42,11 @@ public:
 
     // Targets, to a point in design units: a parameter's full name (its control
     // on the page shown or the bottom row), "button:N", "eq:NAME" (an EQ point by
-    // its name), "at:X,Y". False with a message when nothing is found.
+    // its name), "at:X,Y", "tile:NAME" and "section:NAME" (an effect's tile or
+    // title bar on the FX page: "Distortion", "Phaser", "Chorus", "Delay",
+    // "Reverb", "Compressor", "EQ"), "key:NOTE" (a MIDI note on the keyboard
+    // strip), "pitch-wheel", "mod-wheel", "tempo" (the standalone tempo box).
+    // False with a message when nothing is found.
     bool locate(const std::string& target, DesignPoint& point, std::string& error);
 
     // Gestures in window pixels.
@@ -55,6 +59,9 @@ public:
     void doubleClick(float px, float py);
     void ctrlClick(float px, float py);
     void hover(float px, float py);
+    // The wheel turned by notches (positive away from the user) and the right button.
+    void wheel(float px, float py, float notches, bool shift = false);
+    void rightClick(float px, float py);
     void leave();
     // The value-entry box: typing replaces the selected text; Enter and Escape close it.
     void type(const std::wstring& text);
@@ -83,6 +90,10 @@ public:
     std::vector<std::string> takeHostLog();
 
 private:
+    // The targets of the FX page and of the keyboard strip: false with an empty
+    // error when the target is not of that kind.
+    bool locateEffect(const std::string& target, DesignPoint& point, std::string& error);
+    bool locateInStrip(const std::string& target, DesignPoint& point, std::string& error);
     void check(const char* step);
     void fail(const std::string& what);
     bool dragInProgress() const;

@@ -176,6 +176,15 @@ TEST(BodyAnalysis, APhraseKeepsItsLoudestNote) {
     ASSERT_TRUE(prepareBody(note.data(), note.size(), 44100, prep));
     EXPECT_EQ(prep.signal.size(), note.size());
     EXPECT_TRUE(prep.voiced);
+
+    // An infinite sample half a second before the note is its onset (as a loud sample
+    // would be) and is stored as silence: the half second stays in the note.
+    std::vector<float> early(22050, 0.0f);
+    early[0] = INFINITY;
+    early.insert(early.end(), note.begin(), note.end());
+    ASSERT_TRUE(prepareBody(early.data(), early.size(), 44100, prep));
+    EXPECT_EQ(prep.signal.size(), early.size());
+    EXPECT_EQ(prep.signal[0], 0.0f);
 }
 
 // Whether the prepared note is the recording itself, trimmed and normalised.

@@ -92,9 +92,9 @@ TEST(PresetOptions, ListingHasOneLinePerRow) {
     ASSERT_EQ(lines.size(), 662u);
     EXPECT_EQ(lines[0], "0\tSynth\t-\tplayed\tInit\tSynth");
     EXPECT_EQ(lines[1], "1\tBass\t-\tplayed\tNight Drive\tBass, Synthwave, Pure Synth");
-    EXPECT_EQ(lines[100], "100\tBass\t-\tsequence\tTribal Growl\tBass, Sequence");
-    EXPECT_EQ(lines[105], "105\tBass\tDNB\tplayed\tConcrete Reese\tBass");
-    EXPECT_EQ(lines[661], "661\tFX & Risers\t-\tsequence\tAlarm Pulse\tFX & Risers, Sequence");
+    EXPECT_EQ(lines[100], "100\tBass\t-\tsequence\tTribal Growl\tBass, Drum & Bass, Dubstep, Voice & Choir, Sequence");
+    EXPECT_EQ(lines[105], "105\tBass\tDNB\tplayed\tConcrete Reese\tBass, Drum & Bass, Techno, Supersaw");
+    EXPECT_EQ(lines[661], "661\tFX & Risers\t-\tsequence\tAlarm Pulse\tFX & Risers, Techno, Hardstyle, Pure Synth, Sequence");
 }
 
 TEST(PresetOptions, AFactoryPresetIsAppliedAsTheEditorDoes) {

@@ -80,10 +80,11 @@ TEST(FactoryBank, GivenRowsCarryWhatTheyAreKnownFor) {
     EXPECT_EQ(init.recording, 0);
     EXPECT_EQ(kFactoryPresets[1].levelDb, 8.6f);
     EXPECT_EQ(kFactoryPresets[4].harmonicWave, 16);
-    ASSERT_EQ(kFactoryPresets[4].valueCount, 1);
-    EXPECT_EQ(kFactoryPresets[4].values[0].param, engine::pid::Osc1Wave);
-    EXPECT_STREQ(engine::kParams[engine::pid::Osc1Wave].choices[static_cast<int>(kFactoryPresets[4].values[0].value)],
-                 "Drawn");
+    int osc1Wave = -1;
+    for (int64_t j = 0; j < kFactoryPresets[4].valueCount; ++j)
+        if (kFactoryPresets[4].values[j].param == engine::pid::Osc1Wave) osc1Wave = static_cast<int>(kFactoryPresets[4].values[j].value);
+    ASSERT_GE(osc1Wave, 0);
+    EXPECT_STREQ(engine::kParams[engine::pid::Osc1Wave].choices[osc1Wave], "Drawn");
     const FactoryPresetRow& robot = kFactoryPresets[659];
     EXPECT_STREQ(robot.stepPattern, "");
     bool arp = false;

@@ -225,6 +225,12 @@ TEST_F(LibraryImportFuzz, RefusedImportsChangeNothing) {
             ASSERT_EQ(it->second, bytes) << path;
         }
         if (panel->undoStack.size() > 20) panel->undoStack.clear();
+        // Accepted imports add files that every later round reads twice; a fresh library
+        // now and then keeps a long run linear in its length.
+        if (i % 1000 == 999) {
+            std::error_code ec;
+            for (const auto& e : fs::directory_iterator(presets, ec)) fs::remove_all(e.path(), ec);
+        }
     }
     EXPECT_GT(refused, 0);
 }

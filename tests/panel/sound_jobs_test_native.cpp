@@ -186,6 +186,7 @@ struct DragCase {
     const char* name;
     std::function<void(PanelDriver&, SoundJobs&)> open;  // shows the page
     std::function<DesignPoint(PanelDriver&)> grab;       // where the drag starts
+    bool returns = false;                                // the drag ends where it began
 };
 
 TEST_F(SoundJobsStress, AResultFinishingDuringADragIsAppliedAfterTheRelease) {
@@ -213,10 +214,31 @@ TEST_F(SoundJobsStress, AResultFinishingDuringADragIsAppliedAfterTheRelease) {
              EXPECT_TRUE(d.locate("eq:Bell 1", p, error)) << error;
              return p;
          }},
+        {"tile", [](PanelDriver& d, SoundJobs& t) { t.clickButton(d, 9); },
+         [centre](PanelDriver& d) { return centre(d.panel().effectTiles[2]); }},
+        {"section", [](PanelDriver& d, SoundJobs& t) { t.clickButton(d, 9); },
+         [](PanelDriver& d) {
+             const DesignRect& box = d.panel().effectBoxes[1];
+             return DesignPoint{box.x + box.width / 2, box.y + 10};
+         }},
+        {"section moved and back",
+         [](PanelDriver& d, SoundJobs& t) { t.clickButton(d, 9); },
+         [](PanelDriver& d) {
+             const DesignRect& box = d.panel().effectBoxes[1];
+             return DesignPoint{box.x + box.width / 2, box.y + 10};
+         },
+         true},
         {"grid", [](PanelDriver& d, SoundJobs& t) { t.clickButton(d, 7); },
          [centre](PanelDriver& d) { return centre(d.panel().sequencerGrid); }},
         {"wave stroke", [](PanelDriver& d, SoundJobs& t) { t.clickButton(d, 23); },
          [centre](PanelDriver& d) { return centre(d.panel().waveEditorArea); }},
+        {"keyboard strip",
+         [](PanelDriver& d, SoundJobs&) {
+             setKeyboardStripFlag(false, true);
+             d.wait(33);
+             ASSERT_TRUE(d.panel().keyboardShown);
+         },
+         [](PanelDriver&) { return DesignPoint{600, 745}; }},
         {"knob on the Synth page", [](PanelDriver&, SoundJobs&) {}, controlOn(kPageSynth)},
     };
     for (const DragCase& c : cases) {
@@ -229,13 +251,15 @@ TEST_F(SoundJobsStress, AResultFinishingDuringADragIsAppliedAfterTheRelease) {
         clickButton(d, 14);
         ASSERT_NE(d.panel().job, nullptr);
         const size_t undoAtStart = d.panel().undoStack.size();
+        const std::vector<uint8_t> beforeDrag = engine::Synth::writeState(d.synth());
         d.pressAt(c.grab(d));
-        d.moveBy(6, -6);
+        d.moveBy(150, -8);
         finishJob(d);
         // Ticks, paints and moves while the pointer is held: the result waits.
         d.wait(200);
         d.paint();
-        d.moveBy(-12, 12);
+        d.moveBy(c.returns ? -150.0f : -300.0f, c.returns ? 8.0f : 16.0f);
+        d.wait(100);
         EXPECT_NE(d.panel().job, nullptr);
         EXPECT_EQ(d.panel().runningJob, 14);
         EXPECT_EQ(d.synth().params[kSequencerMode].load(), 1.0f);
@@ -246,40 +270,16 @@ TEST_F(SoundJobsStress, AResultFinishingDuringADragIsAppliedAfterTheRelease) {
         EXPECT_EQ(d.panel().job, nullptr);
         EXPECT_EQ(d.synth().params[kSequencerMode].load(), 0.0f);
         EXPECT_EQ(d.failure(), "");
-        // Two snapshots: the drag's own, then the sound just before the result.
-        ASSERT_EQ(d.panel().undoStack.size(), undoAtStart + 2);
-        const std::vector<uint8_t>& beforeResult = d.panel().undoStack.back();
-        EXPECT_EQ(beforeResult, afterDrag);
-    }
-}
-
-TEST_F(SoundJobsStress, AResultWaitsForEveryOtherDragState) {
-    // Tiles, sections and the keyboard strip: the drag state their press sets.
-    struct Case {
-        const char* name;
-        std::function<void(PanelImpl&)> hold;
-    } cases[] = {
-        {"tile", [](PanelImpl& p) { p.draggedEffect = 0; }},
-        {"section",
-         [](PanelImpl& p) {
-             p.draggedEffect = 2;
-             p.draggingSection = true;
-         }},
-        {"strip", [](PanelImpl& p) { p.stripDrag = 3; }},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        PanelDriver d;
-        clickButton(d, 14);
-        finishJob(d);
-        c.hold(d.panel());
-        d.window().captured = true;
-        d.wait(100);
-        d.paint();
-        EXPECT_NE(d.panel().job, nullptr);
-        d.release();
-        d.wait(33);
-        EXPECT_EQ(d.panel().job, nullptr);
+        // The sound just before the result is the last snapshot; the drag's own, when it
+        // took one, is the one before it and holds the sound before the drag.
+        const std::vector<std::vector<uint8_t>>& undo = d.panel().undoStack;
+        ASSERT_GE(undo.size(), undoAtStart + 1);
+        ASSERT_LE(undo.size(), undoAtStart + 2);
+        EXPECT_EQ(undo.back(), afterDrag);
+        if (undo.size() == undoAtStart + 2) EXPECT_EQ(undo[undo.size() - 2], beforeDrag);
+        // Undo gives the sound as the drag left it, then as it was before the drag.
+        clickButton(d, 4);
+        EXPECT_EQ(engine::Synth::writeState(d.synth()), afterDrag);
         EXPECT_EQ(d.failure(), "");
     }
 }

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "design/wave_files.h"
 #include "library/preset_folders.h"
 #include "tests/panel/panel_test_support.h"
@@ -14,7 +16,8 @@ protected:
     void SetUp() override {
         PanelFixture::SetUp();
         documents = std::filesystem::temp_directory_path() /
-                    ("kz-waves-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                    ("kz-waves-" + std::to_string(::getpid()) + "-" +
+                     std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(documents);
         std::filesystem::create_directories(documents);
         memory_services::setDocumentsFolder(documents.string());

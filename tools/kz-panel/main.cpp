@@ -1,6 +1,7 @@
 // kz-panel: the editor run in a logging host from a script of user gestures, or
 // by a seeded monkey, printing host calls and checking the editor's invariants.
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -26,13 +27,17 @@ const char* const kUsage =
     "\n"
     "Runs the editor in a logging host and plays the script, one command a line.\n"
     "Targets: a parameter's full name (its control on the page shown or the bottom\n"
-    "row), button:N, eq:NAME, at:X,Y (design units). Names with blanks in double\n"
-    "quotes; TEXT is the rest of the line; DX, DY in design units.\n"
+    "row), button:N, eq:NAME, at:X,Y (design units), tile:NAME and section:NAME\n"
+    "(an effect on the FX page: Distortion, Phaser, Chorus, Delay, Reverb,\n"
+    "Compressor, EQ), key:NOTE (a MIDI note on the keyboard strip), pitch-wheel,\n"
+    "mod-wheel, tempo. Names with blanks in double quotes; TEXT is the rest of the\n"
+    "line; DX, DY in design units; NOTCHES positive away from the user.\n"
     "  drag TARGET DX DY [shift]     press TARGET     move DX DY     release\n"
-    "  lose-capture   click|double-click|ctrl-click|hover TARGET     leave\n"
+    "  lose-capture   click|double-click|ctrl-click|hover|right-click TARGET     leave\n"
+    "  wheel TARGET NOTCHES [shift]\n"
     "  type TEXT   enter   escape   wait MS   close\n"
-    "  print host|undo|hint|status|name|param NAME\n"
-    "  expect param NAME TEXT|undo N|hint TEXT|name TEXT\n"
+    "  print host|undo|hint|status|name|order|param NAME\n"
+    "  expect param NAME TEXT|undo N|hint TEXT|name TEXT|order N N N N N N N\n"
     "  await-job [SECONDS]   open-answer PATH   save-answer PATH   drop PATH\n"
     "  print recording|morph-message|morph-window|messages\n"
     "  expect recording NAME|morph-message TEXT|morph-window SECONDS|message TEXT\n"
@@ -41,6 +46,7 @@ const char* const kUsage =
     "next file dialog's answer (an empty PATH cancels). expect message checks the last\n"
     "message box. --test-jobs: every job finishes at once, giving back the sound it was\n"
     "given with Sequencer Mode switched and Shape Tone at +100 %.\n"
+    "The effect order is printed slot 0 first (0 Distortion .. 6 EQ).\n"
     "Host calls print one a line (beginEdit 17, performEdit 17 0.666667, endEdit 17,\n"
     "stateChanged). An unmet expect or a broken invariant prints the line and exits 1.\n"
     "--monkey runs EVENTS seeded random events on every page with the invariants on.\n"
@@ -103,6 +109,15 @@ std::string paramText(PanelDriver& d, int32_t p) {
 std::string soundName(PanelDriver& d) {
     const char* name = d.synth().name;
     return std::string(name, strnlen(name, sizeof d.synth().name));
+}
+
+// The engine's effect order, slot 0 first.
+std::string orderText(PanelDriver& d) {
+    uint8_t order[7];
+    engine::unpackEffectOrder(d.synth().fx.order.load(), order);
+    std::string text;
+    for (int32_t k = 0; k < 7; ++k) text += (k ? " " : "") + std::to_string(order[k]);
+    return text;
 }
 
 std::string recordingName(PanelDriver& d) {
@@ -185,6 +200,19 @@ void Script::run(const std::string& text) {
             d.ctrlClick(p.x * s, p.y * s);
         else
             d.hover(p.x * s, p.y * s);
+    } else if (command == "right-click") {
+        if (!nextWord(line, at, a)) return refuse("right-click TARGET");
+        DesignPoint p;
+        if (!open() || !target(a, p)) return;
+        d.rightClick(p.x * s, p.y * s);
+    } else if (command == "wheel") {
+        double notches = 0;
+        if (!nextWord(line, at, a) || !nextWord(line, at, b) || !readNumber(b, notches) || std::fabs(notches) > 1e6)
+            return refuse("wheel TARGET NOTCHES [shift]");
+        const bool shift = nextWord(line, at, e) && e == "shift";
+        DesignPoint p;
+        if (!open() || !target(a, p)) return;
+        d.wheel(p.x * s, p.y * s, static_cast<float>(notches), shift);
     } else if (command == "move") {
         double dx = 0, dy = 0;
         if (!nextWord(line, at, a) || !nextWord(line, at, b) || !readNumber(a, dx) || !readNumber(b, dy))
@@ -224,7 +252,7 @@ void Script::run(const std::string& text) {
         if (path.empty()) return refuse("drop PATH");
         if (open()) d.drop(path);
     } else if (command == "print") {
-        if (!nextWord(line, at, a)) return refuse("print host|undo|hint|status|name|param NAME");
+        if (!nextWord(line, at, a)) return refuse("print host|undo|hint|status|name|order|param NAME");
         if (a == "host") {
             for (const std::string& call : d.takeHostLog()) std::printf("%s\n", call.c_str());
             return;
@@ -246,16 +274,18 @@ void Script::run(const std::string& text) {
             std::printf("status %s\n", statusLine(d).c_str());
         } else if (a == "name") {
             std::printf("name %s\n", soundName(d).c_str());
+        } else if (a == "order") {
+            std::printf("order %s\n", orderText(d).c_str());
         } else if (a == "param") {
             if (!nextWord(line, at, b)) return refuse("print param NAME");
             const int32_t p = paramByName(b);
             if (p < 0) return refuse("no parameter \"" + b + "\"");
             std::printf("param \"%s\" = %s\n", b.c_str(), paramText(d, p).c_str());
         } else {
-            return refuse("print host|undo|hint|status|name|param NAME|recording|morph-message|morph-window|messages");
+            return refuse("print host|undo|hint|status|name|order|param NAME|recording|morph-message|morph-window|messages");
         }
     } else if (command == "expect") {
-        if (!nextWord(line, at, a)) return refuse("expect param NAME TEXT|undo N|hint TEXT|name TEXT");
+        if (!nextWord(line, at, a)) return refuse("expect param NAME TEXT|undo N|hint TEXT|name TEXT|order N N N N N N N");
         if (!open()) return;
         if (a == "param") {
             if (!nextWord(line, at, b)) return refuse("expect param NAME TEXT");
@@ -274,6 +304,17 @@ void Script::run(const std::string& text) {
         } else if (a == "name") {
             const std::string want = restOfLine(line, at), got = soundName(d);
             if (got != want) unmet("expected name " + want + ", got name " + got);
+        } else if (a == "order") {
+            std::string want;
+            for (int32_t k = 0; k < 7; ++k) {
+                double id = -1;
+                if (!nextWord(line, at, b) || !readNumber(b, id) || id < 0 || id > 6 || id != static_cast<int>(id))
+                    return refuse("expect order N N N N N N N (effect ids 0..6, slot 0 first)");
+                want += (k ? " " : "") + std::to_string(static_cast<int>(id));
+            }
+            if (nextWord(line, at, b)) return refuse("expect order takes seven effect ids");
+            const std::string got = orderText(d);
+            if (got != want) unmet("expected order " + want + ", got order " + got);
         } else if (a == "recording") {
             const std::string want = restOfLine(line, at), got = recordingName(d);
             if (got != want) unmet("expected recording " + want + ", got recording " + got);
@@ -292,7 +333,7 @@ void Script::run(const std::string& text) {
             const std::string got = shown.empty() ? std::string("(none)") : utf16ToUtf8(shown.back());
             if (shown.empty() || got != want) unmet("expected message " + want + "\ngot message " + got);
         } else {
-            return refuse("expect param NAME TEXT|undo N|hint TEXT|name TEXT|recording NAME|morph-message TEXT|"
+            return refuse("expect param NAME TEXT|undo N|hint TEXT|name TEXT|order N N N N N N N|recording NAME|morph-message TEXT|"
                           "morph-window SECONDS|message TEXT");
         }
     } else {

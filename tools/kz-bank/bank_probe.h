@@ -1,0 +1,64 @@
+// Rendering a factory row offline the way the bank check hears it: the probe notes held and
+// released, the figures read from the result, and the level that brings a row to its loudness.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "design/measure.h"
+#include "library/factory_presets.h"
+
+namespace engine {
+struct Synth;
+}
+
+namespace kzbank {
+
+inline constexpr int32_t kProbeRate = 48000;
+inline constexpr double kProbeTempo = 124.0;
+inline constexpr float kProbeVelocity = 0.78f;
+
+// A fresh engine holding the row as the editor applies it (all parameters but Mod Wheel
+// Target), at the given level, single-threaded.
+std::unique_ptr<engine::Synth> engineForRow(const FactoryPresetRow& row, bool isInit, float levelDb);
+// The same row applied over an engine that played something else before.
+void applyRowOver(engine::Synth& synth, const FactoryPresetRow& row, bool isInit, float levelDb);
+
+struct ProbeNotes {
+    std::vector<int32_t> keys;
+    float gain = 0.7f;
+    float velocity = kProbeVelocity;
+    double holdSeconds = 2.5;
+    double releaseSeconds = 1.5;
+};
+// The kind's probe: Bass key 36; Lead, FX & Risers key 60; the others 60, 63, 67.
+ProbeNotes kindProbe(int32_t kind);
+
+struct Render {
+    std::vector<float> left, right;
+    int32_t holdFrames = 0;
+};
+// Resets the engine's playback (48 kHz, tempo 124), plays the notes and renders.
+Render renderProbe(engine::Synth& synth, const ProbeNotes& notes);
+
+// The level in dB (-7.45..12) that brings the row's loudness to its kind's target.
+float fitLevel(const FactoryPresetRow& row, int32_t kind, float* loudnessOut = nullptr);
+// The measurement of the row at its level.
+SoundMeasure measureRow(const FactoryPresetRow& row, int32_t kind, float levelDb, float* scoreOut);
+
+// Envelope: RMS over 5 ms windows every millisecond, in dB of both channels' mean power.
+std::vector<float> envelopeDb(const Render& r);
+// Fundamental in Hz of the mixed channels around a time, 0 when no pitch reads.
+float pitchAt(const Render& r, double seconds, float lowestHz = 30.0f);
+// Strongest bin power in dB within +-3 % of each frequency over the window.
+std::vector<float> spectrumPeaksDb(const Render& r, double fromSeconds, const std::vector<float>& hz, float* maxDb);
+// Nine band levels (dB, absolute) over a window.
+void bandLevelsDb(const Render& r, double fromSeconds, double seconds, float out[9]);
+// Side to mid power below 120 Hz over the held part (dB), and over the whole band.
+void widthFigures(const Render& r, float* lowSideMidDb, float* sideMidDb);
+// 64-bit FNV-1a over the samples, to tell bit-identical renders.
+uint64_t renderHash(const Render& r);
+
+}  // namespace kzbank

@@ -1,0 +1,281 @@
+// The rules every factory row holds, checked over a whole table: by the generator before it
+// writes one and by the test suite over the table compiled in.
+#include "tools/kz-bank/bank_rules.h"
+
+#include <cmath>
+#include <cstring>
+#include <set>
+#include <sstream>
+
+#include "engine/morph/morph.h"
+#include "engine/params.h"
+#include "library/preset_tags.h"
+
+namespace kzbank {
+
+namespace {
+
+const char* const kTraits[] = {"attack", "decay",  "sustain", "release", "pitch", "lows",    "mono",
+                               "chord",  "width",  "motion",  "onsets",  "pitches", "loudness"};
+
+std::string rowText(int32_t row, const FactoryPresetRow& r) {
+    return "row " + std::to_string(row) + " \"" + (r.name ? r.name : "") + "\"";
+}
+
+struct Letters {
+    int32_t row;
+    const char* letters;
+};
+const Letters kGivenLetters[] = {{45, "RDPCEX"},  {78, "RDPCEX"},  {399, "RDPCEX"}, {96, "RDPCEQX"},
+                                 {226, "RDPCEQX"}, {187, "XDPCER"}, {334, "ERDPCX"}, {418, "RXDPCE"},
+                                 {505, "DPCREX"},  {518, "DPCERX"}};
+
+bool hasWord(const char* name, const char* word) {
+    const size_t n = std::strlen(word);
+    for (const char* p = name; (p = std::strstr(p, word)); p += n) {
+        const bool startOk = p == name || p[-1] == ' ';
+        const bool endOk = p[n] == 0 || p[n] == ' ';
+        if (startOk && endOk) return true;
+    }
+    return false;
+}
+
+std::vector<std::string> splitTags(const char* text) {
+    std::vector<std::string> words;
+    std::stringstream in(text ? text : "");
+    std::string w;
+    while (std::getline(in, w, ',')) {
+        size_t a = 0, b = w.size();
+        while (a < b && w[a] == ' ') ++a;
+        while (b > a && w[b - 1] == ' ') --b;
+        words.push_back(w.substr(a, b - a));
+    }
+    return words;
+}
+
+}  // namespace
+
+int32_t kindOfRow(int32_t row) {
+    if (row <= 0) return 1;
+    if (row <= 179) return 0;
+    if (row <= 283) return 1;
+    if (row <= 367) return 2;
+    if (row <= 471) return 3;
+    if (row <= 630) return 4;
+    return 5;
+}
+
+bool isSequenceRow(int32_t row) {
+    return (row >= 73 && row <= 104) || (row >= 160 && row <= 179) || (row >= 252 && row <= 283) ||
+           (row >= 340 && row <= 367) || (row >= 440 && row <= 471) || (row >= 528 && row <= 555) ||
+           (row >= 606 && row <= 630) || (row >= 658 && row <= 661);
+}
+
+const char* groupOfRow(int32_t row) {
+    if (row >= 105 && row <= 179) return "DNB";
+    if (row >= 556 && row <= 630) return "Trance";
+    return nullptr;
+}
+
+const char* givenLetters(int32_t row) {
+    for (const Letters& l : kGivenLetters)
+        if (l.row == row) return l.letters;
+    return nullptr;
+}
+
+bool wantsArpeggiator(int32_t row, const char* name) { return row == 659 || hasWord(name ? name : "", "Arp"); }
+
+bool isExceptionTrait(const std::string& trait) {
+    for (const char* t : kTraits)
+        if (trait == t) return true;
+    return false;
+}
+
+std::string exceptionTraitList() {
+    std::string list;
+    for (const char* t : kTraits) list += (list.empty() ? "" : ", ") + std::string(t);
+    return list;
+}
+
+float rowPlainValue(const FactoryPresetRow& row, int32_t param) {
+    float v = engine::kParams[param].defaultValue;
+    for (int64_t j = 0; j < row.valueCount; ++j)
+        if (row.values[j].param == param) v = row.values[j].value;
+    return v;
+}
+
+std::string checkPattern(const char* pattern) {
+    std::stringstream in(pattern ? pattern : "");
+    std::string token;
+    int count = 0;
+    while (in >> token) {
+        ++count;
+        if (token[0] == '.') {
+            for (size_t i = 1; i < token.size(); ++i)
+                if (token[i] != '~') return "rest token \"" + token + "\" carries more than a tie";
+            continue;
+        }
+        size_t i = 0;
+        if (token[0] == '+' || token[0] == '-') ++i;
+        const size_t digits = i;
+        int offset = 0;
+        while (i < token.size() && token[i] >= '0' && token[i] <= '9') offset = std::min(offset * 10 + (token[i++] - '0'), 999);
+        if (i == digits) return "token \"" + token + "\" does not start with an offset";
+        if (token[0] == '-') offset = -offset;
+        if (offset < -5 || offset > 24) return "offset " + std::to_string(offset) + " is outside -5..24";
+        for (; i < token.size(); ++i)
+            if (token[i] != '!' && token[i] != '-' && token[i] != '~') return "token \"" + token + "\" has an unknown suffix";
+    }
+    if (count < 1 || count > 16) return "a pattern has 1 to 16 tokens, this one " + std::to_string(count);
+    return {};
+}
+
+std::string checkTagText(const char* text, int32_t row) {
+    int styles = 0, soundsLike = 0;
+    bool dnb = false, trance = false;
+    for (const std::string& w : splitTags(text)) {
+        bool known = false;
+        for (int i = 0; i < 16; ++i) {
+            if (w == kStyleNames[i]) {
+                known = true;
+                ++styles;
+                dnb |= i == 2;
+                trance |= i == 0;
+            }
+        }
+        for (int i = 0; i < 10; ++i) {
+            if (w == kSoundsLikeNames[i]) {
+                known = true;
+                ++soundsLike;
+            }
+        }
+        if (!known) return "tag \"" + w + "\" is no style or sounds-like word";
+    }
+    if (styles < 1 || styles > 3) return "one to three style words, not " + std::to_string(styles);
+    if (soundsLike != 1) return "one sounds-like word, not " + std::to_string(soundsLike);
+    const char* group = groupOfRow(row);
+    if (group && std::strcmp(group, "DNB") == 0 && !dnb) return "the DNB group carries \"Drum & Bass\"";
+    if (group && std::strcmp(group, "Trance") == 0 && !trance) return "the Trance group carries \"Trance\"";
+    return {};
+}
+
+std::vector<std::string> checkBankRules(const FactoryPresetRow* rows, int32_t count, const FactoryPresetTag* tags) {
+    using namespace engine::pid;
+    std::vector<std::string> errors;
+    auto fail = [&](const std::string& s) { errors.push_back(s); };
+    if (count != kFactoryPresetCount) {
+        fail("the table has " + std::to_string(count) + " rows, not 662");
+        return errors;
+    }
+    const FactoryPresetRow& init = rows[0];
+    if (std::strcmp(init.name, "Init") != 0 || init.kind != 1 || init.playsSequence || init.valueCount != 0 ||
+        init.stepPattern[0] || init.harmonicWave || init.recording || init.levelDb != 0.0f || init.effectLetters ||
+        init.menuGroup)
+        fail("row 0 is \"Init\": Synth, no values, level 0 dB, nothing else");
+
+    std::set<std::string> names;
+    int patterns = 0, waves = 0, recordings = 0, emptyLetters = 0, sequences = 0;
+    std::set<std::string> words;
+    for (int32_t row = 0; row < count; ++row) {
+        const FactoryPresetRow& r = rows[row];
+        const std::string what = rowText(row, r);
+        if (!r.name || !names.insert(r.name).second) fail(what + ": the name is not unique");
+        if (r.kind != kindOfRow(row)) fail(what + ": kind " + std::to_string(r.kind) + ", not " + std::to_string(kindOfRow(row)));
+        const char* group = groupOfRow(row);
+        if ((group == nullptr) != (r.menuGroup == nullptr) || (group && std::strcmp(group, r.menuGroup) != 0))
+            fail(what + ": menu group is not " + (group ? group : "none"));
+        const char* letters = givenLetters(row);
+        if (letters) {
+            if (!r.effectLetters || std::strcmp(r.effectLetters, letters) != 0) fail(what + ": letters are not " + letters);
+        } else if (r.effectLetters) {
+            if (r.effectLetters[0]) fail(what + ": only the ten given rows carry effect letters");
+            else ++emptyLetters;
+        }
+        if (row == 0) continue;
+
+        sequences += r.playsSequence;
+        if ((r.playsSequence != 0) != isSequenceRow(row))
+            fail(what + (isSequenceRow(row) ? ": is a sequence row" : ": is a played row"));
+        if (r.valueCount < 0 || r.valueCount > kMaxValues) fail(what + ": more than 61 values");
+        std::set<int32_t> seen;
+        for (int64_t j = 0; j < r.valueCount; ++j) {
+            const FactoryValue& v = r.values[j];
+            if (v.param < 0 || v.param > 183 || v.param == MasterVolume) {
+                fail(what + ": sets parameter " + std::to_string(v.param));
+                continue;
+            }
+            const engine::ParamInfo& p = engine::kParams[v.param];
+            if (!seen.insert(v.param).second) fail(what + ": sets \"" + p.name + "\" twice");
+            if (!(v.value >= p.min && v.value <= p.max)) fail(what + ": \"" + p.name + "\" is out of its range");
+            if ((p.kind == engine::ParamKind::Choice || engine::isCountParam(v.param)) && v.value != std::floor(v.value))
+                fail(what + ": \"" + p.name + "\" is not a whole number");
+        }
+        if (!(r.levelDb >= kLowestLevel && r.levelDb <= kHighestLevel)) fail(what + ": level outside -7.45..12 dB");
+
+        const bool seqOn = rowPlainValue(r, Sequencer) > 0.5f;
+        const bool arp = rowPlainValue(r, SequencerMode) > 0.5f;
+        if (seqOn != (r.playsSequence != 0)) fail(what + ": the Sequencer switch disagrees with the row's sequence flag");
+        if (r.playsSequence && arp != wantsArpeggiator(row, r.name))
+            fail(what + (arp ? ": only rows named \"Arp\" and Robot Chatter use the arpeggiator"
+                             : ": a row named \"Arp\" uses the arpeggiator"));
+        const bool wantsPattern = r.playsSequence && row != 659;
+        if (wantsPattern != (r.stepPattern && r.stepPattern[0] != 0))
+            fail(what + (wantsPattern ? ": a sequence row needs its pattern" : ": has a pattern it does not play"));
+        if (r.stepPattern && r.stepPattern[0]) {
+            ++patterns;
+            const std::string e = checkPattern(r.stepPattern);
+            if (!e.empty()) fail(what + ": " + e);
+        }
+        if (r.harmonicWave < 0 || r.harmonicWave >= kHarmonicWaveCount) fail(what + ": no such harmonic wave");
+        if (r.recording < 0 || r.recording > engine::kBuiltInRecordingCount) fail(what + ": no such recording");
+        waves += r.harmonicWave != 0;
+        recordings += r.recording != 0;
+
+        // A row sounds the same whatever was loaded before it.
+        if (rowPlainValue(r, MorphMode) > 0.5f && r.recording == 0) fail(what + ": turns the morph on without naming its recording");
+        if ((rowPlainValue(r, Osc1Wave) == 3.0f || rowPlainValue(r, Osc2Wave) == 4.0f) && r.harmonicWave == 0)
+            fail(what + ": plays Drawn without naming its wave");
+        if (rowPlainValue(r, Osc3Wave) == 4.0f) fail(what + ": plays Drawn on oscillator 3, whose wave no row sets");
+        const int kind = r.kind;
+        if ((kind == 1 || kind == 3 || kind == 4) && !r.playsSequence && rowPlainValue(r, VoiceMode) != 0.0f)
+            fail(what + ": a played Synth, Pad or Plucks row is polyphonic");
+
+        const FactoryPresetTag& tag = tags[row - 1];
+        if (!tag.name || std::strcmp(tag.name, r.name) != 0) fail(what + ": its tag pair is out of order");
+        const std::string e = checkTagText(tag.tagText, row);
+        if (!e.empty()) fail(what + ": " + e);
+        for (const std::string& w : splitTags(tag.tagText)) words.insert(w);
+    }
+    auto expectCount = [&](int got, int want, const char* what) {
+        if (got != want) fail(std::to_string(got) + " " + what + ", not " + std::to_string(want));
+    };
+    expectCount(sequences, 201, "rows play a sequence");
+    expectCount(patterns, kPatternRows, "rows have a pattern");
+    expectCount(waves, kWaveRows, "rows name a harmonic wave");
+    expectCount(recordings, kRecordingRows, "rows name a recording");
+    expectCount(emptyLetters, kEmptyLetterRows, "rows have empty effect letters");
+    expectCount(static_cast<int>(words.size()), 26, "tag words are used");
+
+    // The rows given in full.
+    const FactoryPresetRow& night = rows[1];
+    if (std::strcmp(night.name, "Night Drive") != 0 || night.valueCount != 27 || night.levelDb != 8.6f ||
+        night.stepPattern[0] || night.harmonicWave || night.recording || night.effectLetters)
+        fail("row 1 \"Night Drive\": 27 values, 8.6 dB, nothing else");
+    const FactoryPresetRow& organ = rows[4];
+    if (organ.harmonicWave != 16 || rowPlainValue(organ, Osc1Wave) != 3.0f) fail("row 4 \"House Organ\": wave 16 on Osc 1 Drawn");
+    const FactoryPresetRow& robot = rows[659];
+    if (robot.stepPattern[0] || rowPlainValue(robot, SequencerMode) != 1.0f) fail("row 659 \"Robot Chatter\": arpeggiator, no pattern");
+    const FactoryPresetRow& growl = rows[100];
+    const std::pair<int, float> given[] = {
+        {71, 3},     {2, 0.15f},   {3, 0.4f},   {4, 0.2f}, {5, 0.8f},   {16, 6},     {17, 1270}, {18, 0.3f}, {20, 0.2f},
+        {24, 500},   {25, 0.3f},   {27, 2},     {28, 300}, {29, 0.9f},  {30, 70},    {69, 1},    {66, 1},    {54, 1},
+        {55, 3},     {56, 16},     {57, 70},    {58, 0},   {12, 0.45f}, {38, 0.4f},  {36, 5},    {37, 0.35f}, {60, 1},
+        {135, 0.6f}, {136, 0.25f}, {137, 0.2f}, {62, 2},   {61, 0.6f},  {67, 0.3f},  {6, 0},     {11, 0.28f}, {7, 2}};
+    bool same = growl.valueCount == 36 && growl.levelDb == 1.06f && growl.recording == 2 && growl.harmonicWave == 0 &&
+                !growl.effectLetters && std::strcmp(growl.stepPattern, "0! . 0 0 . 0! . 3 0! . 0 . 5! . 3 .") == 0;
+    for (int j = 0; same && j < 36; ++j) same = growl.values[j].param == given[j].first && growl.values[j].value == given[j].second;
+    if (!same) fail("row 100 \"Tribal Growl\" differs from its given values");
+    return errors;
+}
+
+}  // namespace kzbank
