@@ -13,6 +13,7 @@
 
 #include "library/preset_list.h"
 #include "library/preset_tags.h"
+#include "panel/draw/canvas.h"
 #include "panel/draw/skins.h"
 #include "panel/draw/spectrum.h"
 #include "panel/panel_controls.h"
@@ -27,13 +28,9 @@ struct MorphSource;
 struct ControllerMap;
 }  // namespace engine
 
-// Drawing resources: opaque here, made and freed only by the drawing code.
+// The window's GDI+ graphics object: opaque here, wrapped by the drawing code.
 namespace Gdiplus {
 class Graphics;
-class FontFamily;
-class Bitmap;
-class Font;
-class StringFormat;
 }  // namespace Gdiplus
 
 // A running sound-design job: its thread, done flag and result bytes.
@@ -236,7 +233,49 @@ public:
     void loadWaveFile(const std::string& path, int32_t oscillator);
 
     // ---- painting ------------------------------------------------------------------------------------------------------------
-    PixelRect paintPanel(Gdiplus::Graphics& graphics, bool full);
+    // The whole paint pass into the graphics wrapper (paint wraps the window's
+    // graphics object in one); returns the changed window pixels.
+    PixelRect paintPanel(Canvas& canvas, bool full);
+    void chooseFontFamily(Canvas& canvas);
+    void paintBackground(Canvas& canvas);
+    // Whether an item in r is to be drawn now: always in a full repaint, else
+    // when r grown by 4 units overlaps a dirty area (strictly).
+    bool isDirty(const DesignRect& r) const;
+    // One line of text; alignment 0 near, 1 centre, 2 far.
+    void drawText(Canvas& canvas, const std::wstring& text, const DesignRect& r, float em, uint32_t colour,
+                  int32_t alignment, bool bold);
+    void drawButton(Canvas& canvas, int32_t id, const std::wstring& label, bool active, bool enabled);
+    void drawDots(Canvas& canvas, float x, float y, bool highlighted);
+    void drawWave(Canvas& canvas, const float* samples, const DesignRect& r, float lineWidth);
+    void paintLogo(Canvas& canvas);
+    void paintSectionTitles(Canvas& canvas);
+    void paintSynthPage(Canvas& canvas);
+    void paintHeader(Canvas& canvas);
+    void paintMeters(Canvas& canvas);
+    void paintHintLine(Canvas& canvas);
+    void paintNewSoundStrip(Canvas& canvas);
+    void paintKeyboardStrip(Canvas& canvas);
+    void paintControl(Canvas& canvas, int32_t index);
+    void paintKnob(Canvas& canvas, float cx, float cy, float radius, float value, bool bipolar, bool hot);
+    void paintPercentStrip(Canvas& canvas, const PanelControl& control, bool hot);
+    void paintSelector(Canvas& canvas, const PanelControl& control, bool hot);
+    void paintDropdown(Canvas& canvas, int32_t id, const std::wstring& text);
+    void paintWheel(Canvas& canvas, const DesignRect& r, float value, bool centred);
+    // The overlay page's frame, its Done button and its controls.
+    void paintPageFrame(Canvas& canvas);
+    void paintStepLength(Canvas& canvas, int32_t length);
+    void paintStar(Canvas& canvas, float cx, float cy, float radius, bool filled, uint32_t colour);
+    // Page painters by page: 0..2 wave editor, 4 sequencer, 5 morph, 6 FX, 7 voices,
+    // 8 compressor, 9 controller, 10 browser (3 is painted by the pass itself).
+    void paintCurrentPage(Canvas& canvas);
+    void paintWaveEditor(Canvas& canvas);
+    void paintSequencerPage(Canvas& canvas);
+    void paintMorphPage(Canvas& canvas);
+    void paintSignalPathPage(Canvas& canvas);
+    void paintVoicesPage(Canvas& canvas);
+    void paintCompressorPage(Canvas& canvas);
+    void paintControllerPage(Canvas& canvas);
+    void paintBrowserPage(Canvas& canvas);
     // Frees the cached background, the morph page picture, the fonts, the
     // string formats and the font family (the drawing code owns them).
     void freeDrawingResources();
@@ -282,10 +321,10 @@ public:
     PanelWindow* window = nullptr;  // owned
     Microphone* microphone = nullptr;  // owned
     // Drawing resources (owned, made and freed by the drawing code).
-    Gdiplus::FontFamily* fontFamily = nullptr;
-    Gdiplus::Bitmap* background = nullptr;
-    std::map<int32_t, Gdiplus::Font*> fontCache;
-    Gdiplus::StringFormat* stringFormats[3] = {};
+    CanvasFontFamily* fontFamily = nullptr;
+    CanvasBitmap* background = nullptr;
+    std::map<int32_t, CanvasFont*> fontCache;  // key round(em x 8) x 8 + style
+    CanvasFormat* stringFormats[3] = {};
     // Layout.
     std::vector<PanelControl> controls;
     std::vector<PanelSection> sections;
@@ -371,7 +410,7 @@ public:
     double morphFileRate = 44100.0;
     float morphWindowStart = 0.0f;
     std::string morphFileName;
-    Gdiplus::Bitmap* morphPageCache = nullptr;  // owned
+    CanvasBitmap* morphPageCache = nullptr;  // owned
     std::wstring morphMessage;
     float shownMorphPlayhead = 0.0f;
     // Wave editor.

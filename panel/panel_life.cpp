@@ -167,8 +167,6 @@ void PanelImpl::setWindowScale(int32_t percent) {
 
 // ---- the native window's events ----------------------------------------------------------
 
-PixelRect PanelImpl::paint(Gdiplus::Graphics& graphics, bool full) { return paintPanel(graphics, full); }
-
 void PanelImpl::tick() {
     requestRepaint();
     if (microphone && microphone->isFull()) finishRecording(true);

@@ -31,11 +31,7 @@ struct Rig {
         left.assign(size_t(block), 0.0f);
         right.assign(size_t(block), 0.0f);
         for (int16 k : kChord) {
-            Event e{};
-            e.type = Event::kNoteOnEvent;
-            e.noteOn.pitch = k;
-            e.noteOn.velocity = 0.8f;
-            e.noteOn.noteId = -1;
+            Event e = kzhost::noteOnEvent(0, k, 0.8f);
             events.addEvent(e);
         }
         process(block);

@@ -217,12 +217,24 @@ void FLPlugin::streamState(IStream* stream, bool save)
         const ULONG read = readFully(stream, bytes.data(), count);
         int32_t multi = 1;
         uint8_t knobs = 0;
-        if (!engine::Synth::readState(engine, bytes.data(), read, &multi, &knobs))
+        // The reader checks the whole blob before it applies anything, but running
+        // out of memory while it applies (the recording) would leave the sound half
+        // loaded: the sound before the call comes back then.
+        const std::vector<uint8_t> before = engine::Synth::writeState(engine);
+        try {
+            if (!engine::Synth::readState(engine, bytes.data(), read, &multi, &knobs))
+                return;
+        } catch (...) {
+            try {
+                engine::Synth::readState(engine, before.data(), before.size(), nullptr, nullptr);
+            } catch (...) {
+            }
             return;
+        }
         engine.mapControllerKnobs.store(knobs);
         setMultiCore(multi != 0);
     } catch (...) {
-        // Refused whole: the engine's reader applies nothing before it has parsed everything.
+        // Nothing was applied: the buffer or the copy of the sound could not be made.
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <filesystem>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -102,6 +103,9 @@ struct alignas(128) App : public PanelHost, public AppNotificationClient {
     bool openMainWindow(HINSTANCE instance);
     LRESULT windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     void updateTitleAndSkin();
+    // A WM_KEYDOWN or WM_KEYUP of the message loop for the computer keyboard; true
+    // when taken (the loop then neither translates nor dispatches it).
+    bool handleComputerKey(const MSG& message);
 #endif
 
     // ---- start-up settings ----------------------------------------------------
@@ -201,6 +205,9 @@ double monotonicSeconds();
 // Folder that holds "Standalone.state" (UTF-8): the roaming application data's
 // "KorvalZYN" folder, created when missing. Empty when there is none.
 std::string stateFolder();
+// The state file, "Standalone.state" in that folder (created when missing); empty
+// when there is no folder.
+std::filesystem::path stateFilePath();
 
 #ifdef _WIN32
 // The system's MIDI input callback: short messages and the clock reach the App.

@@ -142,10 +142,7 @@ int32_t App::run(HINSTANCE instance, int showCommand) {
 
     MSG msg;
     while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) &&
-            computerKey(msg.message == WM_KEYDOWN, uint32_t(msg.lParam),
-                        (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000), textBoxFocused()))
-            continue;
+        if ((msg.message == WM_KEYDOWN || msg.message == WM_KEYUP) && handleComputerKey(msg)) continue;
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
     }
@@ -156,6 +153,11 @@ int32_t App::run(HINSTANCE instance, int showCommand) {
         deviceEnumerator = nullptr;
     }
     return 0;
+}
+
+bool App::handleComputerKey(const MSG& message) {
+    const bool ctrlOrAlt = (GetKeyState(VK_CONTROL) & 0x8000) || (GetKeyState(VK_MENU) & 0x8000);
+    return computerKey(message.message == WM_KEYDOWN, uint32_t(message.lParam), ctrlOrAlt, textBoxFocused());
 }
 
 LRESULT App::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -17,10 +17,12 @@
 
 namespace {
 
-std::filesystem::path statePath(const char* suffix) {
-    const std::string folder = stateFolder();
-    if (folder.empty()) return {};
-    return pathFromUtf8(folder) / pathFromUtf8(std::string("Standalone.state") + suffix);
+// The state file's path with a suffix: ".new" for the file being written, ".bad"
+// for a file the engine refused.
+std::filesystem::path besideStateFile(const std::filesystem::path& stateFile, const char* suffix) {
+    std::filesystem::path path = stateFile;
+    path += suffix;
+    return path;
 }
 
 std::vector<uint8_t> readWholeFile(const std::filesystem::path& path) {
@@ -57,8 +59,14 @@ bool writeDurably(const std::filesystem::path& path, const std::vector<uint8_t>&
 
 }  // namespace
 
+std::filesystem::path stateFilePath() {
+    const std::string folder = stateFolder();
+    if (folder.empty()) return {};
+    return pathFromUtf8(folder) / pathFromUtf8("Standalone.state");
+}
+
 bool App::loadStateFile() {
-    const std::vector<uint8_t> bytes = readWholeFile(statePath(""));
+    const std::vector<uint8_t> bytes = readWholeFile(stateFilePath());
     if (bytes.empty()) return false;
     int32_t multiCoreFlag = 1;
     uint8_t knobsFlag = 1;
@@ -76,17 +84,17 @@ bool App::loadStateFile() {
 void App::saveStateFile() {
     const std::vector<uint8_t> bytes = engine::Synth::writeState(engine);
     if (bytes == lastSavedState) return;
-    const std::filesystem::path target = statePath("");
+    const std::filesystem::path target = stateFilePath();
     if (target.empty()) return;
     std::error_code error;
     if (refusedStateFile) {
         // Still the sound the program started with: the refused file is left alone.
         if (bytes == startSound) return;
-        std::filesystem::rename(target, statePath(".bad"), error);
+        std::filesystem::rename(target, besideStateFile(target, ".bad"), error);
         if (error && std::filesystem::exists(target, error)) return;  // tried again next time
         refusedStateFile = false;
     }
-    const std::filesystem::path temporary = statePath(".new");
+    const std::filesystem::path temporary = besideStateFile(target, ".new");
     if (!writeDurably(temporary, bytes)) return;
     std::filesystem::rename(temporary, target, error);
     if (error) {

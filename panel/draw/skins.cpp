@@ -25,3 +25,8 @@ const SkinPalette kSkinPalettes[kSkinCount] = {
       0xFF627094, 0xFF1C3892, 0xFF0C2064, 0xFFFFFFFF, 0xFF284EBE, 0xFFE2E9F5,
       0xFF7898DE, 0xFFF07010, 0xFF0C2576}},
 };
+
+uint32_t skinColour(int32_t k) {
+    if (k < 0 || k > 32) return 0;
+    return kSkinPalettes[skinIndex()].colour[k];
+}

@@ -90,6 +90,8 @@ bool runPanelMonkey(PanelDriver& d, int64_t events, uint32_t seed) {
             releaseTestJobs();
             awaitSoundJob(p, 10.0);
         }
+        // The next popup is dismissed, or answered with one of its first entries.
+        d.window().nextMenuChoice = r.chance(50) ? 0 : 1 + r.below(12);
         const int32_t kind = r.below(100);
         if (kind < 6) {
             // Another page: the tabs, or an overlay page as its button opens it.
@@ -144,6 +146,13 @@ bool runPanelMonkey(PanelDriver& d, int64_t events, uint32_t seed) {
             d.hover(px(at), py(at));
         } else if (kind < 78) {
             d.leave();
+        } else if (kind < 81) {
+            // The wheel, a notch or a flick, or a right click.
+            const DesignPoint at = pickPoint(p, r);
+            if (r.chance(70))
+                d.wheel(px(at), py(at), static_cast<float>(r.below(9) - 4) * (r.chance(20) ? 0.25f : 1.0f), r.chance(20));
+            else
+                d.rightClick(px(at), py(at));
         } else if (kind < 88) {
             d.wait(static_cast<uint32_t>(r.below(1200)));
         } else if (kind < 92) {

@@ -16,7 +16,7 @@
 #include "engine/synth.h"
 #include "platform/memory/memory_panel.h"
 #include "tests/design/audio_fixtures.h"
-#include "tests/design/failing_allocator.h"
+#include "tests/support/test_allocator.h"
 #include "tests/design/test_signals.h"
 #include "tests/panel/panel_test_support.h"
 

@@ -16,7 +16,7 @@
 #include "design/variation.h"
 #include "engine/params.h"
 #include "engine/synth.h"
-#include "tests/design/failing_allocator.h"
+#include "tests/support/test_allocator.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "engine/control.h"
 #include "engine/synth.h"
-#include "tests/engine/counting_allocator.h"
+#include "tests/support/test_allocator.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "engine/synth.h"
 #include "platform/memory/memory_services.h"
 #include "platform/services.h"
-#include "tests/engine/counting_allocator.h"
+#include "tests/support/test_allocator.h"
 
 namespace engine {
 namespace {

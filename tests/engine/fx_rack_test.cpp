@@ -11,7 +11,7 @@
 #include "engine/control.h"
 #include "engine/fx/fx_rack.h"
 #include "engine/synth.h"
-#include "tests/engine/counting_allocator.h"
+#include "tests/support/test_allocator.h"
 #include "tests/engine/fx_test_util.h"
 
 using namespace engine;

@@ -16,7 +16,7 @@
 // The generator itself, to check that the committed table is its output.
 #include "tools/gen-recordings/generator.cpp"
 #include "engine/synth.h"
-#include "tests/engine/counting_allocator.h"
+#include "tests/support/test_allocator.h"
 #endif
 
 namespace engine {

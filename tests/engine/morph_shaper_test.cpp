@@ -10,7 +10,7 @@
 
 #include "engine/morph/morph.h"
 #include "engine/synth.h"
-#include "tests/engine/counting_allocator.h"
+#include "tests/support/test_allocator.h"
 
 namespace engine {
 namespace {

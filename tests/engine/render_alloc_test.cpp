@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/synth.h"
-#include "tests/engine/counting_allocator.h"
+#include "tests/support/test_allocator.h"
 
 using namespace engine;
 

@@ -11,7 +11,7 @@
 #include "engine/simd.h"
 #include "engine/synth.h"
 #include "voice_slot_trace.h"
-#include "tests/engine/counting_allocator.h"
+#include "tests/support/test_allocator.h"
 
 using namespace engine;
 using engine::testing::VoiceTrace;

@@ -9,7 +9,7 @@
 #include "engine/params.h"
 #include "engine/sequencer.h"
 #include "engine/synth.h"
-#include "tests/engine/counting_allocator.h"
+#include "tests/support/test_allocator.h"
 
 using namespace engine;
 

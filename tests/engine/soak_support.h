@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "counting_allocator.h"
+#include "tests/support/test_allocator.h"
 #include "engine/params.h"
 #include "engine/synth.h"
 

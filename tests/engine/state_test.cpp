@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/synth.h"
-#include "tests/engine/counting_allocator.h"
+#include "tests/support/test_allocator.h"
 #include "tests/engine/state_test_support.h"
 
 namespace engine {

@@ -1,10 +1,10 @@
 // Walks an operation through an allocation failure at each of its
-// allocations in turn (see failing_allocator.h).
+// allocations in turn (see tests/support/test_allocator.h).
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include "tests/fl/failing_allocator.h"
+#include "tests/support/test_allocator.h"
 
 namespace fltest {
 
@@ -21,16 +21,16 @@ int walkFailures(Op op, Check check)
     int failures = 0;
     for (long n = 0; n < 100000; ++n) {
         failAt = n;
-        failAllocationsFrom(n);
+        test_support::failAllocationsFrom(n);
         bool escaped = false;
         try {
             op();
         } catch (...) {
             escaped = true;
         }
-        stopFailingAllocations();
+        test_support::stopFailingAllocations();
         EXPECT_FALSE(escaped) << "an exception left the plug-in at allocation " << n;
-        const bool failed = allocationFailed();
+        const bool failed = test_support::allocationFailed();
         check(failed);
         if (!failed)
             break;

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <limits>
 
-#include "tests/fl/failing_allocator.h"
+#include "tests/support/test_allocator.h"
 #include "tests/fl/fl_test_support.h"
 
 namespace {
@@ -191,7 +191,7 @@ TEST(FlVoiceSlots, VoiceCallsAndRenderAllocateNothing)
         s.host.trigger(float(i * 100), 0.7f);
     int32_t warm = 4096;
     s.slots().render(buffer.data(), &warm);
-    const long before = fltest::threadAllocations();
+    const long before = test_support::threadAllocations();
     FlVoiceParams extra{};
     for (int i = 0; i < 20; ++i) {
         const intptr_t h = s.slots().trigger(&extra, 77 + i);
@@ -203,7 +203,7 @@ TEST(FlVoiceSlots, VoiceCallsAndRenderAllocateNothing)
     }
     s.plugin->playNote(60, 0.5f);
     s.plugin->playNote(60, 0.0f);
-    EXPECT_EQ(fltest::threadAllocations(), before);
+    EXPECT_EQ(test_support::threadAllocations(), before);
 }
 
 }  // namespace

@@ -7,6 +7,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#ifdef _WIN32
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "hosts/standalone/app.h"
 #include "hosts/standalone/system_stand_in.h"
@@ -17,7 +22,8 @@ protected:
     void SetUp() override {
         memory_services::reset();
         folder = std::filesystem::temp_directory_path() /
-                 ("kz-standalone-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ("kz-standalone-" + std::to_string(processId()) + "-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(folder);
         std::filesystem::create_directories(folder);
@@ -33,6 +39,15 @@ protected:
     void TearDown() override {
         app.reset();
         std::filesystem::remove_all(folder);
+    }
+
+    // Two runs of the tests at once (two build trees) get folders of their own.
+    static long processId() {
+#ifdef _WIN32
+        return long(_getpid());
+#else
+        return long(getpid());
+#endif
     }
 
     bool sounds(int voice) const { return app->engine.voices[voice].active != 0; }

@@ -17,7 +17,7 @@ TEST(Vst3NoteExpression, TuningRaisesAnOctaveAndHalfRestores)
     rig.plainTone();
     rig.noteOn(0, 60, 0.8f, 7);
     rig.process(24000);
-    const double base = measurePitch(rig.left.data() + 12000, 4800, 48000.0);
+    const double base = pitchOf(rig.left.data() + 12000, 4800, 48000.0);
     // The engine glides to a changed note over one process call: a short call
     // first, then the measured one.
     rig.expression(0, kTuningTypeID, 7, 0.55);
@@ -25,7 +25,7 @@ TEST(Vst3NoteExpression, TuningRaisesAnOctaveAndHalfRestores)
     rig.process(24000);
     EXPECT_FLOAT_EQ(rig.plugin->noteSlots[0].current.pitch, 6000.0f + 1200.0f);
     EXPECT_EQ(rig.plugin->engine.noteInfo[0].pitch, rig.plugin->noteSlots[0].current.pitch);
-    const double up = measurePitch(rig.left.data() + 12000, 4800, 48000.0);
+    const double up = pitchOf(rig.left.data() + 12000, 4800, 48000.0);
     EXPECT_NEAR(up / base, 2.0, 0.02);
     rig.expression(0, kTuningTypeID, 7, 1.0);
     rig.process(16);
@@ -34,7 +34,7 @@ TEST(Vst3NoteExpression, TuningRaisesAnOctaveAndHalfRestores)
     rig.process(64);
     rig.process(24000);
     EXPECT_FLOAT_EQ(rig.plugin->noteSlots[0].current.pitch, 6000.0f);
-    EXPECT_NEAR(measurePitch(rig.left.data() + 12000, 4800, 48000.0), base, base * 0.005);
+    EXPECT_NEAR(pitchOf(rig.left.data() + 12000, 4800, 48000.0), base, base * 0.005);
     // A note without an id, or another id, is not touched; nor by a NaN.
     rig.expression(0, kTuningTypeID, -1, 0.9);
     rig.expression(0, kTuningTypeID, 8, 0.9);
@@ -57,8 +57,8 @@ TEST(Vst3NoteExpression, PanZeroSilencesTheRightBrightnessMovesTheFilter)
     EXPECT_FLOAT_EQ(now.gainRight, 0.0f);
     EXPECT_FLOAT_EQ(now.gainLeft, base.gainLeft);
     EXPECT_FLOAT_EQ(now.cutoffMod, 0.5f);
-    EXPECT_GT(rms(rig.left.data() + 4800, 4800), 0.01);
-    EXPECT_LT(rms(rig.right.data() + 4800, 4800), 1e-4);
+    EXPECT_GT(rmsOf(rig.left.data() + 4800, 4800), 0.01);
+    EXPECT_LT(rmsOf(rig.right.data() + 4800, 4800), 1e-4);
     // Poly pressure sets the cutoff offset of that key's notes.
     Event e{};
     e.type = Event::kPolyPressureEvent;

@@ -3,14 +3,12 @@
 // the plug-in, the call reports an error and nothing is half changed.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
-
 #include "engine/params.h"
 #include "engine/state.h"
 #include "hosts/vst3/plugin_factory.h"
 #include "plugin_rig.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h"
+#include "tests/support/test_allocator.h"
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
@@ -19,45 +17,16 @@ extern "C" IPluginFactory* PLUGIN_API GetPluginFactory();
 
 namespace {
 
-// Allocations left before one fails, on this thread; -1 never fails.
-thread_local long tAllocationsLeft = -1;
-thread_local bool tFailed = false;
-
-bool shouldFail()
-{
-    if (tAllocationsLeft < 0)
-        return false;
-    if (tAllocationsLeft == 0) {
-        tAllocationsLeft = -1;
-        tFailed = true;
-        return true;
-    }
-    --tAllocationsLeft;
-    return false;
-}
-
-void* allocate(std::size_t n, std::size_t alignment)
-{
-    if (shouldFail())
-        return nullptr;
-    if (n == 0)
-        n = 1;
-    if (alignment <= alignof(std::max_align_t))
-        return std::malloc(n);
-    return std::aligned_alloc(alignment, (n + alignment - 1) / alignment * alignment);
-}
-
 // Runs `call` with the n-th allocation failing, n = 0, 1, 2, ..., until a run
 // completes without a failed allocation. `failed` checks a run that hit one.
 template <class Call, class Failed>
 int failEveryAllocation(Call call, Failed failed)
 {
     for (long n = 0; n < 100000; ++n) {
-        tFailed = false;
-        tAllocationsLeft = n;
+        test_support::failAllocationAfter(n);
         call();
-        tAllocationsLeft = -1;
-        if (!tFailed)
+        test_support::stopFailingAllocations();
+        if (!test_support::allocationFailed())
             return int(n);
         failed(n);
     }
@@ -66,53 +35,6 @@ int failEveryAllocation(Call call, Failed failed)
 }
 
 }  // namespace
-
-void* operator new(std::size_t n)
-{
-    if (void* p = allocate(n, 0))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n)
-{
-    if (void* p = allocate(n, 0))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, std::align_val_t a)
-{
-    if (void* p = allocate(n, std::size_t(a)))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t n, std::align_val_t a)
-{
-    if (void* p = allocate(n, std::size_t(a)))
-        return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return allocate(n, 0); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return allocate(n, 0); }
-void* operator new(std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept
-{
-    return allocate(n, std::size_t(a));
-}
-void* operator new[](std::size_t n, std::align_val_t a, const std::nothrow_t&) noexcept
-{
-    return allocate(n, std::size_t(a));
-}
-// The replacement deletes free what the replacement news took from malloc.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 TEST(Vst3AllocationFailure, FactoryAndInstanceCreation)
 {

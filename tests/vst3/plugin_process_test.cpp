@@ -39,7 +39,7 @@ TEST_P(Vst3NoteOffset, NoteAtOffset100StartsAtFrame100)
     rig.scheduleNoteOn(100, 60);
     rig.render(8192, GetParam());
     EXPECT_EQ(firstNonZero(rig.left), 100);
-    EXPECT_GT(rms(rig.left.data() + 100, 2000), 0.01);
+    EXPECT_GT(rmsOf(rig.left.data() + 100, 2000), 0.01);
 }
 
 INSTANTIATE_TEST_SUITE_P(BlockSizes, Vst3NoteOffset, ::testing::Values(1, 37, 64, 512, 4096, 0));
@@ -183,7 +183,7 @@ TEST(Vst3Process, SetupAtEveryRateKeepsC4InTune)
         rig.process(int32_t(rate * 0.5));
         EXPECT_EQ(rig.plugin->engine.control.sampleRate, rate);
         const size_t from = size_t(rate * 0.2);
-        const double f = measurePitch(rig.left.data() + from, size_t(rate * 0.1), rate);
+        const double f = pitchOf(rig.left.data() + from, size_t(rate * 0.1), rate);
         EXPECT_NEAR(f, kC4, kC4 * 0.005) << rate;
         EXPECT_EQ(rig.plugin->getTailSamples(), uint32(rate * 12));
     }
@@ -340,8 +340,8 @@ TEST(Vst3Process, DeactivationEndsEveryNote)
     rig.plugin->setActive(true);
     rig.process(48000);
     // Only the output stage's DC blocker still settles.
-    EXPECT_LT(peak(rig.left.data(), 48000), 1e-3f);
-    EXPECT_LT(peak(rig.left.data() + 47000, 1000), 1e-5f);
+    EXPECT_LT(peakOf(rig.left.data(), 48000), 1e-3f);
+    EXPECT_LT(peakOf(rig.left.data() + 47000, 1000), 1e-5f);
 }
 
 // A careless or hostile host: random block sizes, events of every kind with

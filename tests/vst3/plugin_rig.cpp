@@ -2,7 +2,6 @@
 #include "plugin_rig.h"
 
 #include <algorithm>
-#include <cmath>
 #include <random>
 
 #include "panel/param_values.h"
@@ -90,37 +89,19 @@ void PluginRig::render(int32_t frames, int32_t block)
 
 void PluginRig::noteOn(int32_t offset, int16_t pitch, float velocity, int32_t noteId, int16_t channel, float tuning)
 {
-    Event e{};
-    e.type = Event::kNoteOnEvent;
-    e.sampleOffset = offset;
-    e.noteOn.channel = channel;
-    e.noteOn.pitch = pitch;
-    e.noteOn.velocity = velocity;
-    e.noteOn.noteId = noteId;
-    e.noteOn.tuning = tuning;
+    Event e = kzhost::noteOnEvent(offset, pitch, velocity, noteId, channel, tuning);
     events.addEvent(e);
 }
 
 void PluginRig::noteOff(int32_t offset, int16_t pitch, int32_t noteId, int16_t channel)
 {
-    Event e{};
-    e.type = Event::kNoteOffEvent;
-    e.sampleOffset = offset;
-    e.noteOff.channel = channel;
-    e.noteOff.pitch = pitch;
-    e.noteOff.noteId = noteId;
-    e.noteOff.velocity = 0.5f;
+    Event e = kzhost::noteOffEvent(offset, pitch, noteId, channel);
     events.addEvent(e);
 }
 
 void PluginRig::expression(int32_t offset, uint32_t type, int32_t noteId, double value)
 {
-    Event e{};
-    e.type = Event::kNoteExpressionValueEvent;
-    e.sampleOffset = offset;
-    e.noteExpressionValue.typeId = type;
-    e.noteExpressionValue.noteId = noteId;
-    e.noteExpressionValue.value = value;
+    Event e = kzhost::noteExpressionEvent(offset, type, noteId, value);
     events.addEvent(e);
 }
 
@@ -131,21 +112,12 @@ void PluginRig::param(uint32_t id, double value, int32_t offset)
 
 void PluginRig::scheduleNoteOn(int64_t frame, int16_t pitch, float velocity, int32_t noteId)
 {
-    TimedEvent t{frame, {}};
-    t.event.type = Event::kNoteOnEvent;
-    t.event.noteOn.pitch = pitch;
-    t.event.noteOn.velocity = velocity;
-    t.event.noteOn.noteId = noteId;
-    timed.push_back(t);
+    timed.push_back(TimedEvent{frame, kzhost::noteOnEvent(0, pitch, velocity, noteId)});
 }
 
 void PluginRig::scheduleNoteOff(int64_t frame, int16_t pitch, int32_t noteId)
 {
-    TimedEvent t{frame, {}};
-    t.event.type = Event::kNoteOffEvent;
-    t.event.noteOff.pitch = pitch;
-    t.event.noteOff.noteId = noteId;
-    timed.push_back(t);
+    timed.push_back(TimedEvent{frame, kzhost::noteOffEvent(0, pitch, noteId)});
 }
 
 std::vector<char> PluginRig::saveState()
@@ -174,53 +146,4 @@ int32_t PluginRig::soundingVoices() const
     for (const engine::Voice& v : plugin->engine.voices)
         n += v.active ? 1 : 0;
     return n;
-}
-
-double measurePitch(const float* x, size_t n, double rate, double low, double high)
-{
-    const size_t minLag = size_t(rate / high);
-    const size_t maxLag = std::min(n / 2, size_t(rate / low));
-    double best = -1.0;
-    size_t bestLag = 0;
-    std::vector<double> score(maxLag + 2, 0.0);
-    for (size_t lag = minLag; lag <= maxLag; ++lag) {
-        double s = 0.0, e1 = 0.0, e2 = 0.0;
-        for (size_t i = 0; i + lag < n; ++i) {
-            s += double(x[i]) * x[i + lag];
-            e1 += double(x[i]) * x[i];
-            e2 += double(x[i + lag]) * x[i + lag];
-        }
-        score[lag] = s / std::sqrt(e1 * e2 + 1e-30);
-    }
-    // The first lag within 5 % of the best score: the fundamental, not a multiple.
-    for (size_t lag = minLag; lag <= maxLag; ++lag)
-        best = std::max(best, score[lag]);
-    for (size_t lag = minLag + 1; lag < maxLag; ++lag) {
-        if (score[lag] >= 0.95 * best && score[lag] >= score[lag - 1] && score[lag] >= score[lag + 1]) {
-            bestLag = lag;
-            break;
-        }
-    }
-    if (bestLag == 0)
-        return 0.0;
-    // Parabolic refinement around the peak.
-    const double a = score[bestLag - 1], b = score[bestLag], c = score[bestLag + 1];
-    const double shift = (a - c) / (2.0 * (a - 2.0 * b + c) + 1e-30);
-    return rate / (double(bestLag) + shift);
-}
-
-double rms(const float* x, size_t n)
-{
-    double s = 0.0;
-    for (size_t i = 0; i < n; ++i)
-        s += double(x[i]) * x[i];
-    return n ? std::sqrt(s / double(n)) : 0.0;
-}
-
-float peak(const float* x, size_t n)
-{
-    float p = 0.0f;
-    for (size_t i = 0; i < n; ++i)
-        p = std::max(p, std::fabs(x[i]));
-    return p;
 }

@@ -12,6 +12,7 @@
 #include "pluginterfaces/vst/ivstprocesscontext.h"
 #include "public.sdk/source/common/memorystream.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h"
+#include "tools/kz-vst3-host/vst3_host.h"
 
 class PluginRig {
 public:
@@ -64,8 +65,7 @@ public:
     double rate;
 };
 
-// Fundamental frequency of a stretch of signal by autocorrelation, between
-// `low` and `high` Hz.
-double measurePitch(const float* x, size_t n, double rate, double low = 50.0, double high = 2000.0);
-double rms(const float* x, size_t n);
-float peak(const float* x, size_t n);
+// The signal measures of the test host: pitchOf (autocorrelation), rmsOf, peakOf.
+using vst3host::peakOf;
+using vst3host::pitchOf;
+using vst3host::rmsOf;

@@ -81,8 +81,8 @@ TEST(Vst3State, RoundTripGivesTheSameSoundAndParameterValues)
     double diff = 0.0;
     for (size_t i = 0; i < x.size(); ++i)
         diff = std::max(diff, double(std::fabs(x[i] - y[i])));
-    EXPECT_GT(rms(x.data(), x.size()), 0.01);
-    EXPECT_LT(diff, 0.01 * peak(x.data(), x.size()));
+    EXPECT_GT(rmsOf(x.data(), x.size()), 0.01);
+    EXPECT_LT(diff, 0.01 * peakOf(x.data(), x.size()));
 }
 
 TEST(Vst3State, HostRestoreOrderEndsWithTheSavedSound)

@@ -14,6 +14,7 @@
 #include "engine/params.h"
 #include "panel/panel_host.h"
 #include "platform/services.h"
+#include "tools/host-checks/check_suite.h"
 #include "tools/kz-fl-host/fake_fl_host.h"
 
 namespace flhost {
@@ -760,27 +761,7 @@ std::vector<Check> standardChecks()
 
 int runChecks(const std::vector<Check>& checks, const CheckEnvironment& environment, std::ostream& out)
 {
-    int failed = 0;
-    for (const Check& check : checks) {
-        std::string why;
-        try {
-            why = check.run(environment);
-        } catch (const std::exception& e) {
-            why = std::string("exception: ") + e.what();
-        }
-        if (why.empty()) {
-            out << "ok\t" << check.name << "\n";
-        } else {
-            out << "FAILED\t" << check.name << "\t" << why << "\n";
-            ++failed;
-        }
-        out.flush();
-    }
-    if (failed == 0)
-        out << "all checks passed\n";
-    else
-        out << failed << " checks failed\n";
-    return failed;
+    return hostchecks::runCheckSuite(checks, environment, out);
 }
 
 }  // namespace flhost

@@ -31,7 +31,7 @@ struct Check {
 // The checks that need no window system.
 std::vector<Check> standardChecks();
 
-// Runs the checks, one line each ("ok NAME" or "FAILED NAME: why"), then
+// Runs the checks, one line each ("ok\tNAME" or "FAILED\tNAME\twhy"), then
 // "all checks passed" or "N checks failed"; the number failed.
 int runChecks(const std::vector<Check>& checks, const CheckEnvironment& environment, std::ostream& out);
 

@@ -4,13 +4,13 @@
 #include "tools/kz-fl-host/fl_commands.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
 
+#include "tools/host-checks/call_timing.h"
 #include "tools/kz-fl-host/fake_fl_host.h"
 #include "tools/kz-render/render_job.h"
 #include "tools/kz-render/wav_file.h"
@@ -399,23 +399,8 @@ int commandBench(FlCreatePlugInstance create, const std::vector<std::string>& ar
         for (int w = 0; w < kBenchRate / c.block; ++w)  // one second of warm-up
             renderOnce();
         const int calls = std::max(1, int(seconds * kBenchRate / c.block));
-        std::vector<double> us(static_cast<size_t>(calls));
-        for (int k = 0; k < calls; ++k) {
-            const auto t0 = std::chrono::steady_clock::now();
-            renderOnce();
-            const auto t1 = std::chrono::steady_clock::now();
-            us[size_t(k)] = std::chrono::duration<double, std::micro>(t1 - t0).count();
-        }
-        double sum = 0.0;
-        for (double t : us)
-            sum += t;
-        std::vector<double> sorted = us;
-        std::sort(sorted.begin(), sorted.end());
-        const double p99 = sorted[std::min(sorted.size() - 1, size_t(double(sorted.size()) * 0.99))];
-        char line[200];
-        std::snprintf(line, sizeof(line), "case=%s block=%d mean_us=%.1f p99_us=%.1f max_us=%.1f budget_us=%.1f\n",
-                      c.name, c.block, sum / double(calls), p99, sorted.back(), 1e6 * c.block / kBenchRate);
-        out << line;
+        const hostchecks::CallTimes times = hostchecks::timeCalls(calls, renderOnce);
+        out << hostchecks::benchLine(c.name, c.block, times, 1e6 * c.block / kBenchRate);
         out.flush();
     }
     return 0;

@@ -22,6 +22,7 @@
 #include "pluginterfaces/vst/ivstphysicalui.h"
 #include "pluginterfaces/vst/ivstunits.h"
 #include "pluginterfaces/vst/vstspeaker.h"
+#include "tools/host-checks/check_suite.h"
 
 namespace vst3host {
 
@@ -836,29 +837,7 @@ std::vector<Check> standardChecks()
 
 int runChecks(const std::vector<Check>& checks, CheckEnvironment& environment, std::ostream& out)
 {
-    int failed = 0;
-    for (const Check& c : checks) {
-        std::string why;
-        try {
-            why = c.run(environment);
-        } catch (const std::exception& e) {
-            why = std::string("exception: ") + e.what();
-        } catch (...) {
-            why = "exception";
-        }
-        if (why.empty()) {
-            out << "ok " << c.name << "\n";
-        } else {
-            out << "FAILED " << c.name << ": " << why << "\n";
-            ++failed;
-        }
-        out.flush();
-    }
-    if (failed == 0)
-        out << "all checks passed\n";
-    else
-        out << failed << " checks failed\n";
-    return failed;
+    return hostchecks::runCheckSuite(checks, environment, out);
 }
 
 }  // namespace vst3host

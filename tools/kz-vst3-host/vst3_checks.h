@@ -32,7 +32,7 @@ std::vector<Check> standardChecks();
 // native build gives its own, smaller set).
 std::vector<Check> windowChecks();
 
-// Runs the checks, one line each ("ok NAME" or "FAILED NAME: why"), then "all
+// Runs the checks, one line each ("ok\tNAME" or "FAILED\tNAME\twhy"), then "all
 // checks passed" or "N checks failed"; returns the number failed.
 int runChecks(const std::vector<Check>& checks, CheckEnvironment& environment, std::ostream& out);
 

@@ -4,7 +4,6 @@
 #include "tools/kz-vst3-host/vst3_commands.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +12,7 @@
 #include "engine/params.h"
 #include "pluginterfaces/base/ustring.h"
 #include "pluginterfaces/vst/vstspeaker.h"
+#include "tools/host-checks/call_timing.h"
 #include "tools/kz-render/render_job.h"
 #include "tools/kz-render/wav_file.h"
 
@@ -308,10 +308,8 @@ int benchCommand(const std::vector<std::string>& args, CheckEnvironment& env, st
         const int32_t n = int32_t(block == 64 ? calls : std::max<long>(10, calls / 8));
         for (bool held : {true, false}) {
             const BenchFigures f = benchTypical(env.factory, block, n, held);
-            char line[256];
-            std::snprintf(line, sizeof(line), "case=%s block=%d mean_us=%.1f p99_us=%.1f max_us=%.1f budget_us=%.1f\n",
-                          held ? "typical" : "silent", block, f.meanUs, f.p99Us, f.maxUs, f.budgetUs);
-            out << line;
+            const hostchecks::CallTimes times{f.meanUs, f.p99Us, f.maxUs};
+            out << hostchecks::benchLine(held ? "typical" : "silent", block, times, f.budgetUs);
         }
     }
     return 0;
@@ -339,20 +337,10 @@ BenchFigures benchTypical(IPluginFactory* factory, int32_t block, int32_t calls,
     // Warm up past the attack, then time.
     for (int i = 0; i < 48000 / block; ++i)
         in->process(l.data(), r.data(), block);
-    std::vector<double> us(static_cast<size_t>(calls));
-    for (int32_t i = 0; i < calls; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        in->process(l.data(), r.data(), block);
-        const auto t1 = std::chrono::steady_clock::now();
-        us[size_t(i)] = std::chrono::duration<double, std::micro>(t1 - t0).count();
-    }
-    double sum = 0.0;
-    for (double u : us)
-        sum += u;
-    f.meanUs = sum / double(calls);
-    std::sort(us.begin(), us.end());
-    f.p99Us = us[std::min(us.size() - 1, size_t(double(us.size()) * 0.99))];
-    f.maxUs = us.back();
+    const hostchecks::CallTimes times = hostchecks::timeCalls(calls, [&] { in->process(l.data(), r.data(), block); });
+    f.meanUs = times.meanUs;
+    f.p99Us = times.p99Us;
+    f.maxUs = times.maxUs;
     return f;
 }
 

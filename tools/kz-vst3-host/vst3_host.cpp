@@ -130,36 +130,19 @@ tresult Instance::process(float* left, float* right, int32_t frames)
 
 void Instance::noteOn(int32_t offset, int16_t pitch, float velocity, int32_t noteId, int16_t channel, float tuning)
 {
-    Event e{};
-    e.type = Event::kNoteOnEvent;
-    e.sampleOffset = offset;
-    e.noteOn.channel = channel;
-    e.noteOn.pitch = pitch;
-    e.noteOn.velocity = velocity;
-    e.noteOn.noteId = noteId;
-    e.noteOn.tuning = tuning;
+    Event e = kzhost::noteOnEvent(offset, pitch, velocity, noteId, channel, tuning);
     events.addEvent(e);
 }
 
 void Instance::noteOff(int32_t offset, int16_t pitch, int32_t noteId, int16_t channel)
 {
-    Event e{};
-    e.type = Event::kNoteOffEvent;
-    e.sampleOffset = offset;
-    e.noteOff.channel = channel;
-    e.noteOff.pitch = pitch;
-    e.noteOff.noteId = noteId;
+    Event e = kzhost::noteOffEvent(offset, pitch, noteId, channel);
     events.addEvent(e);
 }
 
 void Instance::expression(int32_t offset, uint32_t type, int32_t noteId, double value)
 {
-    Event e{};
-    e.type = Event::kNoteExpressionValueEvent;
-    e.sampleOffset = offset;
-    e.noteExpressionValue.typeId = type;
-    e.noteExpressionValue.noteId = noteId;
-    e.noteExpressionValue.value = value;
+    Event e = kzhost::noteExpressionEvent(offset, type, noteId, value);
     events.addEvent(e);
 }
 

@@ -21,6 +21,41 @@ tresult answer(I* self, const TUID iid, void** obj)
 
 }  // namespace
 
+Vst::Event noteOnEvent(int32 offset, int16 pitch, float velocity, int32 noteId, int16 channel, float tuning)
+{
+    Vst::Event e{};
+    e.type = Vst::Event::kNoteOnEvent;
+    e.sampleOffset = offset;
+    e.noteOn.channel = channel;
+    e.noteOn.pitch = pitch;
+    e.noteOn.velocity = velocity;
+    e.noteOn.noteId = noteId;
+    e.noteOn.tuning = tuning;
+    return e;
+}
+
+Vst::Event noteOffEvent(int32 offset, int16 pitch, int32 noteId, int16 channel)
+{
+    Vst::Event e{};
+    e.type = Vst::Event::kNoteOffEvent;
+    e.sampleOffset = offset;
+    e.noteOff.channel = channel;
+    e.noteOff.pitch = pitch;
+    e.noteOff.noteId = noteId;
+    return e;
+}
+
+Vst::Event noteExpressionEvent(int32 offset, Vst::NoteExpressionTypeID type, int32 noteId, double value)
+{
+    Vst::Event e{};
+    e.type = Vst::Event::kNoteExpressionValueEvent;
+    e.sampleOffset = offset;
+    e.noteExpressionValue.typeId = type;
+    e.noteExpressionValue.noteId = noteId;
+    e.noteExpressionValue.value = value;
+    return e;
+}
+
 EventList::EventList(int32 capacity) : events(size_t(capacity > 0 ? capacity : 1)) {}
 
 tresult PLUGIN_API EventList::getEvent(int32 index, Vst::Event& e)

@@ -18,6 +18,12 @@ using namespace Steinberg;
     uint32 PLUGIN_API release() override { return --refs; }       \
     uint32 refs = 1;
 
+// Events as a host fills them in, at a sample offset within the block; the rest zero.
+Vst::Event noteOnEvent(int32 offset, int16 pitch, float velocity, int32 noteId = -1, int16 channel = 0,
+                       float tuning = 0.0f);
+Vst::Event noteOffEvent(int32 offset, int16 pitch, int32 noteId = -1, int16 channel = 0);
+Vst::Event noteExpressionEvent(int32 offset, Vst::NoteExpressionTypeID type, int32 noteId, double value);
+
 class EventList : public Vst::IEventList {
 public:
     explicit EventList(int32 capacity = 1024);

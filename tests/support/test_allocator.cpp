@@ -1,7 +1,8 @@
-// Replacement global allocation functions for the generator's tests: each
-// thread counts its allocations, and an armed thread fails from a chosen one on.
-#include "tests/fl/failing_allocator.h"
+// The test programs' operator new and delete: a program-wide count, a per-thread
+// count and a per-thread trap that fails one chosen allocation or all from one on.
+#include "tests/support/test_allocator.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <new>
 #ifdef _WIN32
@@ -10,18 +11,23 @@
 
 namespace {
 
+std::atomic<long> gAllocations{0};
+
 thread_local long tCount = 0;
-thread_local long tFailAt = -1;
+thread_local long tFailAt = -1;  // the thread's allocation index that fails first; -1 none
+thread_local bool tFailOnce = false;
 thread_local bool tFailed = false;
 
 bool shouldFail()
 {
+    gAllocations.fetch_add(1, std::memory_order_relaxed);
     const long index = tCount++;
-    if (tFailAt >= 0 && index >= tFailAt) {
-        tFailed = true;
-        return true;
-    }
-    return false;
+    if (tFailAt < 0 || index < tFailAt)
+        return false;
+    tFailed = true;
+    if (tFailOnce)
+        tFailAt = -1;
+    return true;
 }
 
 void* allocate(std::size_t size)
@@ -58,18 +64,29 @@ void freeAligned(void* p)
 
 }  // namespace
 
-namespace fltest {
+namespace test_support {
+
+long allocationCount() { return gAllocations.load(std::memory_order_relaxed); }
+long threadAllocations() { return tCount; }
+
+void failAllocationAfter(long skip)
+{
+    tFailAt = skip < 0 ? -1 : tCount + skip;
+    tFailOnce = true;
+    tFailed = false;
+}
 
 void failAllocationsFrom(long n)
 {
-    tFailAt = tCount + n;
+    tFailAt = n < 0 ? -1 : tCount + n;
+    tFailOnce = false;
     tFailed = false;
 }
+
 void stopFailingAllocations() { tFailAt = -1; }
 bool allocationFailed() { return tFailed; }
-long threadAllocations() { return tCount; }
 
-}  // namespace fltest
+}  // namespace test_support
 
 void* operator new(std::size_t size)
 {
@@ -109,7 +126,11 @@ void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
 void operator delete(void* p, std::align_val_t) noexcept { freeAligned(p); }
 void operator delete[](void* p, std::align_val_t) noexcept { freeAligned(p); }
 void operator delete(void* p, std::size_t, std::align_val_t) noexcept { freeAligned(p); }
 void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { freeAligned(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { freeAligned(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { freeAligned(p); }

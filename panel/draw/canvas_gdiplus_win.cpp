@@ -1,0 +1,424 @@
+// The graphics wrapper over GDI+'s flat interface: every pen and brush is made and
+// deleted within its call, and the last non-zero status of any call is kept.
+#include <windows.h>
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <algorithm>
+#include <cstring>
+#include <type_traits>
+#include <vector>
+
+#include "panel/draw/canvas.h"
+
+namespace gp = Gdiplus::DllExports;
+using Gdiplus::GpBrush;
+using Gdiplus::GpFont;
+using Gdiplus::GpFontFamily;
+using Gdiplus::GpGraphics;
+using Gdiplus::GpPath;
+using Gdiplus::GpPen;
+using Gdiplus::GpStatus;
+using Gdiplus::GpStringFormat;
+
+namespace {
+
+// The window hands the editor a Gdiplus::Graphics; its only data is the flat
+// handle followed by the last status.
+struct GraphicsLayout {
+    GpGraphics* native;
+    Gdiplus::Status lastStatus;
+};
+static_assert(std::is_standard_layout_v<Gdiplus::Graphics> && sizeof(Gdiplus::Graphics) == sizeof(GraphicsLayout),
+              "Gdiplus::Graphics holds its flat handle first");
+
+GpGraphics* nativeOf(Gdiplus::Graphics& g) { return reinterpret_cast<GraphicsLayout*>(&g)->native; }
+
+Gdiplus::PointF pointF(DesignPoint p) { return Gdiplus::PointF(p.x, p.y); }
+
+std::vector<Gdiplus::PointF> pointsF(const DesignPoint* p, int32_t n) {
+    std::vector<Gdiplus::PointF> out(static_cast<size_t>(std::max(n, 0)));
+    for (int32_t i = 0; i < n; ++i) out[i] = pointF(p[i]);
+    return out;
+}
+
+// The process-wide generic family and typographic format, made once (GUI thread).
+GpFontFamily* genericSans(int32_t& status) {
+    static GpFontFamily* family = nullptr;
+    if (!family) status = gp::GdipGetGenericFontFamilySansSerif(&family);
+    return family;
+}
+
+GpStringFormat* genericTypographic(int32_t& status) {
+    static GpStringFormat* format = nullptr;
+    if (!format) status = gp::GdipStringFormatGetGenericTypographic(&format);
+    return format;
+}
+
+class GdiFamily final : public CanvasFontFamily {
+public:
+    explicit GdiFamily(GpFontFamily* f) : family(f) {}
+    ~GdiFamily() override { gp::GdipDeleteFontFamily(family); }
+    bool hasBold() const override {
+        BOOL available = FALSE;
+        gp::GdipIsStyleAvailable(family, Gdiplus::FontStyleBold, &available);
+        return available != FALSE;
+    }
+    std::wstring name() const override {
+        WCHAR text[LF_FACESIZE] = {};
+        gp::GdipGetFamilyName(family, text, 0);
+        return text;
+    }
+    GpFontFamily* family;
+};
+
+class GdiFont final : public CanvasFont {
+public:
+    GdiFont(GpFont* f, float e, bool b) : font(f), em(e), isBold(b) {}
+    ~GdiFont() override { gp::GdipDeleteFont(font); }
+    float emSize() const override { return em; }
+    bool bold() const override { return isBold; }
+    GpFont* font;
+    float em;
+    bool isBold;
+};
+
+class GdiFormat final : public CanvasFormat {
+public:
+    GdiFormat(GpStringFormat* f, int32_t a) : format(f), align(a) {}
+    ~GdiFormat() override { gp::GdipDeleteStringFormat(format); }
+    int32_t alignment() const override { return align; }
+    GpStringFormat* format;
+    int32_t align;
+};
+
+class GdiBitmap final : public CanvasBitmap {
+public:
+    GdiBitmap(Gdiplus::GpBitmap* b, int32_t w, int32_t h) : bitmap(b), w(w), h(h) {}
+    ~GdiBitmap() override { gp::GdipDisposeImage(bitmap); }
+    int32_t width() const override { return w; }
+    int32_t height() const override { return h; }
+    Gdiplus::GpBitmap* bitmap;
+    int32_t w, h;
+};
+
+class GdiCanvas;
+
+class GdiPath final : public CanvasPath {
+public:
+    GdiPath(GdiCanvas& c, GpPath* p) : canvas(c), path(p) {}
+    ~GdiPath() override;
+    void addLine(float x1, float y1, float x2, float y2) override;
+    void addBezier(DesignPoint p0, DesignPoint p1, DesignPoint p2, DesignPoint p3) override;
+    void addPolygon(const DesignPoint* points, int32_t count) override;
+    void addLines(const DesignPoint* points, int32_t count) override;
+    void addEllipse(const DesignRect& box) override;
+    void addString(const std::wstring& text, const CanvasFontFamily& family, bool bold, float em, DesignPoint origin,
+                   const CanvasFormat& format) override;
+    void closeFigure() override;
+    void startFigure() override;
+    DesignRect bounds() override;
+    void transform(float m11, float m12, float m21, float m22, float dx, float dy) override;
+    GdiCanvas& canvas;
+    GpPath* path;
+};
+
+class GdiCanvas final : public Canvas {
+public:
+    GdiCanvas(GpGraphics* g, bool owned) : graphics(g), ownsGraphics(owned) {}
+    ~GdiCanvas() override {
+        if (ownsGraphics && graphics) gp::GdipDeleteGraphics(graphics);
+    }
+
+    void check(GpStatus s) { note(static_cast<int32_t>(s)); }
+
+    void setSmoothingAntiAlias() override { check(gp::GdipSetSmoothingMode(graphics, Gdiplus::SmoothingModeAntiAlias)); }
+    void setPixelOffsetHalf() override { check(gp::GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHalf)); }
+    void setTextAntiAlias() override {
+        check(gp::GdipSetTextRenderingHint(graphics, Gdiplus::TextRenderingHintAntiAlias));
+    }
+    void scaleTransform(float sx, float sy) override {
+        check(gp::GdipScaleWorldTransform(graphics, sx, sy, Gdiplus::MatrixOrderPrepend));
+    }
+    void resetTransform() override { check(gp::GdipResetWorldTransform(graphics)); }
+    int32_t interpolation() override {
+        Gdiplus::InterpolationMode mode = Gdiplus::InterpolationModeDefault;
+        check(gp::GdipGetInterpolationMode(graphics, &mode));
+        return static_cast<int32_t>(mode);
+    }
+    void setInterpolation(int32_t mode) override {
+        check(gp::GdipSetInterpolationMode(graphics, static_cast<Gdiplus::InterpolationMode>(mode)));
+    }
+    void setCompositingCopy(bool copy) override {
+        check(gp::GdipSetCompositingMode(graphics, copy ? Gdiplus::CompositingModeSourceCopy
+                                                        : Gdiplus::CompositingModeSourceOver));
+    }
+    void setClipRects(const std::vector<DesignRect>& rects) override {
+        if (rects.empty()) {
+            check(gp::GdipSetClipRect(graphics, 0, 0, 0, 0, Gdiplus::CombineModeReplace));
+            return;
+        }
+        for (size_t i = 0; i < rects.size(); ++i) {
+            const DesignRect& r = rects[i];
+            check(gp::GdipSetClipRect(graphics, r.x, r.y, r.width, r.height,
+                                      i == 0 ? Gdiplus::CombineModeReplace : Gdiplus::CombineModeUnion));
+        }
+    }
+    void intersectClipRect(const DesignRect& r) override {
+        check(gp::GdipSetClipRect(graphics, r.x, r.y, r.width, r.height, Gdiplus::CombineModeIntersect));
+    }
+    void resetClip() override { check(gp::GdipResetClip(graphics)); }
+    uint32_t save() override {
+        Gdiplus::GraphicsState state = 0;
+        check(gp::GdipSaveGraphics(graphics, &state));
+        return static_cast<uint32_t>(state);
+    }
+    void restore(uint32_t saved) override { check(gp::GdipRestoreGraphics(graphics, saved)); }
+
+    // Pens and brushes live for one call.
+    GpPen* makePen(const CanvasPen& p) {
+        GpPen* made = nullptr;
+        check(gp::GdipCreatePen1(p.colour, p.width, Gdiplus::UnitWorld, &made));
+        if (made && p.roundJoins) check(gp::GdipSetPenLineJoin(made, Gdiplus::LineJoinRound));
+        return made;
+    }
+    GpBrush* makeBrush(const CanvasBrush& b) {
+        if (b.gradient) {
+            Gdiplus::GpLineGradient* made = nullptr;
+            const Gdiplus::PointF from = pointF(b.from), to = pointF(b.to);
+            check(gp::GdipCreateLineBrush(&from, &to, b.colour, b.colour2, Gdiplus::WrapModeTileFlipXY, &made));
+            return made;
+        }
+        Gdiplus::GpSolidFill* made = nullptr;
+        check(gp::GdipCreateSolidFill(b.colour, &made));
+        return made;
+    }
+    template <typename Draw>
+    void withPen(const CanvasPen& p, Draw draw) {
+        GpPen* made = makePen(p);
+        if (!made) return;
+        check(draw(made));
+        gp::GdipDeletePen(made);
+    }
+    template <typename Draw>
+    void withBrush(const CanvasBrush& b, Draw draw) {
+        GpBrush* made = makeBrush(b);
+        if (!made) return;
+        check(draw(made));
+        gp::GdipDeleteBrush(made);
+    }
+
+    void fillRect(const DesignRect& r, const CanvasBrush& b) override {
+        withBrush(b, [&](GpBrush* br) { return gp::GdipFillRectangle(graphics, br, r.x, r.y, r.width, r.height); });
+    }
+    void drawRect(const DesignRect& r, const CanvasPen& p) override {
+        withPen(p, [&](GpPen* pn) { return gp::GdipDrawRectangle(graphics, pn, r.x, r.y, r.width, r.height); });
+    }
+    void fillEllipse(const DesignRect& r, const CanvasBrush& b) override {
+        withBrush(b, [&](GpBrush* br) { return gp::GdipFillEllipse(graphics, br, r.x, r.y, r.width, r.height); });
+    }
+    void drawEllipse(const DesignRect& r, const CanvasPen& p) override {
+        withPen(p, [&](GpPen* pn) { return gp::GdipDrawEllipse(graphics, pn, r.x, r.y, r.width, r.height); });
+    }
+    void drawLine(float x1, float y1, float x2, float y2, const CanvasPen& p) override {
+        withPen(p, [&](GpPen* pn) { return gp::GdipDrawLine(graphics, pn, x1, y1, x2, y2); });
+    }
+    void drawLines(const DesignPoint* points, int32_t count, const CanvasPen& p) override {
+        if (count < 2) return;
+        const std::vector<Gdiplus::PointF> pts = pointsF(points, count);
+        withPen(p, [&](GpPen* pn) { return gp::GdipDrawLines(graphics, pn, pts.data(), count); });
+    }
+    void drawArc(const DesignRect& r, float start, float sweep, const CanvasPen& p) override {
+        withPen(p, [&](GpPen* pn) { return gp::GdipDrawArc(graphics, pn, r.x, r.y, r.width, r.height, start, sweep); });
+    }
+    void fillPolygon(const DesignPoint* points, int32_t count, const CanvasBrush& b) override {
+        if (count < 3) return;
+        const std::vector<Gdiplus::PointF> pts = pointsF(points, count);
+        withBrush(b, [&](GpBrush* br) {
+            return gp::GdipFillPolygon(graphics, br, pts.data(), count, Gdiplus::FillModeAlternate);
+        });
+    }
+    void drawPolygon(const DesignPoint* points, int32_t count, const CanvasPen& p) override {
+        if (count < 2) return;
+        const std::vector<Gdiplus::PointF> pts = pointsF(points, count);
+        withPen(p, [&](GpPen* pn) { return gp::GdipDrawPolygon(graphics, pn, pts.data(), count); });
+    }
+    void fillPath(CanvasPath& path, const CanvasBrush& b) override {
+        GpPath* native = static_cast<GdiPath&>(path).path;
+        if (!native) return;
+        withBrush(b, [&](GpBrush* br) { return gp::GdipFillPath(graphics, br, native); });
+    }
+    void drawPath(CanvasPath& path, const CanvasPen& p) override {
+        GpPath* native = static_cast<GdiPath&>(path).path;
+        if (!native) return;
+        withPen(p, [&](GpPen* pn) { return gp::GdipDrawPath(graphics, pn, native); });
+    }
+    void drawString(const std::wstring& text, const CanvasFont& font, const DesignRect& r, const CanvasFormat& format,
+                    uint32_t colour) override {
+        if (text.empty()) return;
+        const Gdiplus::RectF layout(r.x, r.y, r.width, r.height);
+        GpFont* f = static_cast<const GdiFont&>(font).font;
+        GpStringFormat* sf = static_cast<const GdiFormat&>(format).format;
+        if (cutTexts && measureString(text, font, r, format).width > r.width + 0.5f) cutTexts->push_back(text);
+        withBrush(solidBrush(colour), [&](GpBrush* br) {
+            return gp::GdipDrawString(graphics, text.c_str(), static_cast<INT>(text.size()), f, &layout, sf, br);
+        });
+    }
+    DesignRect measureString(const std::wstring& text, const CanvasFont& font, const DesignRect& r,
+                             const CanvasFormat& format) override {
+        if (text.empty()) return {r.x, r.y, 0, 0};
+        // Laid out without a width limit, so the result is what the text needs.
+        const Gdiplus::RectF layout(r.x, r.y, 100000.0f, r.height);
+        Gdiplus::RectF box;
+        INT chars = 0, lines = 0;
+        check(gp::GdipMeasureString(graphics, text.c_str(), static_cast<INT>(text.size()),
+                                    static_cast<const GdiFont&>(font).font, &layout,
+                                    static_cast<const GdiFormat&>(format).format, &box, &chars, &lines));
+        return {box.X, box.Y, box.Width, box.Height};
+    }
+    void drawBitmap(const CanvasBitmap& bitmap, const DesignRect& d, const DesignRect& s, bool tileFlip) override {
+        Gdiplus::GpImageAttributes* attributes = nullptr;
+        if (tileFlip) {
+            check(gp::GdipCreateImageAttributes(&attributes));
+            if (attributes)
+                check(gp::GdipSetImageAttributesWrapMode(attributes, Gdiplus::WrapModeTileFlipXY, 0, FALSE));
+        }
+        check(gp::GdipDrawImageRectRect(graphics, static_cast<const GdiBitmap&>(bitmap).bitmap, d.x, d.y, d.width,
+                                        d.height, s.x, s.y, s.width, s.height, Gdiplus::UnitPixel, attributes,
+                                        nullptr, nullptr));
+        if (attributes) gp::GdipDisposeImageAttributes(attributes);
+    }
+
+    std::unique_ptr<CanvasPath> makePath() override {
+        GpPath* made = nullptr;
+        check(gp::GdipCreatePath(Gdiplus::FillModeAlternate, &made));
+        return std::make_unique<GdiPath>(*this, made);
+    }
+    CanvasFontFamily* makeFontFamily(const std::wstring& name) override {
+        GpFontFamily* made = nullptr;
+        // A missing family is an expected answer, not a failure of painting.
+        ++callCount;
+        if (gp::GdipCreateFontFamilyFromName(name.c_str(), nullptr, &made) != Gdiplus::Ok || !made) return nullptr;
+        return new GdiFamily(made);
+    }
+    CanvasFontFamily* makeGenericSansFamily() override {
+        GpFontFamily* generic = genericSans(lastStatus);
+        GpFontFamily* made = nullptr;
+        if (generic) check(gp::GdipCloneFontFamily(generic, &made));
+        return made ? new GdiFamily(made) : nullptr;
+    }
+    CanvasFont* makeFont(const CanvasFontFamily& family, float em, bool bold) override {
+        const bool useBold = bold && family.hasBold();
+        GpFont* made = nullptr;
+        check(gp::GdipCreateFont(static_cast<const GdiFamily&>(family).family, em,
+                                 useBold ? Gdiplus::FontStyleBold : Gdiplus::FontStyleRegular, Gdiplus::UnitPixel,
+                                 &made));
+        return made ? new GdiFont(made, em, useBold) : nullptr;
+    }
+    CanvasFormat* makeLineFormat(int32_t alignment) override {
+        GpStringFormat* generic = genericTypographic(lastStatus);
+        GpStringFormat* made = nullptr;
+        if (generic) check(gp::GdipCloneStringFormat(generic, &made));
+        if (!made) return nullptr;
+        check(gp::GdipSetStringFormatAlign(made, static_cast<Gdiplus::StringAlignment>(std::clamp(alignment, 0, 2))));
+        check(gp::GdipSetStringFormatLineAlign(made, Gdiplus::StringAlignmentCenter));
+        check(gp::GdipSetStringFormatFlags(made, Gdiplus::StringFormatFlagsNoWrap));
+        return new GdiFormat(made, alignment);
+    }
+    CanvasFormat* makeTypographicFormat() override {
+        GpStringFormat* generic = genericTypographic(lastStatus);
+        GpStringFormat* made = nullptr;
+        if (generic) check(gp::GdipCloneStringFormat(generic, &made));
+        return made ? new GdiFormat(made, 0) : nullptr;
+    }
+    CanvasBitmap* makeBitmap(int32_t width, int32_t height) override {
+        if (width <= 0 || height <= 0) return nullptr;
+        Gdiplus::GpBitmap* made = nullptr;
+        check(gp::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppPARGB, nullptr, &made));
+        return made ? new GdiBitmap(made, width, height) : nullptr;
+    }
+    CanvasBitmap* makeBitmapFromPixels(int32_t width, int32_t height, const uint32_t* argb) override {
+        if (width <= 0 || height <= 0 || !argb) return nullptr;
+        Gdiplus::GpBitmap* made = nullptr;
+        check(gp::GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, &made));
+        if (!made) return nullptr;
+        const Gdiplus::GpRect all(0, 0, width, height);
+        Gdiplus::BitmapData data = {};
+        const GpStatus locked =
+            gp::GdipBitmapLockBits(made, &all, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB, &data);
+        check(locked);
+        if (locked == Gdiplus::Ok) {
+            for (int32_t y = 0; y < height; ++y)
+                std::memcpy(static_cast<BYTE*>(data.Scan0) + static_cast<ptrdiff_t>(y) * data.Stride,
+                            argb + static_cast<size_t>(y) * width, static_cast<size_t>(width) * 4);
+            check(gp::GdipBitmapUnlockBits(made, &data));
+        }
+        return new GdiBitmap(made, width, height);
+    }
+    std::unique_ptr<Canvas> canvasOn(CanvasBitmap& bitmap) override {
+        GpGraphics* made = nullptr;
+        check(gp::GdipGetImageGraphicsContext(static_cast<GdiBitmap&>(bitmap).bitmap, &made));
+        if (!made) return nullptr;
+        return std::make_unique<GdiCanvas>(made, true);
+    }
+
+    GpGraphics* graphics;
+    bool ownsGraphics;
+};
+
+GdiPath::~GdiPath() {
+    if (path) gp::GdipDeletePath(path);
+}
+void GdiPath::addLine(float x1, float y1, float x2, float y2) {
+    if (path) canvas.check(gp::GdipAddPathLine(path, x1, y1, x2, y2));
+}
+void GdiPath::addBezier(DesignPoint p0, DesignPoint p1, DesignPoint p2, DesignPoint p3) {
+    if (path) canvas.check(gp::GdipAddPathBezier(path, p0.x, p0.y, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y));
+}
+void GdiPath::addPolygon(const DesignPoint* points, int32_t count) {
+    if (!path || count < 3) return;
+    const std::vector<Gdiplus::PointF> pts = pointsF(points, count);
+    canvas.check(gp::GdipAddPathPolygon(path, pts.data(), count));
+}
+void GdiPath::addLines(const DesignPoint* points, int32_t count) {
+    if (!path || count < 2) return;
+    const std::vector<Gdiplus::PointF> pts = pointsF(points, count);
+    canvas.check(gp::GdipAddPathLine2(path, pts.data(), count));
+}
+void GdiPath::addEllipse(const DesignRect& b) {
+    if (path) canvas.check(gp::GdipAddPathEllipse(path, b.x, b.y, b.width, b.height));
+}
+void GdiPath::addString(const std::wstring& text, const CanvasFontFamily& family, bool bold, float em,
+                        DesignPoint origin, const CanvasFormat& format) {
+    if (!path || text.empty()) return;
+    const Gdiplus::RectF layout(origin.x, origin.y, 0.0f, 0.0f);
+    canvas.check(gp::GdipAddPathString(path, text.c_str(), static_cast<INT>(text.size()),
+                                       static_cast<const GdiFamily&>(family).family,
+                                       bold ? Gdiplus::FontStyleBold : Gdiplus::FontStyleRegular, em, &layout,
+                                       static_cast<const GdiFormat&>(format).format));
+}
+void GdiPath::closeFigure() {
+    if (path) canvas.check(gp::GdipClosePathFigure(path));
+}
+void GdiPath::startFigure() {
+    if (path) canvas.check(gp::GdipStartPathFigure(path));
+}
+DesignRect GdiPath::bounds() {
+    Gdiplus::RectF box;
+    if (path) canvas.check(gp::GdipGetPathWorldBounds(path, &box, nullptr, nullptr));
+    return {box.X, box.Y, box.Width, box.Height};
+}
+void GdiPath::transform(float m11, float m12, float m21, float m22, float dx, float dy) {
+    if (!path) return;
+    Gdiplus::GpMatrix* matrix = nullptr;
+    canvas.check(gp::GdipCreateMatrix2(m11, m12, m21, m22, dx, dy, &matrix));
+    if (!matrix) return;
+    canvas.check(gp::GdipTransformPath(path, matrix));
+    gp::GdipDeleteMatrix(matrix);
+}
+
+}  // namespace
+
+std::unique_ptr<Canvas> makeGdiplusCanvas(Gdiplus::Graphics& graphics) {
+    return std::make_unique<GdiCanvas>(nativeOf(graphics), false);
+}
