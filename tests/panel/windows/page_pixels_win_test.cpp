@@ -299,5 +299,5 @@ TEST_F(PagePixels, EveryPageSkinAndScaleGivesStatusZero) {
             std::unique_ptr<Gdiplus::Bitmap> b = blank();
             EXPECT_EQ(paintInto(*b, true), 0) << "page " << p << " skin " << skin << " scale " << setting.scale;
         }
-        }
+    }
 }
