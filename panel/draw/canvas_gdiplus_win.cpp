@@ -130,7 +130,10 @@ public:
         if (ownsGraphics && graphics) gp::GdipDeleteGraphics(graphics);
     }
 
-    void check(GpStatus s) { note(static_cast<int32_t>(s)); }
+    // The status of one GDI+ call; every wrapper call counts once, whatever it calls.
+    void check(GpStatus s) {
+        if (s != Gdiplus::Ok) lastStatus = static_cast<int32_t>(s);
+    }
 
     void setSmoothingAntiAlias() override { check(gp::GdipSetSmoothingMode(graphics, Gdiplus::SmoothingModeAntiAlias)); }
     void setPixelOffsetHalf() override { check(gp::GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHalf)); }
@@ -209,29 +212,37 @@ public:
     }
 
     void fillRect(const DesignRect& r, const CanvasBrush& b) override {
+        ++callCount;
         withBrush(b, [&](GpBrush* br) { return gp::GdipFillRectangle(graphics, br, r.x, r.y, r.width, r.height); });
     }
     void drawRect(const DesignRect& r, const CanvasPen& p) override {
+        ++callCount;
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawRectangle(graphics, pn, r.x, r.y, r.width, r.height); });
     }
     void fillEllipse(const DesignRect& r, const CanvasBrush& b) override {
+        ++callCount;
         withBrush(b, [&](GpBrush* br) { return gp::GdipFillEllipse(graphics, br, r.x, r.y, r.width, r.height); });
     }
     void drawEllipse(const DesignRect& r, const CanvasPen& p) override {
+        ++callCount;
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawEllipse(graphics, pn, r.x, r.y, r.width, r.height); });
     }
     void drawLine(float x1, float y1, float x2, float y2, const CanvasPen& p) override {
+        ++callCount;
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawLine(graphics, pn, x1, y1, x2, y2); });
     }
     void drawLines(const DesignPoint* points, int32_t count, const CanvasPen& p) override {
+        ++callCount;
         if (count < 2) return;
         const std::vector<Gdiplus::PointF> pts = pointsF(points, count);
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawLines(graphics, pn, pts.data(), count); });
     }
     void drawArc(const DesignRect& r, float start, float sweep, const CanvasPen& p) override {
+        ++callCount;
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawArc(graphics, pn, r.x, r.y, r.width, r.height, start, sweep); });
     }
     void fillPolygon(const DesignPoint* points, int32_t count, const CanvasBrush& b) override {
+        ++callCount;
         if (count < 3) return;
         const std::vector<Gdiplus::PointF> pts = pointsF(points, count);
         withBrush(b, [&](GpBrush* br) {
@@ -239,22 +250,26 @@ public:
         });
     }
     void drawPolygon(const DesignPoint* points, int32_t count, const CanvasPen& p) override {
+        ++callCount;
         if (count < 2) return;
         const std::vector<Gdiplus::PointF> pts = pointsF(points, count);
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawPolygon(graphics, pn, pts.data(), count); });
     }
     void fillPath(CanvasPath& path, const CanvasBrush& b) override {
+        ++callCount;
         GpPath* native = static_cast<GdiPath&>(path).path;
         if (!native) return;
         withBrush(b, [&](GpBrush* br) { return gp::GdipFillPath(graphics, br, native); });
     }
     void drawPath(CanvasPath& path, const CanvasPen& p) override {
+        ++callCount;
         GpPath* native = static_cast<GdiPath&>(path).path;
         if (!native) return;
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawPath(graphics, pn, native); });
     }
     void drawString(const std::wstring& text, const CanvasFont& font, const DesignRect& r, const CanvasFormat& format,
                     uint32_t colour) override {
+        ++callCount;
         if (text.empty()) return;
         const Gdiplus::RectF layout(r.x, r.y, r.width, r.height);
         GpFont* f = static_cast<const GdiFont&>(font).font;
@@ -277,6 +292,7 @@ public:
         return {box.X, box.Y, box.Width, box.Height};
     }
     void drawBitmap(const CanvasBitmap& bitmap, const DesignRect& d, const DesignRect& s, bool tileFlip) override {
+        ++callCount;
         Gdiplus::GpImageAttributes* attributes = nullptr;
         if (tileFlip) {
             check(gp::GdipCreateImageAttributes(&attributes));
@@ -297,7 +313,6 @@ public:
     CanvasFontFamily* makeFontFamily(const std::wstring& name) override {
         GpFontFamily* made = nullptr;
         // A missing family is an expected answer, not a failure of painting.
-        ++callCount;
         if (gp::GdipCreateFontFamilyFromName(name.c_str(), nullptr, &made) != Gdiplus::Ok || !made) return nullptr;
         return new GdiFamily(made);
     }
