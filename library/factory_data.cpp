@@ -10,18 +10,18 @@ using namespace engine::pid;
 // chorus and drift.
 const FactoryValue kRow1[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
-    {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
+    {FilterCutoff, 320}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 80},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {Osc2Wave, 1}, {Osc2Level, 0.4f}, {Osc2Fine, 6},
-    {ChorusType, 1}, {ChorusMix, 0.15f}, {Drift, 0.3f}, {VelocityToFilter, 0.3f}, {FilterKeyTrack, 0.4f},
-    {Glide, 20}, {DelayMix, 0.05f},
+    {VoiceMode, 1}, {MonoLows, 1}, {Osc2Wave, 1}, {Osc2Level, 0.2f}, {Osc2Fine, 6}, {ChorusType, 1},
+    {ChorusMix, 0.15f}, {Drift, 0.3f}, {VelocityToFilter, 0.3f}, {FilterKeyTrack, 0.4f}, {Glide, 20},
+    {DelayMix, 0.05f}, {Osc1Level, 0.65f},
 };
 
 // Acid Wire (acid): A thin, wiry acid line with high resonance and a short, biting envelope.
 const FactoryValue kRow2[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterType, 4}, {FilterCutoff, 320},
     {FilterResonance, 0.8f}, {FilterEnvelope, 0.55f}, {FilterDecay, 180}, {FilterSustain, 0.05f},
-    {VelocityToFilter, 0.4f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.85f}, {AmpRelease, 60},
+    {VelocityToFilter, 0.4f}, {AmpAttack, 1}, {AmpDecay, 300}, {AmpSustain, 0.6f}, {AmpRelease, 60},
     {VoiceMode, 2}, {Glide, 60}, {MonoLows, 1}, {DistortionType, 3}, {DistortionDrive, 0.35f},
     {DistortionMix, 0.3f},
 };
@@ -57,7 +57,7 @@ const FactoryValue kRow6[] = {
     {Osc1Wave, 1}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterType, 0}, {FilterCutoff, 260},
     {FilterResonance, 0.55f}, {FilterEnvelope, 0.6f}, {FilterDecay, 90}, {FilterSustain, 0},
     {VelocityToFilter, 0.3f}, {AmpAttack, 1}, {AmpDecay, 300}, {AmpSustain, 0.2f}, {AmpRelease, 70},
-    {VoiceMode, 1}, {MonoLows, 1},
+    {VoiceMode, 1}, {MonoLows, 1}, {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Pure Sub (sub): Nothing but sub: a clean, steady low end that sits under any track.
@@ -126,7 +126,8 @@ const FactoryValue kRow14[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterType, 0}, {FilterCutoff, 260},
     {FilterResonance, 0.25f}, {FilterEnvelope, 0.45f}, {FilterDecay, 120}, {FilterSustain, 0},
     {VelocityToFilter, 0.3f}, {AmpAttack, 1}, {AmpDecay, 450}, {AmpSustain, 0.35f}, {AmpRelease, 70},
-    {VoiceMode, 1}, {MonoLows, 1}, {EnvelopeToPitch, 2},
+    {VoiceMode, 1}, {MonoLows, 1}, {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
+    {EnvelopeToPitch, 2},
 };
 
 // Offshore Sub (sub): A soft offshore sub with a slow drift and a little warmth.
@@ -142,8 +143,8 @@ const FactoryValue kRow16[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 80},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {DistortionType, 4}, {DistortionDrive, 0.4f},
-    {DistortionMix, 0.4f}, {MorphMode, 2}, {MorphAmount, 0.3f}, {MorphBody, 0.1f},
+    {VoiceMode, 1}, {MonoLows, 1}, {DistortionType, 4}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
+    {MorphMode, 2}, {MorphAmount, 0.3f}, {MorphBody, 0.1f},
 };
 
 // Fretless Night (instrument bass): A fretless bass at night: the upright body sliding between
@@ -152,7 +153,8 @@ const FactoryValue kRow17[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 1500}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {AmpSustain, 0.5f},
     {AmpRelease, 150}, {VoiceMode, 2}, {MonoLows, 1}, {MorphMode, 1}, {MorphAmount, 0.75f}, {MorphBody, 0.7f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {Glide, 80},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {DistortionType, 0}, {DistortionDrive, 0.4f},
+    {DistortionMix, 0.4f}, {Glide, 80},
 };
 
 // Club Slap (pluck bass): A club slap bass: snappy attack and a quick, funky decay.
@@ -160,7 +162,7 @@ const FactoryValue kRow18[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterType, 0}, {FilterCutoff, 300},
     {FilterResonance, 0.35f}, {FilterEnvelope, 0.6f}, {FilterDecay, 180}, {FilterSustain, 0},
     {VelocityToFilter, 0.3f}, {AmpAttack, 1}, {AmpDecay, 350}, {AmpSustain, 0.35f}, {AmpRelease, 70},
-    {VoiceMode, 1}, {MonoLows, 1},
+    {VoiceMode, 1}, {MonoLows, 1}, {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Wobble Half (wobble): A dubstep wobble at half notes: slow, heavy swings of the filter.
@@ -168,7 +170,7 @@ const FactoryValue kRow19[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.18f}, {Osc1Width, 0.3f}, {Osc2Wave, 1}, {Osc2Level, 0.45f},
     {FilterType, 6}, {FilterCutoff, 380}, {FilterResonance, 0.45f}, {FilterEnvelope, 0}, {LFOWave, 0},
     {LFOSync, 4}, {LFOToFilter, 0.55f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1},
-    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f}, {SubLevel, 0.2f},
+    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f},
 };
 
 // Wobble Eighth (wobble): A wobble at eighth notes: fast, chattering filter swings.
@@ -176,7 +178,7 @@ const FactoryValue kRow20[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.18f}, {Osc1Width, 0.3f}, {Osc2Wave, 1}, {Osc2Level, 0.45f},
     {FilterType, 6}, {FilterCutoff, 380}, {FilterResonance, 0.45f}, {FilterEnvelope, 0}, {LFOWave, 0},
     {LFOSync, 8}, {LFOToFilter, 0.55f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1},
-    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f}, {SubLevel, 0.2f},
+    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f},
 };
 
 // Neuro Growl (neuro): A neuro growl: folded saws restless under the Neuro Grind recording.
@@ -234,7 +236,7 @@ const FactoryValue kRow27[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterType, 0}, {FilterCutoff, 320},
     {FilterResonance, 0.25f}, {FilterEnvelope, 0.6f}, {FilterDecay, 90}, {FilterSustain, 0},
     {VelocityToFilter, 0.3f}, {AmpAttack, 1}, {AmpDecay, 260}, {AmpSustain, 0.25f}, {AmpRelease, 70},
-    {VoiceMode, 1}, {MonoLows, 1},
+    {VoiceMode, 1}, {MonoLows, 1}, {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Dub Siren Low (talking bass): A low dub siren: the talking loop swept by a slow filter.
@@ -242,7 +244,7 @@ const FactoryValue kRow28[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.2f}, {FilterType, 8},
     {FilterCutoff, 800}, {FilterResonance, 0.45f}, {FilterEnvelope, 0.2f}, {LFO2Wave, 1}, {LFO2Sync, 3},
     {LFO2TargetA, 4}, {LFO2AmountA, 0.3f}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1}, {MonoLows, 1},
-    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1}, {SubLevel, 0.2f},
+    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1},
 };
 
 // Plucked Upright (instrument bass): A plucked upright bass: woody attack and a soft, round decay.
@@ -250,7 +252,8 @@ const FactoryValue kRow29[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 1500}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {AmpSustain, 0.3f},
     {AmpRelease, 150}, {VoiceMode, 1}, {MonoLows, 1}, {MorphMode, 1}, {MorphAmount, 0.75f}, {MorphBody, 0.7f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {DistortionType, 0}, {DistortionDrive, 0.4f},
+    {DistortionMix, 0.4f},
 };
 
 // Funk Finger (pluck bass): A fingered funk bass: soft pluck, fast decay, ready for ghost notes.
@@ -258,7 +261,7 @@ const FactoryValue kRow30[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterType, 0}, {FilterCutoff, 500},
     {FilterResonance, 0.25f}, {FilterEnvelope, 0.35f}, {FilterDecay, 180}, {FilterSustain, 0},
     {VelocityToFilter, 0.3f}, {AmpAttack, 1}, {AmpDecay, 450}, {AmpSustain, 0.35f}, {AmpRelease, 70},
-    {VoiceMode, 1}, {MonoLows, 1},
+    {VoiceMode, 1}, {MonoLows, 1}, {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Italo Runner (saw bass): An italo-disco bass: bright saw with a short envelope made for octave
@@ -267,7 +270,7 @@ const FactoryValue kRow31[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 520}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.35f}, {FilterDecay, 160},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 80},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f},
+    {VoiceMode, 1}, {MonoLows, 1},
 };
 
 // Synthwave Low (square bass): A low synthwave bass: warm pulse, slow drift and a touch of chorus.
@@ -283,7 +286,7 @@ const FactoryValue kRow33[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.2f}, {FilterType, 8},
     {FilterCutoff, 800}, {FilterResonance, 0.45f}, {FilterEnvelope, 0.2f}, {LFO2Wave, 1}, {LFO2Sync, 6},
     {LFO2TargetA, 4}, {LFO2AmountA, 0.4f}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1}, {MonoLows, 1},
-    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1}, {SubLevel, 0.2f},
+    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1},
 };
 
 // Gritty Pulse (square bass): A gritty pulse bass: a narrow pulse pushed through a biting drive.
@@ -375,7 +378,7 @@ const FactoryValue kRow44[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 480}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 80},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {Osc1Stack, 3},
+    {VoiceMode, 1}, {MonoLows, 1}, {Osc1Stack, 3},
 };
 
 // Crushed Hall (saw bass): A bass in a crushed hall: the reverb comes first and the distortion
@@ -384,8 +387,8 @@ const FactoryValue kRow45[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 80},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {ReverbMix, 0.25f}, {ReverbSize, 0.8f},
-    {DistortionType, 10}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
+    {VoiceMode, 1}, {MonoLows, 1}, {ReverbMix, 0.25f}, {ReverbSize, 0.8f}, {DistortionType, 10},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Twin Pulse Grind (square bass): Two pulses grinding against each other under a driven filter.
@@ -402,8 +405,7 @@ const FactoryValue kRow47[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.18f}, {Osc1Width, 0.7f}, {Osc2Wave, 1}, {Osc2Level, 0.45f},
     {FilterType, 6}, {FilterCutoff, 380}, {FilterResonance, 0.45f}, {FilterEnvelope, 0}, {LFOWave, 0},
     {LFOSync, 7}, {LFOToFilter, 0.55f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1},
-    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f}, {SubLevel, 0.2f},
-    {ChorusMix, 0.2f},
+    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f}, {ChorusMix, 0.2f},
 };
 
 // Minor Stab Bass (saw bass): A minor-chord stab in the bass: the saw stacked into a dark chord.
@@ -411,7 +413,7 @@ const FactoryValue kRow48[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 520}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.4f}, {AmpRelease, 80},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {Osc1Stack, 6},
+    {VoiceMode, 1}, {MonoLows, 1}, {Osc1Stack, 6},
 };
 
 // Drifting Dub (square bass): A drifting dub bass: deep pulse with a slow filter sway and a dub
@@ -447,7 +449,8 @@ const FactoryValue kRow52[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 1500}, {FilterEnvelope, 0.2f},
     {FilterDecay, 60}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 800}, {AmpSustain, 0.15f},
     {AmpRelease, 150}, {VoiceMode, 1}, {MonoLows, 1}, {MorphMode, 1}, {MorphAmount, 0.75f}, {MorphBody, 0.7f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {Osc1Level, 1}, {EnvelopeToPitch, 3}, {FilterAttack, 0},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {DistortionType, 0}, {DistortionDrive, 0.4f},
+    {DistortionMix, 0.4f}, {Osc1Level, 1}, {EnvelopeToPitch, 3}, {FilterAttack, 0},
 };
 
 // Bass Zither (instrument bass): A bass zither: a plucked string with a long, bending ring.
@@ -455,7 +458,8 @@ const FactoryValue kRow53[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 1500}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 1500}, {AmpSustain, 0.3f},
     {AmpRelease, 150}, {VoiceMode, 1}, {MonoLows, 1}, {MorphMode, 1}, {MorphAmount, 0.75f}, {MorphBody, 0.7f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {Osc1Level, 1},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {DistortionType, 0}, {DistortionDrive, 0.4f},
+    {DistortionMix, 0.4f}, {Osc1Level, 1},
 };
 
 // Didge Floor (talking bass): A didgeridoo floor: a droning, breathing, vowel-like bass.
@@ -463,22 +467,22 @@ const FactoryValue kRow54[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.2f}, {FilterType, 8},
     {FilterCutoff, 800}, {FilterResonance, 0.45f}, {FilterEnvelope, 0.2f}, {LFO2Wave, 1}, {LFO2Sync, 8},
     {LFO2TargetA, 4}, {LFO2AmountA, 0.2f}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1}, {MonoLows, 1},
-    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1}, {SubLevel, 0.2f},
+    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1},
 };
 
 // Bowed Sub (horn bass): A bowed sub: the cello recording looped over a low saw.
 const FactoryValue kRow55[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.2f}, {FilterType, 12},
-    {FilterCutoff, 700}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.25f}, {FilterAttack, 40},
-    {FilterDecay, 400}, {AmpAttack, 4}, {AmpSustain, 1}, {AmpRelease, 140}, {VoiceMode, 1}, {MonoLows, 1},
+    {FilterCutoff, 700}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.25f}, {FilterAttack, 10},
+    {FilterDecay, 400}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 140}, {VoiceMode, 1}, {MonoLows, 1},
     {MorphMode, 2}, {MorphAmount, 0.5f}, {MorphBody, 0.35f},
 };
 
 // Brass Floor (horn bass): A brass floor: a low horn with a slow swell.
 const FactoryValue kRow56[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.2f}, {FilterType, 12},
-    {FilterCutoff, 700}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.25f}, {FilterAttack, 40},
-    {FilterDecay, 400}, {AmpAttack, 4}, {AmpSustain, 1}, {AmpRelease, 140}, {VoiceMode, 1}, {MonoLows, 1},
+    {FilterCutoff, 700}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.25f}, {FilterAttack, 10},
+    {FilterDecay, 400}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 140}, {VoiceMode, 1}, {MonoLows, 1},
     {MorphMode, 2}, {MorphAmount, 0.5f}, {MorphBody, 0.35f},
 };
 
@@ -487,7 +491,7 @@ const FactoryValue kRow57[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 80},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f},
+    {VoiceMode, 1}, {MonoLows, 1},
 };
 
 // Widescreen Low (reese): A widescreen low end: wide saws and a soft phaser over a centred core.
@@ -511,7 +515,7 @@ const FactoryValue kRow60[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.5f}, {FilterDecay, 130},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 80},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {EnvelopeToPitch, 2},
+    {VoiceMode, 1}, {MonoLows, 1}, {EnvelopeToPitch, 2},
 };
 
 // Midnight Motor (saw bass): A midnight motor: a driving saw with a purring drive.
@@ -519,7 +523,7 @@ const FactoryValue kRow61[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 80},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {FilterDrive, 0.4f}, {FilterDriveType, 1},
+    {VoiceMode, 1}, {MonoLows, 1}, {FilterDrive, 0.4f}, {FilterDriveType, 1},
 };
 
 // Velvet Hammer (sub): A velvet hammer: soft on the surface, heavy underneath.
@@ -561,7 +565,7 @@ const FactoryValue kRow66[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 4},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 80},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {FilterDrive, 0.3f},
+    {VoiceMode, 1}, {MonoLows, 1}, {FilterDrive, 0.3f},
 };
 
 // Neon Undertow (square bass): A neon undertow: pulse and saw pulling under a dark filter.
@@ -586,7 +590,7 @@ const FactoryValue kRow69[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.18f}, {Osc1Width, 0.3f}, {Osc2Wave, 1}, {Osc2Level, 0.45f},
     {FilterType, 6}, {FilterCutoff, 380}, {FilterResonance, 0.45f}, {FilterEnvelope, 0}, {LFOWave, 0},
     {LFOSync, 10}, {LFOToFilter, 0.35f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1},
-    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f}, {SubLevel, 0.2f},
+    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f},
 };
 
 // Slow Magma (reese): Slow magma: a thick reese that flows under a slow filter sway.
@@ -602,7 +606,7 @@ const FactoryValue kRow71[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 180},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.7f}, {AmpRelease, 80},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f},
+    {VoiceMode, 1}, {MonoLows, 1},
 };
 
 // Octave Rider (saw bass): An octave rider: the saw with its octave, bright enough for disco runs.
@@ -610,7 +614,7 @@ const FactoryValue kRow72[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 80},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {Osc2Wave, 0}, {Osc2Octave, 3}, {Osc2Level, 0.3f},
+    {VoiceMode, 1}, {MonoLows, 1}, {Osc2Wave, 0}, {Osc2Octave, 3}, {Osc2Level, 0.3f},
 };
 
 // Rolling Sixteenths (saw roll): A rolling sixteenth bass, off-beat accents driving the groove.
@@ -618,7 +622,8 @@ const FactoryValue kRow73[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 40},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Acid Line (acid line): A classic acid line with slides, accents and octave jumps.
@@ -635,7 +640,8 @@ const FactoryValue kRow75[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 40},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Offbeat Bounce (sub roll): An off-beat bounce: the bass hits between the kicks.
@@ -643,7 +649,8 @@ const FactoryValue kRow76[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.45f},
     {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 420}, {FilterResonance, 0}, {FilterEnvelope, 0},
     {AmpAttack, 2}, {AmpDecay, 400}, {AmpSustain, 1}, {AmpRelease, 40}, {VoiceMode, 1}, {MonoLows, 1},
-    {Drift, 0.05f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {Drift, 0.05f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55}, {DistortionType, 0},
+    {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Garage Skip (reese roll): A garage skip: a swung, syncopated reese.
@@ -652,7 +659,7 @@ const FactoryValue kRow77[] = {
     {Osc2Level, 0.55f}, {Osc2Fine, -16}, {UnisonBassFocus, 0.7f}, {FilterType, 4}, {FilterCutoff, 650},
     {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {FilterKeyTrack, 0.4f}, {AmpAttack, 3}, {AmpSustain, 1},
     {AmpRelease, 45}, {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 60},
-    {SequencerSwing, 30},
+    {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f}, {SequencerSwing, 30},
 };
 
 // Techno Rumble (sub roll): A techno rumble: reverb first, then the crusher over a rolling sub.
@@ -660,8 +667,8 @@ const FactoryValue kRow78[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.45f},
     {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 420}, {FilterResonance, 0}, {FilterEnvelope, 0},
     {AmpAttack, 2}, {AmpDecay, 400}, {AmpSustain, 1}, {AmpRelease, 40}, {VoiceMode, 1}, {MonoLows, 1},
-    {Drift, 0.05f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55}, {ReverbMix, 0.2f},
-    {DistortionType, 10}, {DistortionDrive, 0.25f}, {DistortionMix, 0.25f},
+    {Drift, 0.05f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55}, {DistortionType, 10},
+    {DistortionDrive, 0.25f}, {DistortionMix, 0.25f}, {ReverbMix, 0.2f},
 };
 
 // Talking Roller (talking bass): A talking roller: the vowel bass stepping a sixteenth pattern.
@@ -669,7 +676,7 @@ const FactoryValue kRow79[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.2f}, {FilterType, 8},
     {FilterCutoff, 800}, {FilterResonance, 0.45f}, {FilterEnvelope, 0.2f}, {LFO2Wave, 1}, {LFO2Sync, 4},
     {LFO2TargetA, 4}, {LFO2AmountA, 0.3f}, {AmpSustain, 1}, {AmpRelease, 40}, {VoiceMode, 1}, {MonoLows, 1},
-    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1}, {SubLevel, 0.2f}, {Sequencer, 1},
+    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1}, {Sequencer, 1},
     {SequencerRate, 3}, {SequencerGate, 60},
 };
 
@@ -678,7 +685,8 @@ const FactoryValue kRow80[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterType, 0}, {FilterCutoff, 260},
     {FilterResonance, 0.25f}, {FilterEnvelope, 0.6f}, {FilterDecay, 180}, {FilterSustain, 0},
     {VelocityToFilter, 0.3f}, {AmpAttack, 1}, {AmpDecay, 250}, {AmpSustain, 0.2f}, {AmpRelease, 40},
-    {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
+    {VoiceMode, 1}, {MonoLows, 1}, {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
+    {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Tech Roller (saw roll): A tech roller: a dark, steady sixteenth bass.
@@ -686,7 +694,8 @@ const FactoryValue kRow81[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 340}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 40},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Slap Groove (pluck roll): A slap groove: funky syncopation with octave pops.
@@ -694,7 +703,8 @@ const FactoryValue kRow82[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterType, 0}, {FilterCutoff, 260},
     {FilterResonance, 0.25f}, {FilterEnvelope, 0.6f}, {FilterDecay, 180}, {FilterSustain, 0},
     {VelocityToFilter, 0.3f}, {AmpAttack, 1}, {AmpDecay, 450}, {AmpSustain, 0.35f}, {AmpRelease, 40},
-    {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
+    {VoiceMode, 1}, {MonoLows, 1}, {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
+    {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Acid Two (acid line): A second acid line, lower and more insistent.
@@ -711,8 +721,8 @@ const FactoryValue kRow84[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.18f}, {Osc1Width, 0.3f}, {Osc2Wave, 1}, {Osc2Level, 0.45f},
     {FilterType, 6}, {FilterCutoff, 380}, {FilterResonance, 0.45f}, {FilterEnvelope, 0}, {LFOWave, 0},
     {LFOSync, 6}, {LFOToFilter, 0.55f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 45}, {VoiceMode, 1},
-    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f}, {SubLevel, 0.2f},
-    {Sequencer, 1}, {SequencerRate, 1}, {SequencerGate, 70},
+    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f}, {Sequencer, 1},
+    {SequencerRate, 1}, {SequencerGate, 70},
 };
 
 // Garage Organ Two (organ bass): A garage organ bass stepping a two-step groove.
@@ -728,7 +738,8 @@ const FactoryValue kRow86[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 40},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Broken Sub (sub roll): A broken sub: a sub line with gaps and pushes.
@@ -736,7 +747,8 @@ const FactoryValue kRow87[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.45f},
     {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 420}, {FilterResonance, 0}, {FilterEnvelope, 0},
     {AmpAttack, 2}, {AmpDecay, 400}, {AmpSustain, 1}, {AmpRelease, 40}, {VoiceMode, 1}, {MonoLows, 1},
-    {Drift, 0.05f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {Drift, 0.05f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55}, {DistortionType, 0},
+    {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Electro Robot (square bass): An electro robot: a mechanical square riff.
@@ -753,6 +765,7 @@ const FactoryValue kRow89[] = {
     {Osc2Level, 0.55f}, {Osc2Fine, -16}, {UnisonBassFocus, 0.7f}, {FilterType, 4}, {FilterCutoff, 650},
     {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {FilterKeyTrack, 0.4f}, {AmpAttack, 3}, {AmpSustain, 1},
     {AmpRelease, 45}, {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 60},
+    {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Hard Offbeat (saw roll): A hard off-beat bass: a driven saw between the kicks.
@@ -760,7 +773,7 @@ const FactoryValue kRow90[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 40},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
     {DistortionType, 1}, {DistortionDrive, 0.4f}, {DistortionMix, 0.35f},
 };
 
@@ -769,8 +782,8 @@ const FactoryValue kRow91[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.18f}, {Osc1Width, 0.3f}, {Osc2Wave, 1}, {Osc2Level, 0.45f},
     {FilterType, 6}, {FilterCutoff, 380}, {FilterResonance, 0.45f}, {FilterEnvelope, 0}, {LFOWave, 0},
     {LFOSync, 8}, {LFOToFilter, 0.55f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 45}, {VoiceMode, 1},
-    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f}, {SubLevel, 0.2f},
-    {Sequencer, 1}, {SequencerRate, 1}, {SequencerGate, 70},
+    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f}, {Sequencer, 1},
+    {SequencerRate, 1}, {SequencerGate, 70},
 };
 
 // Night Arp Bass (bass arp): A night arpeggio bass: the saw climbing three octaves.
@@ -778,7 +791,7 @@ const FactoryValue kRow92[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 40},
-    {VoiceMode, 0}, {MonoLows, 1}, {SubLevel, 0.15f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3},
+    {VoiceMode, 0}, {MonoLows, 1}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3},
     {SequencerGate, 55}, {ArpOrder, 0}, {ArpOctaves, 3},
 };
 
@@ -805,8 +818,9 @@ const FactoryValue kRow95[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 40},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
-    {SequencerLength, 12}, {FilterDrive, 0.4f},
+    {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f}, {SequencerLength, 12},
+    {FilterDrive, 0.4f},
 };
 
 // Rumble Temple (sub roll): A rumble in the temple: reverb first, then drive and the EQ before the
@@ -815,8 +829,8 @@ const FactoryValue kRow96[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.45f},
     {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 420}, {FilterResonance, 0}, {FilterEnvelope, 0},
     {AmpAttack, 2}, {AmpDecay, 400}, {AmpSustain, 1}, {AmpRelease, 40}, {VoiceMode, 1}, {MonoLows, 1},
-    {Drift, 0.05f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55}, {ReverbMix, 0.2f},
-    {DistortionType, 3}, {DistortionDrive, 0.3f}, {DistortionMix, 0.25f},
+    {Drift, 0.05f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55}, {DistortionType, 3},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.25f}, {ReverbMix, 0.2f},
 };
 
 // Garage Triplets (saw roll): Garage triplets: a swung, rolling triplet bass.
@@ -824,7 +838,8 @@ const FactoryValue kRow97[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 40},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {Sequencer, 1}, {SequencerRate, 4}, {SequencerGate, 55},
+    {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 4}, {SequencerGate, 55},
+    {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Log Drum Groove (instrument bass): A log-drum groove: the wooden strike in an amapiano pattern.
@@ -832,7 +847,8 @@ const FactoryValue kRow98[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 1500}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.1f},
     {AmpRelease, 60}, {VoiceMode, 1}, {MonoLows, 1}, {MorphMode, 1}, {MorphAmount, 0.75f}, {MorphBody, 0.7f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 60},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {DistortionType, 0}, {DistortionDrive, 0.4f},
+    {DistortionMix, 0.4f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 60},
 };
 
 // Zither Walk (instrument bass): A zither walk: a plucked string walking up the scale.
@@ -840,7 +856,8 @@ const FactoryValue kRow99[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 1500}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {AmpSustain, 0.3f},
     {AmpRelease, 60}, {VoiceMode, 1}, {MonoLows, 1}, {MorphMode, 1}, {MorphAmount, 0.75f}, {MorphBody, 0.7f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {Sequencer, 1}, {SequencerRate, 1}, {SequencerGate, 60},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {DistortionType, 0}, {DistortionDrive, 0.4f},
+    {DistortionMix, 0.4f}, {Sequencer, 1}, {SequencerRate, 1}, {SequencerGate, 60},
 };
 
 // Tribal Growl (growl line): A tribal growl: the Growl recording stabbed over a mono sixteenth
@@ -861,8 +878,8 @@ const FactoryValue kRow101[] = {
     {Osc1Wave, 0}, {Osc1Voices, 5}, {Osc1Detune, 0.25f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 40},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
-    {UnisonBassFocus, 1},
+    {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f}, {UnisonBassFocus, 1},
 };
 
 // Trance Bassline (saw roll): The trance bassline: three notes after every kick, tight and bright.
@@ -870,7 +887,8 @@ const FactoryValue kRow102[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 40},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Motorway Arp (bass arp): A motorway arpeggio: the saw bass racing up and down octaves.
@@ -878,7 +896,7 @@ const FactoryValue kRow103[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 40},
-    {VoiceMode, 0}, {MonoLows, 1}, {SubLevel, 0.15f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3},
+    {VoiceMode, 0}, {MonoLows, 1}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3},
     {SequencerGate, 55}, {ArpOrder, 2}, {ArpOctaves, 3},
 };
 
@@ -887,7 +905,7 @@ const FactoryValue kRow104[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 40},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {Sequencer, 1}, {SequencerRate, 1}, {SequencerGate, 55},
+    {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 1}, {SequencerGate, 55},
     {DistortionType, 6}, {DistortionDrive, 0.4f}, {DistortionMix, 0.3f},
 };
 
@@ -1071,7 +1089,7 @@ const FactoryValue kRow125[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.2f}, {FilterType, 8},
     {FilterCutoff, 800}, {FilterResonance, 0.45f}, {FilterEnvelope, 0.2f}, {LFO2Wave, 1}, {LFO2Sync, 4},
     {LFO2TargetA, 4}, {LFO2AmountA, 0.3f}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1}, {MonoLows, 1},
-    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1}, {SubLevel, 0.2f},
+    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1},
 };
 
 // Yapper (talking bass): A yapper: a fast-talking bass.
@@ -1079,7 +1097,7 @@ const FactoryValue kRow126[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.2f}, {FilterType, 8},
     {FilterCutoff, 800}, {FilterResonance, 0.45f}, {FilterEnvelope, 0.2f}, {LFO2Wave, 1}, {LFO2Sync, 8},
     {LFO2TargetA, 4}, {LFO2AmountA, 0.45f}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1}, {MonoLows, 1},
-    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1}, {SubLevel, 0.2f},
+    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1},
 };
 
 // Vowel Grinder (talking bass): A vowel grinder: vowels pushed through drive.
@@ -1087,8 +1105,8 @@ const FactoryValue kRow127[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.2f}, {FilterType, 8},
     {FilterCutoff, 800}, {FilterResonance, 0.45f}, {FilterEnvelope, 0.2f}, {LFO2Wave, 1}, {LFO2Sync, 4},
     {LFO2TargetA, 4}, {LFO2AmountA, 0.3f}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1}, {MonoLows, 1},
-    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1}, {SubLevel, 0.2f},
-    {DistortionType, 5}, {DistortionDrive, 0.35f}, {DistortionMix, 0.3f},
+    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1}, {DistortionType, 5},
+    {DistortionDrive, 0.35f}, {DistortionMix, 0.3f},
 };
 
 // Speak Up (talking bass): Speak up: a bright, talkative bass.
@@ -1096,7 +1114,7 @@ const FactoryValue kRow128[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.2f}, {FilterType, 8},
     {FilterCutoff, 1100}, {FilterResonance, 0.45f}, {FilterEnvelope, 0.2f}, {LFO2Wave, 1}, {LFO2Sync, 4},
     {LFO2TargetA, 4}, {LFO2AmountA, 0.3f}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1}, {MonoLows, 1},
-    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1}, {SubLevel, 0.2f},
+    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1},
 };
 
 // Chatterbox (talking bass): A chatterbox: the vowels flicking at sixteenths.
@@ -1104,7 +1122,7 @@ const FactoryValue kRow129[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.2f}, {FilterType, 8},
     {FilterCutoff, 800}, {FilterResonance, 0.45f}, {FilterEnvelope, 0.2f}, {LFO2Wave, 1}, {LFO2Sync, 10},
     {LFO2TargetA, 4}, {LFO2AmountA, 0.3f}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1}, {MonoLows, 1},
-    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1}, {SubLevel, 0.2f},
+    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1},
 };
 
 // Steel Jaw (growl): A steel jaw: metallic growl, clenched.
@@ -1155,16 +1173,16 @@ const FactoryValue kRow134[] = {
 // Ship Horn (horn bass): A ship horn: the Foghorn recording as a bass.
 const FactoryValue kRow135[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.2f}, {FilterType, 12},
-    {FilterCutoff, 700}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.25f}, {FilterAttack, 40},
-    {FilterDecay, 400}, {AmpAttack, 4}, {AmpSustain, 1}, {AmpRelease, 140}, {VoiceMode, 1}, {MonoLows, 1},
+    {FilterCutoff, 700}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.25f}, {FilterAttack, 10},
+    {FilterDecay, 400}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 140}, {VoiceMode, 1}, {MonoLows, 1},
     {MorphMode, 2}, {MorphAmount, 0.5f}, {MorphBody, 0.35f},
 };
 
 // Low Tide Horn (horn bass): A low-tide horn: a soft brass bass that rolls.
 const FactoryValue kRow136[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.2f}, {FilterType, 12},
-    {FilterCutoff, 700}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.25f}, {FilterAttack, 40},
-    {FilterDecay, 400}, {AmpAttack, 4}, {AmpSustain, 1}, {AmpRelease, 140}, {VoiceMode, 1}, {MonoLows, 1},
+    {FilterCutoff, 700}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.25f}, {FilterAttack, 10},
+    {FilterDecay, 400}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 140}, {VoiceMode, 1}, {MonoLows, 1},
     {MorphMode, 2}, {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {LFORate, 0.3f}, {LFOToFilter, 0.15f},
 };
 
@@ -1173,8 +1191,7 @@ const FactoryValue kRow137[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 700}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 80},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {DistortionType, 7}, {DistortionDrive, 0.35f},
-    {DistortionMix, 0.3f},
+    {VoiceMode, 1}, {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.3f},
 };
 
 // Square Grit (square bass): Square grit: a gritty square for jungle.
@@ -1196,9 +1213,9 @@ const FactoryValue kRow139[] = {
 // Halftime Wobble (wobble): A halftime wobble: slow half-bar swings for halftime drum & bass.
 const FactoryValue kRow140[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.18f}, {Osc1Width, 0.3f}, {Osc2Wave, 1}, {Osc2Level, 0.45f},
-    {FilterType, 6}, {FilterCutoff, 380}, {FilterResonance, 0.45f}, {FilterEnvelope, 0}, {LFOWave, 0},
-    {LFOSync, 4}, {LFOToFilter, 0.55f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1},
-    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f}, {SubLevel, 0.2f},
+    {FilterType, 6}, {FilterCutoff, 300}, {FilterResonance, 0.45f}, {FilterEnvelope, 0}, {LFOWave, 0},
+    {LFOSync, 4}, {LFOToFilter, 0.65f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1},
+    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f},
 };
 
 // Lurch (wobble): A lurch: a dotted, stumbling wobble.
@@ -1206,7 +1223,7 @@ const FactoryValue kRow141[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.18f}, {Osc1Width, 0.3f}, {Osc2Wave, 1}, {Osc2Level, 0.45f},
     {FilterType, 6}, {FilterCutoff, 380}, {FilterResonance, 0.45f}, {FilterEnvelope, 0}, {LFOWave, 0},
     {LFOSync, 5}, {LFOToFilter, 0.55f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1},
-    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f}, {SubLevel, 0.2f},
+    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f},
 };
 
 // Mud Wobble (wobble): A muddy wobble: darker and slower.
@@ -1214,7 +1231,7 @@ const FactoryValue kRow142[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.18f}, {Osc1Width, 0.3f}, {Osc2Wave, 1}, {Osc2Level, 0.45f},
     {FilterType, 6}, {FilterCutoff, 260}, {FilterResonance, 0.45f}, {FilterEnvelope, 0}, {LFOWave, 0},
     {LFOSync, 4}, {LFOToFilter, 0.55f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1},
-    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f}, {SubLevel, 0.2f},
+    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f},
 };
 
 // Heavy Step (wobble): A heavy-step wobble: driven quarter swings.
@@ -1222,7 +1239,7 @@ const FactoryValue kRow143[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.18f}, {Osc1Width, 0.3f}, {Osc2Wave, 1}, {Osc2Level, 0.45f},
     {FilterType, 6}, {FilterCutoff, 380}, {FilterResonance, 0.45f}, {FilterEnvelope, 0}, {LFOWave, 0},
     {LFOSync, 6}, {LFOToFilter, 0.55f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1},
-    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.5f}, {DistortionMix, 0.35f}, {SubLevel, 0.2f},
+    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.5f}, {DistortionMix, 0.35f},
 };
 
 // Stagger (wobble): A stagger: a triplet wobble that trips.
@@ -1230,7 +1247,7 @@ const FactoryValue kRow144[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.18f}, {Osc1Width, 0.3f}, {Osc2Wave, 1}, {Osc2Level, 0.45f},
     {FilterType, 6}, {FilterCutoff, 380}, {FilterResonance, 0.45f}, {FilterEnvelope, 0}, {LFOWave, 0},
     {LFOSync, 9}, {LFOToFilter, 0.55f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1},
-    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f}, {SubLevel, 0.2f},
+    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f},
 };
 
 // Liquid Sub (sub): A liquid sub: round, smooth and deep.
@@ -1262,7 +1279,7 @@ const FactoryValue kRow148[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 320}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.2f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 80},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f},
+    {VoiceMode, 1}, {MonoLows, 1},
 };
 
 // Silk Current (reese): A silk current: a smooth reese under a silk filter.
@@ -1310,7 +1327,7 @@ const FactoryValue kRow154[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 380}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 80},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {ChorusMix, 0.15f},
+    {VoiceMode, 1}, {MonoLows, 1}, {ChorusMix, 0.15f},
 };
 
 // Honey Bass (square bass): A honey bass: sweet, soft pulse.
@@ -1342,7 +1359,7 @@ const FactoryValue kRow158[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 340}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 80},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {DelayMix, 0.08f},
+    {VoiceMode, 1}, {MonoLows, 1}, {DelayMix, 0.08f},
 };
 
 // Moss Bass (square bass): A moss bass: soft, green, grown in.
@@ -1359,6 +1376,7 @@ const FactoryValue kRow160[] = {
     {Osc2Level, 0.55f}, {Osc2Fine, -16}, {UnisonBassFocus, 0.7f}, {FilterType, 4}, {FilterCutoff, 650},
     {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {FilterKeyTrack, 0.4f}, {AmpAttack, 3}, {AmpSustain, 1},
     {AmpRelease, 45}, {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 60},
+    {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Two Step Reese (reese roll): A two-step reese: the classic two-step pattern.
@@ -1367,6 +1385,7 @@ const FactoryValue kRow161[] = {
     {Osc2Level, 0.55f}, {Osc2Fine, -16}, {UnisonBassFocus, 0.7f}, {FilterType, 4}, {FilterCutoff, 650},
     {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {FilterKeyTrack, 0.4f}, {AmpAttack, 3}, {AmpSustain, 1},
     {AmpRelease, 45}, {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 90},
+    {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Neuro Roller (growl line): A neuro roller: the stabbed growl line on the Neuro Grind recording.
@@ -1387,6 +1406,7 @@ const FactoryValue kRow163[] = {
     {Osc2Level, 0.55f}, {Osc2Fine, -16}, {UnisonBassFocus, 0.7f}, {FilterType, 4}, {FilterCutoff, 450},
     {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {FilterKeyTrack, 0.4f}, {AmpAttack, 3}, {AmpSustain, 1},
     {AmpRelease, 45}, {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 60},
+    {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Grime Steps (square roll): Grime steps: a square bass in a grime pattern.
@@ -1394,7 +1414,8 @@ const FactoryValue kRow164[] = {
     {Osc1Level, 0}, {Osc2Wave, 1}, {Osc2Level, 0.8f}, {Osc2PulseWidth, 45}, {FilterType, 4},
     {FilterCutoff, 520}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.3f}, {FilterDecay, 220},
     {FilterSustain, 0.2f}, {AmpAttack, 1}, {AmpSustain, 0.9f}, {AmpRelease, 40}, {VoiceMode, 1},
-    {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
+    {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50}, {DistortionType, 0},
+    {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Halftime Crawl (wobble steps): A halftime crawl: a slow wobble pattern.
@@ -1402,8 +1423,8 @@ const FactoryValue kRow165[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.18f}, {Osc1Width, 0.3f}, {Osc2Wave, 1}, {Osc2Level, 0.45f},
     {FilterType, 6}, {FilterCutoff, 380}, {FilterResonance, 0.45f}, {FilterEnvelope, 0}, {LFOWave, 0},
     {LFOSync, 6}, {LFOToFilter, 0.55f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 45}, {VoiceMode, 1},
-    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f}, {SubLevel, 0.2f},
-    {Sequencer, 1}, {SequencerRate, 1}, {SequencerGate, 70},
+    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f}, {Sequencer, 1},
+    {SequencerRate, 1}, {SequencerGate, 70},
 };
 
 // Liquid Roll (sub roll): A liquid roll: a smooth sub pattern.
@@ -1411,7 +1432,8 @@ const FactoryValue kRow166[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.45f},
     {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 420}, {FilterResonance, 0}, {FilterEnvelope, 0},
     {AmpAttack, 2}, {AmpDecay, 400}, {AmpSustain, 1}, {AmpRelease, 40}, {VoiceMode, 1}, {MonoLows, 1},
-    {Drift, 0.05f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {Drift, 0.05f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55}, {DistortionType, 0},
+    {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Bass Chase (saw roll): A bass chase: a fast, running saw pattern.
@@ -1419,7 +1441,8 @@ const FactoryValue kRow167[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 420}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.35f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 40},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.15f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Jump Up Bounce (square roll): A jump-up bounce: the cheeky square bouncing.
@@ -1427,8 +1450,8 @@ const FactoryValue kRow168[] = {
     {Osc1Level, 0}, {Osc2Wave, 1}, {Osc2Level, 0.8f}, {Osc2PulseWidth, 45}, {FilterType, 4},
     {FilterCutoff, 520}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.3f}, {FilterDecay, 80},
     {FilterSustain, 0.2f}, {AmpAttack, 1}, {AmpSustain, 0.9f}, {AmpRelease, 40}, {VoiceMode, 1},
-    {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50}, {EnvelopeToPitch, 4},
-    {FilterAttack, 0},
+    {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50}, {DistortionType, 0},
+    {DistortionDrive, 0.4f}, {DistortionMix, 0.4f}, {EnvelopeToPitch, 4}, {FilterAttack, 0},
 };
 
 // Snarl Steps (growl line): Snarl steps: the growl line on the Metal Snarl recording.
@@ -1449,6 +1472,7 @@ const FactoryValue kRow170[] = {
     {Osc2Level, 0.55f}, {Osc2Fine, -16}, {UnisonBassFocus, 0.7f}, {FilterType, 4}, {FilterCutoff, 480},
     {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {FilterKeyTrack, 0.4f}, {AmpAttack, 3}, {AmpSustain, 1},
     {AmpRelease, 45}, {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 60},
+    {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Rain Roller (sub roll): A rain roller: a sub pattern like rain on a roof.
@@ -1456,7 +1480,8 @@ const FactoryValue kRow171[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.45f},
     {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 420}, {FilterResonance, 0}, {FilterEnvelope, 0},
     {AmpAttack, 2}, {AmpDecay, 400}, {AmpSustain, 1}, {AmpRelease, 40}, {VoiceMode, 1}, {MonoLows, 1},
-    {Drift, 0.05f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {Drift, 0.05f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55}, {DistortionType, 0},
+    {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Reese Runner (reese roll): A reese runner: the reese running sixteenths.
@@ -1465,6 +1490,7 @@ const FactoryValue kRow172[] = {
     {Osc2Level, 0.55f}, {Osc2Fine, -16}, {UnisonBassFocus, 0.7f}, {FilterType, 4}, {FilterCutoff, 650},
     {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {FilterKeyTrack, 0.4f}, {AmpAttack, 3}, {AmpSustain, 1},
     {AmpRelease, 45}, {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 60},
+    {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Gear Shift (growl line): A gear shift: the growl line changing up through its pattern.
@@ -1484,8 +1510,8 @@ const FactoryValue kRow174[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.18f}, {Osc1Width, 0.3f}, {Osc2Wave, 1}, {Osc2Level, 0.45f},
     {FilterType, 6}, {FilterCutoff, 380}, {FilterResonance, 0.45f}, {FilterEnvelope, 0}, {LFOWave, 0},
     {LFOSync, 6}, {LFOToFilter, 0.55f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 45}, {VoiceMode, 1},
-    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f}, {SubLevel, 0.2f},
-    {Sequencer, 1}, {SequencerRate, 1}, {SequencerGate, 70},
+    {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f}, {Sequencer, 1},
+    {SequencerRate, 1}, {SequencerGate, 70},
 };
 
 // Stutter Sub (sub roll): A stutter sub: the sub stuttering into the beat.
@@ -1493,7 +1519,8 @@ const FactoryValue kRow175[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.45f},
     {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 420}, {FilterResonance, 0}, {FilterEnvelope, 0},
     {AmpAttack, 2}, {AmpDecay, 400}, {AmpSustain, 1}, {AmpRelease, 40}, {VoiceMode, 1}, {MonoLows, 1},
-    {Drift, 0.05f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {Drift, 0.05f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55}, {DistortionType, 0},
+    {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Late Rollers (reese roll): Late rollers: a laid-back reese pattern, swung.
@@ -1502,7 +1529,7 @@ const FactoryValue kRow176[] = {
     {Osc2Level, 0.55f}, {Osc2Fine, -16}, {UnisonBassFocus, 0.7f}, {FilterType, 4}, {FilterCutoff, 650},
     {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {FilterKeyTrack, 0.4f}, {AmpAttack, 3}, {AmpSustain, 1},
     {AmpRelease, 45}, {VoiceMode, 1}, {MonoLows, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 60},
-    {SequencerSwing, 20},
+    {DistortionType, 0}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f}, {SequencerSwing, 20},
 };
 
 // Talking Steps (talking bass): Talking steps: the vowel bass talking in a pattern.
@@ -1510,7 +1537,7 @@ const FactoryValue kRow177[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.2f}, {FilterType, 8},
     {FilterCutoff, 800}, {FilterResonance, 0.45f}, {FilterEnvelope, 0.2f}, {LFO2Wave, 1}, {LFO2Sync, 4},
     {LFO2TargetA, 4}, {LFO2AmountA, 0.3f}, {AmpSustain, 1}, {AmpRelease, 40}, {VoiceMode, 1}, {MonoLows, 1},
-    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1}, {SubLevel, 0.2f}, {Sequencer, 1},
+    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1}, {Sequencer, 1},
     {SequencerRate, 3}, {SequencerGate, 60},
 };
 
@@ -1528,7 +1555,8 @@ const FactoryValue kRow179[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.45f},
     {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 420}, {FilterResonance, 0}, {FilterEnvelope, 0},
     {AmpAttack, 2}, {AmpDecay, 400}, {AmpSustain, 1}, {AmpRelease, 40}, {VoiceMode, 1}, {MonoLows, 1},
-    {Drift, 0.05f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
+    {Drift, 0.05f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55}, {DistortionType, 0},
+    {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Polysynth Brass (brass stab): The polysynth brass section: a saw swell that opens and settles.
@@ -1585,7 +1613,7 @@ const FactoryValue kRow186[] = {
     {Osc1Wave, 1}, {Osc1Voices, 3}, {Osc1Detune, 0.12f}, {Osc1Width, 0.5f}, {FilterType, 0},
     {FilterCutoff, 1300}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.4f}, {FilterDecay, 180},
     {FilterSustain, 0.05f}, {AmpAttack, 1}, {AmpDecay, 350}, {AmpSustain, 0.15f}, {AmpRelease, 150},
-    {DelayMix, 0.1f}, {DelayTime, 2},
+    {DelayMix, 0.1f}, {DelayTime, 2}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // French Touch (house chord): French touch: compressed first, then filtered and phased, the way the
@@ -1625,7 +1653,7 @@ const FactoryValue kRow190[] = {
 // Vintage Strings (strings synth): A vintage string machine: a thick, chorused ensemble.
 const FactoryValue kRow191[] = {
     {Osc1Wave, 0}, {Osc1Voices, 7}, {Osc1Detune, 0.25f}, {Osc1Width, 0.8f}, {FilterType, 13},
-    {FilterCutoff, 2600}, {FilterResonance, 0.05f}, {FilterEnvelope, 0.1f}, {AmpAttack, 30}, {AmpDecay, 800},
+    {FilterCutoff, 2600}, {FilterResonance, 0.05f}, {FilterEnvelope, 0.1f}, {AmpAttack, 10}, {AmpDecay, 800},
     {AmpSustain, 0.9f}, {AmpRelease, 500}, {ChorusType, 3}, {ChorusMix, 0.4f}, {ReverbMix, 0.2f},
     {MorphMode, 2}, {MorphAmount, 0.4f}, {MorphBody, 0.3f},
 };
@@ -1739,7 +1767,7 @@ const FactoryValue kRow205[] = {
     {Osc1Wave, 1}, {Osc1Voices, 3}, {Osc1Detune, 0.12f}, {Osc1Width, 0.5f}, {FilterType, 0},
     {FilterCutoff, 1300}, {FilterResonance, 0.4f}, {FilterEnvelope, 0.4f}, {FilterDecay, 180},
     {FilterSustain, 0.05f}, {AmpAttack, 1}, {AmpDecay, 350}, {AmpSustain, 0.15f}, {AmpRelease, 150},
-    {DelayMix, 0.1f}, {DelayTime, 2},
+    {DelayMix, 0.1f}, {DelayTime, 2}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Nu Disco Wah (clav): A nu-disco wah: a clav with a filter wah.
@@ -1785,7 +1813,7 @@ const FactoryValue kRow210[] = {
 // Bowed Machine (strings synth): A bowed machine: strings on the Bowed Shiver recording.
 const FactoryValue kRow211[] = {
     {Osc1Wave, 0}, {Osc1Voices, 7}, {Osc1Detune, 0.25f}, {Osc1Width, 0.8f}, {FilterType, 13},
-    {FilterCutoff, 2600}, {FilterResonance, 0.05f}, {FilterEnvelope, 0.1f}, {AmpAttack, 30}, {AmpDecay, 800},
+    {FilterCutoff, 2600}, {FilterResonance, 0.05f}, {FilterEnvelope, 0.1f}, {AmpAttack, 10}, {AmpDecay, 800},
     {AmpSustain, 0.9f}, {AmpRelease, 500}, {ChorusType, 3}, {ChorusMix, 0.4f}, {ReverbMix, 0.2f},
     {MorphMode, 2}, {MorphAmount, 0.45f}, {MorphBody, 0.3f},
 };
@@ -1812,7 +1840,7 @@ const FactoryValue kRow214[] = {
     {Osc1Wave, 3}, {Osc1Voices, 3}, {Osc1Detune, 0.12f}, {Osc1Width, 0.5f}, {FilterType, 0},
     {FilterCutoff, 1300}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.4f}, {FilterDecay, 180},
     {FilterSustain, 0.05f}, {AmpAttack, 1}, {AmpDecay, 350}, {AmpSustain, 0.15f}, {AmpRelease, 150},
-    {DelayMix, 0.1f}, {DelayTime, 2},
+    {DelayMix, 0.1f}, {DelayTime, 2}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Lo-Fi Chord (keys): A lo-fi chord: dusty keys from a worn record.
@@ -1837,7 +1865,7 @@ const FactoryValue kRow217[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 5000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 400}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 1200}, {AmpSustain, 0.2f},
     {AmpRelease, 500}, {MorphMode, 1}, {MorphAmount, 0.75f}, {MorphBody, 0.7f}, {MorphStrike, 0.5f},
-    {ReverbMix, 0.15f},
+    {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Sweep Riser (supersaw chord): A chord that sweeps up its filter as it holds.
@@ -1853,8 +1881,8 @@ const FactoryValue kRow219[] = {
     {Osc1Wave, 1}, {Osc1Voices, 3}, {Osc1Detune, 0.12f}, {Osc1Width, 0.5f}, {FilterType, 0},
     {FilterCutoff, 1300}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.4f}, {FilterDecay, 180},
     {FilterSustain, 0.05f}, {AmpAttack, 1}, {AmpDecay, 350}, {AmpSustain, 0.15f}, {AmpRelease, 150},
-    {DelayMix, 0.1f}, {DelayTime, 2}, {Osc2Wave, 1}, {Osc2Level, 0.4f}, {Osc2Semitones, 7},
-    {DistortionType, 1}, {DistortionDrive, 0.3f}, {DistortionMix, 0.25f},
+    {DelayMix, 0.1f}, {DelayTime, 2}, {DistortionType, 1}, {DistortionDrive, 0.3f}, {DistortionMix, 0.25f},
+    {Osc2Wave, 1}, {Osc2Level, 0.4f}, {Osc2Semitones, 7},
 };
 
 // One Finger Rave (rave stab): One-finger rave: the stab stacked into a minor chord.
@@ -1895,7 +1923,8 @@ const FactoryValue kRow224[] = {
     {Osc1Wave, 1}, {Osc1Voices, 3}, {Osc1Detune, 0.12f}, {Osc1Width, 0.9f}, {FilterType, 0},
     {FilterCutoff, 1300}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.4f}, {FilterDecay, 180},
     {FilterSustain, 0.05f}, {AmpAttack, 1}, {AmpDecay, 350}, {AmpSustain, 0.15f}, {AmpRelease, 150},
-    {DelayMix, 0.1f}, {DelayTime, 2}, {ChorusMix, 0.3f}, {ChorusType, 0},
+    {DelayMix, 0.1f}, {DelayTime, 2}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
+    {ChorusMix, 0.3f}, {ChorusType, 0},
 };
 
 // Suspended Stab (rave stab): A suspended stab: the stab stacked into a sus 4.
@@ -1961,7 +1990,7 @@ const FactoryValue kRow232[] = {
     {Osc1Wave, 3}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 5000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 400}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 1200}, {AmpSustain, 0.2f},
     {AmpRelease, 500}, {MorphMode, 1}, {MorphAmount, 0.75f}, {MorphBody, 0.7f}, {MorphStrike, 0.5f},
-    {ReverbMix, 0.15f},
+    {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Bronze Hybrid (mallet synth): A bronze hybrid: a bell chord over a saw.
@@ -1969,13 +1998,13 @@ const FactoryValue kRow233[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 5000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 400}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 1200}, {AmpSustain, 0.2f},
     {AmpRelease, 500}, {MorphMode, 1}, {MorphAmount, 0.6f}, {MorphBody, 0.7f}, {MorphStrike, 0.5f},
-    {ReverbMix, 0.15f},
+    {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // String Body Saw (strings synth): A saw with a string body: cello recording looped.
 const FactoryValue kRow234[] = {
     {Osc1Wave, 0}, {Osc1Voices, 7}, {Osc1Detune, 0.25f}, {Osc1Width, 0.8f}, {FilterType, 13},
-    {FilterCutoff, 2600}, {FilterResonance, 0.05f}, {FilterEnvelope, 0.1f}, {AmpAttack, 30}, {AmpDecay, 800},
+    {FilterCutoff, 2600}, {FilterResonance, 0.05f}, {FilterEnvelope, 0.1f}, {AmpAttack, 10}, {AmpDecay, 800},
     {AmpSustain, 0.9f}, {AmpRelease, 500}, {ChorusType, 3}, {ChorusMix, 0.4f}, {ReverbMix, 0.2f},
     {MorphMode, 2}, {MorphAmount, 0.45f}, {MorphBody, 0.3f},
 };
@@ -2106,7 +2135,7 @@ const FactoryValue kRow250[] = {
     {Osc1Wave, 3}, {Osc1Voices, 3}, {Osc1Detune, 0.12f}, {Osc1Width, 0.5f}, {FilterType, 0},
     {FilterCutoff, 1300}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.4f}, {FilterDecay, 180},
     {FilterSustain, 0.05f}, {AmpAttack, 1}, {AmpDecay, 350}, {AmpSustain, 0.15f}, {AmpRelease, 150},
-    {DelayMix, 0.1f}, {DelayTime, 2},
+    {DelayMix, 0.1f}, {DelayTime, 2}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Ocean Drive (warm chord): Ocean drive: a summery 80s chord.
@@ -2123,7 +2152,7 @@ const FactoryValue kRow252[] = {
     {FilterType, 1}, {FilterCutoff, 1100}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.35f},
     {FilterDecay, 300}, {FilterSustain, 0.2f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.6f},
     {AmpRelease, 50}, {ChorusMix, 0.2f}, {DelayMix, 0}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {SequencerGate, 50}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Piano House Rhythm (keys): The piano-house rhythm: keys stabbing the offbeats.
@@ -2149,7 +2178,7 @@ const FactoryValue kRow255[] = {
     {FilterType, 1}, {FilterCutoff, 1100}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.35f},
     {FilterDecay, 300}, {FilterSustain, 0.2f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.6f},
     {AmpRelease, 50}, {ChorusMix, 0.2f}, {DelayMix, 0}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {SequencerGate, 50}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Minimal Blips (comp): Minimal blips: short chord blips.
@@ -2157,7 +2186,8 @@ const FactoryValue kRow256[] = {
     {Osc1Wave, 1}, {Osc1Voices, 3}, {Osc1Detune, 0.12f}, {Osc1Width, 0.5f}, {FilterType, 0},
     {FilterCutoff, 1300}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.4f}, {FilterDecay, 180},
     {FilterSustain, 0.05f}, {AmpAttack, 1}, {AmpDecay, 350}, {AmpSustain, 0.15f}, {AmpRelease, 40},
-    {DelayMix, 0.1f}, {DelayTime, 2}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 30},
+    {DelayMix, 0.1f}, {DelayTime, 2}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
+    {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 30},
 };
 
 // Trance Organ Run (organ run): A trance organ run: drawbars rolling sixteenths.
@@ -2173,7 +2203,8 @@ const FactoryValue kRow258[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 5000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 400}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 1200}, {AmpSustain, 0.2f},
     {AmpRelease, 80}, {MorphMode, 1}, {MorphAmount, 0.75f}, {MorphBody, 0.7f}, {MorphStrike, 0.5f},
-    {ReverbMix, 0.1f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 40},
+    {ReverbMix, 0.1f}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Sequencer, 1},
+    {SequencerRate, 3}, {SequencerGate, 40},
 };
 
 // Disco Chops (chord gate): Disco chops: swung chord chops.
@@ -2182,7 +2213,8 @@ const FactoryValue kRow259[] = {
     {FilterType, 1}, {FilterCutoff, 1100}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.35f},
     {FilterDecay, 300}, {FilterSustain, 0.2f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.6f},
     {AmpRelease, 50}, {ChorusMix, 0.2f}, {DelayMix, 0}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {SequencerSwing, 25},
+    {SequencerGate, 50}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
+    {SequencerSwing, 25},
 };
 
 // Future Bounce (stab pattern): A future bounce: a bouncy supersaw pattern.
@@ -2207,7 +2239,8 @@ const FactoryValue kRow262[] = {
     {FilterType, 1}, {FilterCutoff, 1100}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.35f},
     {FilterDecay, 300}, {FilterSustain, 0.2f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.6f},
     {AmpRelease, 50}, {ChorusMix, 0.2f}, {DelayMix, 0.2f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {DelayFeedback, 0.5f},
+    {SequencerGate, 50}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
+    {DelayFeedback, 0.5f},
 };
 
 // Stab Pattern Two (stab pattern): A second stab pattern, syncopated.
@@ -2231,7 +2264,8 @@ const FactoryValue kRow265[] = {
     {Osc1Wave, 1}, {Osc1Voices, 3}, {Osc1Detune, 0.12f}, {Osc1Width, 0.5f}, {FilterType, 0},
     {FilterCutoff, 1300}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.4f}, {FilterDecay, 180},
     {FilterSustain, 0.05f}, {AmpAttack, 1}, {AmpDecay, 350}, {AmpSustain, 0.15f}, {AmpRelease, 40},
-    {DelayMix, 0.1f}, {DelayTime, 2}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 45},
+    {DelayMix, 0.1f}, {DelayTime, 2}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
+    {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 45},
 };
 
 // Trance Comp (chord gate): A trance comp: offbeat chord gates.
@@ -2240,7 +2274,7 @@ const FactoryValue kRow266[] = {
     {FilterType, 1}, {FilterCutoff, 1100}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.35f},
     {FilterDecay, 300}, {FilterSustain, 0.2f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.6f},
     {AmpRelease, 50}, {ChorusMix, 0.2f}, {DelayMix, 0}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {SequencerGate, 50}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Strings Pulse (strings synth): A string pulse: the ensemble in eighths.
@@ -2256,7 +2290,8 @@ const FactoryValue kRow268[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 5000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 400}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 1200}, {AmpSustain, 0.2f},
     {AmpRelease, 80}, {MorphMode, 1}, {MorphAmount, 0.75f}, {MorphBody, 0.7f}, {MorphStrike, 0.5f},
-    {ReverbMix, 0.1f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 40},
+    {ReverbMix, 0.1f}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Sequencer, 1},
+    {SequencerRate, 3}, {SequencerGate, 40},
 };
 
 // Broken Keys (keys): Broken keys: keys in a broken-beat pattern.
@@ -2273,7 +2308,8 @@ const FactoryValue kRow270[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 5000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 400}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 1200}, {AmpSustain, 0.2f},
     {AmpRelease, 80}, {MorphMode, 1}, {MorphAmount, 0.75f}, {MorphBody, 0.7f}, {MorphStrike, 0.5f},
-    {ReverbMix, 0.1f}, {Sequencer, 1}, {SequencerRate, 1}, {SequencerGate, 40},
+    {ReverbMix, 0.1f}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Sequencer, 1},
+    {SequencerRate, 1}, {SequencerGate, 40},
 };
 
 // Hyper Chop (stab pattern): A hyper chop: rapid supersaw chops.
@@ -2290,7 +2326,7 @@ const FactoryValue kRow272[] = {
     {FilterType, 1}, {FilterCutoff, 1100}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.35f},
     {FilterDecay, 300}, {FilterSustain, 0.2f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.6f},
     {AmpRelease, 50}, {ChorusMix, 0.2f}, {DelayMix, 0}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {SequencerGate, 50}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Five Against Four (chord gate): Five against four: a five-step chord loop over the bar.
@@ -2299,7 +2335,8 @@ const FactoryValue kRow273[] = {
     {FilterType, 1}, {FilterCutoff, 1100}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.35f},
     {FilterDecay, 300}, {FilterSustain, 0.2f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.6f},
     {AmpRelease, 50}, {ChorusMix, 0.2f}, {DelayMix, 0}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {SequencerLength, 5},
+    {SequencerGate, 50}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
+    {SequencerLength, 5},
 };
 
 // Parallel Majors (chord gate): Parallel majors: bright chords moving in parallel.
@@ -2308,7 +2345,7 @@ const FactoryValue kRow274[] = {
     {FilterType, 1}, {FilterCutoff, 1100}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.35f},
     {FilterDecay, 300}, {FilterSustain, 0.2f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.6f},
     {AmpRelease, 50}, {ChorusMix, 0.2f}, {DelayMix, 0}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {SequencerGate, 50}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // House Minor Seven (chord gate): A house minor seventh: the classic chord stab pattern.
@@ -2317,7 +2354,7 @@ const FactoryValue kRow275[] = {
     {FilterType, 1}, {FilterCutoff, 1100}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.35f},
     {FilterDecay, 300}, {FilterSustain, 0.2f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.6f},
     {AmpRelease, 50}, {ChorusMix, 0.2f}, {DelayMix, 0}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {Osc1Stack, 8},
+    {SequencerGate, 50}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Osc1Stack, 8},
 };
 
 // Laser Choir Steps (vowel synth): Laser choir steps: choir vowels stepping a pattern.
@@ -2333,7 +2370,8 @@ const FactoryValue kRow277[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 5000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 400}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 1200}, {AmpSustain, 0.2f},
     {AmpRelease, 80}, {MorphMode, 1}, {MorphAmount, 0.75f}, {MorphBody, 0.7f}, {MorphStrike, 0.5f},
-    {ReverbMix, 0.1f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 40},
+    {ReverbMix, 0.1f}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Sequencer, 1},
+    {SequencerRate, 3}, {SequencerGate, 40},
 };
 
 // Kalimba Motor (mallet steps): A kalimba motor: thumb-piano chords in motion.
@@ -2341,7 +2379,8 @@ const FactoryValue kRow278[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 5000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 400}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 1200}, {AmpSustain, 0.2f},
     {AmpRelease, 80}, {MorphMode, 1}, {MorphAmount, 0.75f}, {MorphBody, 0.7f}, {MorphStrike, 0.5f},
-    {ReverbMix, 0.1f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 40},
+    {ReverbMix, 0.1f}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Sequencer, 1},
+    {SequencerRate, 3}, {SequencerGate, 40},
 };
 
 // Bowed Pulse (strings synth): A bowed pulse: the strings in sixteenths.
@@ -2367,7 +2406,7 @@ const FactoryValue kRow281[] = {
     {FilterType, 1}, {FilterCutoff, 1100}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.35f},
     {FilterDecay, 300}, {FilterSustain, 0.2f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.6f},
     {AmpRelease, 50}, {ChorusMix, 0.2f}, {DelayMix, 0}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 1},
-    {SequencerGate, 50},
+    {SequencerGate, 50}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Rising Tide Chords (chord gate): Rising tide chords: a chord pattern that climbs.
@@ -2376,7 +2415,7 @@ const FactoryValue kRow282[] = {
     {FilterType, 1}, {FilterCutoff, 1100}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.35f},
     {FilterDecay, 300}, {FilterSustain, 0.2f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.6f},
     {AmpRelease, 50}, {ChorusMix, 0.2f}, {DelayMix, 0}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {SequencerGate, 50}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Neon Stutter (stab pattern): A neon stutter: a stuttering supersaw chord.
@@ -2422,7 +2461,7 @@ const FactoryValue kRow287[] = {
 // Whistle Glide (sine lead): A whistle that glides between notes.
 const FactoryValue kRow288[] = {
     {Osc1Level, 0}, {Osc2Wave, 3}, {Osc2Level, 0.9f}, {FilterCutoff, 8000}, {FilterEnvelope, 0},
-    {LFOToPitch, 25}, {LFORate, 5}, {AmpAttack, 15}, {AmpSustain, 1}, {AmpRelease, 200}, {VoiceMode, 2},
+    {LFOToPitch, 25}, {LFORate, 5}, {AmpAttack, 8}, {AmpSustain, 1}, {AmpRelease, 200}, {VoiceMode, 2},
     {Glide, 160}, {ReverbMix, 0.2f}, {DelayMix, 0.15f}, {Osc2Octave, 3},
 };
 
@@ -2469,13 +2508,13 @@ const FactoryValue kRow293[] = {
 const FactoryValue kRow294[] = {
     {Osc1Wave, 3}, {Osc1Voices, 3}, {Osc1Detune, 0.1f}, {Osc1Width, 0.4f}, {FilterType, 8},
     {FilterCutoff, 3000}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {LFOToPitch, 18}, {LFORate, 5.2f},
-    {AmpAttack, 20}, {AmpSustain, 1}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 50}, {MorphMode, 2},
+    {AmpAttack, 5}, {AmpSustain, 1}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 50}, {MorphMode, 2},
     {MorphAmount, 0.5f}, {MorphBody, 0.3f}, {ReverbMix, 0.2f},
 };
 
 // Clean Super (supersaw lead): A clean supersaw lead with no effects in the way.
 const FactoryValue kRow295[] = {
-    {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Mix, 0.75f}, {Osc1Width, 0.75f},
+    {Osc1Wave, 0}, {Osc1Voices, 7}, {Osc1Detune, 0.35f}, {Osc1Mix, 0.75f}, {Osc1Width, 0.75f},
     {FilterCutoff, 6500}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.1f}, {AmpAttack, 3},
     {AmpSustain, 0.95f}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 40}, {DelayMix, 0}, {DelayTime, 3},
     {ReverbMix, 0.05f}, {HighPass, 120},
@@ -2484,8 +2523,8 @@ const FactoryValue kRow295[] = {
 // Classic Trance (supersaw lead): The classic trance lead: detuned saws, a dotted delay.
 const FactoryValue kRow296[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Mix, 0.75f}, {Osc1Width, 0.75f},
-    {FilterCutoff, 6500}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.1f}, {AmpAttack, 3},
-    {AmpSustain, 0.95f}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 40}, {DelayMix, 0.15f}, {DelayTime, 3},
+    {FilterCutoff, 5000}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.1f}, {AmpAttack, 3},
+    {AmpSustain, 0.95f}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 40}, {DelayMix, 0.15f}, {DelayTime, 5},
     {ReverbMix, 0.12f}, {HighPass, 120},
 };
 
@@ -2507,8 +2546,8 @@ const FactoryValue kRow298[] = {
 
 // Mainstage Mono (supersaw lead): A mainstage mono lead: one strong line.
 const FactoryValue kRow299[] = {
-    {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Mix, 0.75f}, {Osc1Width, 0.75f},
-    {FilterCutoff, 6500}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.1f}, {AmpAttack, 3},
+    {Osc1Wave, 0}, {Osc1Voices, 5}, {Osc1Detune, 0.35f}, {Osc1Mix, 0.75f}, {Osc1Width, 0.4f},
+    {FilterCutoff, 4500}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.1f}, {AmpAttack, 3},
     {AmpSustain, 0.95f}, {AmpRelease, 250}, {VoiceMode, 1}, {Glide, 40}, {DelayMix, 0.15f}, {DelayTime, 3},
     {ReverbMix, 0.12f}, {HighPass, 120},
 };
@@ -2526,27 +2565,27 @@ const FactoryValue kRow301[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Mix, 0.75f}, {Osc1Width, 0.75f},
     {FilterCutoff, 6500}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.1f}, {AmpAttack, 3},
     {AmpSustain, 0.95f}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 200}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {ReverbMix, 0.12f}, {HighPass, 120},
+    {ReverbMix, 0.12f}, {HighPass, 120}, {LFOToPitch, 12}, {LFORate, 5},
 };
 
 // Theremin (sine lead): A theremin: a wavering sine with wide vibrato.
 const FactoryValue kRow302[] = {
     {Osc1Level, 0}, {Osc2Wave, 3}, {Osc2Level, 0.9f}, {FilterCutoff, 8000}, {FilterEnvelope, 0},
-    {LFOToPitch, 40}, {LFORate, 6}, {AmpAttack, 15}, {AmpSustain, 1}, {AmpRelease, 200}, {VoiceMode, 2},
+    {LFOToPitch, 40}, {LFORate, 6}, {AmpAttack, 8}, {AmpSustain, 1}, {AmpRelease, 200}, {VoiceMode, 2},
     {Glide, 250}, {ReverbMix, 0.2f}, {DelayMix, 0.15f},
 };
 
 // G Whistle (sine lead): A G-funk whistle: a high, sliding sine.
 const FactoryValue kRow303[] = {
     {Osc1Level, 0}, {Osc2Wave, 3}, {Osc2Level, 0.9f}, {FilterCutoff, 8000}, {FilterEnvelope, 0},
-    {LFOToPitch, 20}, {LFORate, 5}, {AmpAttack, 15}, {AmpSustain, 1}, {AmpRelease, 200}, {VoiceMode, 2},
+    {LFOToPitch, 20}, {LFORate, 5}, {AmpAttack, 8}, {AmpSustain, 1}, {AmpRelease, 200}, {VoiceMode, 2},
     {Glide, 90}, {ReverbMix, 0.2f}, {DelayMix, 0.15f}, {Osc2Octave, 3},
 };
 
 // Flute Lead (flute lead): A flute lead: a breathy, soft flute.
 const FactoryValue kRow304[] = {
     {Osc1Wave, 3}, {Osc1Voices, 1}, {Osc1Width, 0}, {NoiseLevel, 0.06f}, {FilterCutoff, 4000},
-    {FilterEnvelope, 0.1f}, {FilterResonance, 0}, {LFOToPitch, 12}, {LFORate, 4.8f}, {AmpAttack, 25},
+    {FilterEnvelope, 0.1f}, {FilterResonance, 0}, {LFOToPitch, 12}, {LFORate, 4.8f}, {AmpAttack, 8},
     {AmpSustain, 0.95f}, {AmpRelease, 180}, {VoiceMode, 2}, {Glide, 30}, {MorphMode, 2}, {MorphAmount, 0.55f},
     {MorphBody, 0.3f}, {ReverbMix, 0.2f},
 };
@@ -2594,7 +2633,7 @@ const FactoryValue kRow309[] = {
 const FactoryValue kRow310[] = {
     {Osc1Wave, 3}, {Osc1Voices, 3}, {Osc1Detune, 0.1f}, {Osc1Width, 0.4f}, {FilterType, 8},
     {FilterCutoff, 3000}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {LFOToPitch, 18}, {LFORate, 5.2f},
-    {AmpAttack, 20}, {AmpSustain, 1}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 50}, {MorphMode, 2},
+    {AmpAttack, 5}, {AmpSustain, 1}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 50}, {MorphMode, 2},
     {MorphAmount, 0.5f}, {MorphBody, 0.3f}, {ReverbMix, 0.2f},
 };
 
@@ -2602,7 +2641,7 @@ const FactoryValue kRow310[] = {
 const FactoryValue kRow311[] = {
     {Osc1Wave, 3}, {Osc1Voices, 3}, {Osc1Detune, 0.1f}, {Osc1Width, 0.4f}, {FilterType, 8},
     {FilterCutoff, 3000}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {LFOToPitch, 18}, {LFORate, 5.2f},
-    {AmpAttack, 20}, {AmpSustain, 1}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 50}, {MorphMode, 2},
+    {AmpAttack, 5}, {AmpSustain, 1}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 50}, {MorphMode, 2},
     {MorphAmount, 0.5f}, {MorphBody, 0.3f}, {ReverbMix, 0.2f}, {LFO2Sync, 6}, {LFO2TargetA, 4},
     {LFO2AmountA, 0.3f},
 };
@@ -2732,8 +2771,8 @@ const FactoryValue kRow326[] = {
 // Solid Gold (horn lead): Solid gold: a bright brass lead.
 const FactoryValue kRow327[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.08f}, {Osc1Width, 0.3f}, {FilterType, 12},
-    {FilterCutoff, 2000}, {FilterEnvelope, 0.3f}, {FilterAttack, 60}, {FilterDecay, 600},
-    {FilterSustain, 0.5f}, {AmpAttack, 15}, {AmpSustain, 0.95f}, {AmpRelease, 220}, {VoiceMode, 2},
+    {FilterCutoff, 2000}, {FilterEnvelope, 0.3f}, {FilterAttack, 20}, {FilterDecay, 600},
+    {FilterSustain, 0.5f}, {AmpAttack, 5}, {AmpSustain, 0.95f}, {AmpRelease, 220}, {VoiceMode, 2},
     {Glide, 40}, {MorphMode, 2}, {MorphAmount, 0.55f}, {MorphBody, 0.4f}, {ReverbMix, 0.18f},
 };
 
@@ -2782,7 +2821,7 @@ const FactoryValue kRow332[] = {
 // Stereo Whistle (sine lead): A stereo whistle: two whistles left and right.
 const FactoryValue kRow333[] = {
     {Osc1Level, 0}, {Osc2Wave, 3}, {Osc2Level, 0.9f}, {FilterCutoff, 8000}, {FilterEnvelope, 0},
-    {LFOToPitch, 25}, {LFORate, 5}, {AmpAttack, 15}, {AmpSustain, 1}, {AmpRelease, 200}, {VoiceMode, 2},
+    {LFOToPitch, 25}, {LFORate, 5}, {AmpAttack, 8}, {AmpSustain, 1}, {AmpRelease, 200}, {VoiceMode, 2},
     {Glide, 120}, {ReverbMix, 0.2f}, {DelayMix, 0.15f}, {Osc3Wave, 3}, {Osc3Level, 0.5f}, {Osc3Fine, 8},
     {Osc3Pan, 0.7f}, {Osc2Pan, -0.7f},
 };
@@ -2801,23 +2840,23 @@ const FactoryValue kRow334[] = {
 const FactoryValue kRow335[] = {
     {Osc1Wave, 3}, {Osc1Voices, 3}, {Osc1Detune, 0.1f}, {Osc1Width, 0.4f}, {FilterType, 8},
     {FilterCutoff, 3000}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {LFOToPitch, 18}, {LFORate, 5.2f},
-    {AmpAttack, 20}, {AmpSustain, 1}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 50}, {MorphMode, 2},
+    {AmpAttack, 5}, {AmpSustain, 1}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 50}, {MorphMode, 2},
     {MorphAmount, 0.5f}, {MorphBody, 0.3f}, {ReverbMix, 0.2f},
 };
 
 // Muted Horn Solo (horn lead): A muted horn solo: the Muted Brass recording.
 const FactoryValue kRow336[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.08f}, {Osc1Width, 0.3f}, {FilterType, 12},
-    {FilterCutoff, 1400}, {FilterEnvelope, 0.3f}, {FilterAttack, 60}, {FilterDecay, 600},
-    {FilterSustain, 0.5f}, {AmpAttack, 15}, {AmpSustain, 0.95f}, {AmpRelease, 220}, {VoiceMode, 2},
+    {FilterCutoff, 1400}, {FilterEnvelope, 0.3f}, {FilterAttack, 20}, {FilterDecay, 600},
+    {FilterSustain, 0.5f}, {AmpAttack, 5}, {AmpSustain, 0.95f}, {AmpRelease, 220}, {VoiceMode, 2},
     {Glide, 40}, {MorphMode, 2}, {MorphAmount, 0.55f}, {MorphBody, 0.4f}, {ReverbMix, 0.18f},
 };
 
 // Tenor Breath (horn lead): A tenor breath: a breathy reed lead.
 const FactoryValue kRow337[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.08f}, {Osc1Width, 0.3f}, {FilterType, 12},
-    {FilterCutoff, 1400}, {FilterEnvelope, 0.3f}, {FilterAttack, 60}, {FilterDecay, 600},
-    {FilterSustain, 0.5f}, {AmpAttack, 15}, {AmpSustain, 0.95f}, {AmpRelease, 220}, {VoiceMode, 2},
+    {FilterCutoff, 1400}, {FilterEnvelope, 0.3f}, {FilterAttack, 20}, {FilterDecay, 600},
+    {FilterSustain, 0.5f}, {AmpAttack, 5}, {AmpSustain, 0.95f}, {AmpRelease, 220}, {VoiceMode, 2},
     {Glide, 40}, {MorphMode, 2}, {MorphAmount, 0.55f}, {MorphBody, 0.4f}, {ReverbMix, 0.18f},
     {NoiseLevel, 0.05f},
 };
@@ -2833,7 +2872,7 @@ const FactoryValue kRow338[] = {
 // Bowed Lead (bowed lead): A bowed lead: a solo string line.
 const FactoryValue kRow339[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.1f}, {Osc1Width, 0.4f}, {FilterType, 13},
-    {FilterCutoff, 2800}, {FilterEnvelope, 0.1f}, {LFOToPitch, 14}, {LFORate, 5.5f}, {AmpAttack, 25},
+    {FilterCutoff, 2800}, {FilterEnvelope, 0.1f}, {LFOToPitch, 14}, {LFORate, 5.5f}, {AmpAttack, 8},
     {AmpSustain, 1}, {AmpRelease, 300}, {VoiceMode, 2}, {Glide, 50}, {MorphMode, 2}, {MorphAmount, 0.55f},
     {MorphBody, 0.35f}, {ReverbMix, 0.2f},
 };
@@ -3057,7 +3096,7 @@ const FactoryValue kRow365[] = {
 const FactoryValue kRow366[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.08f}, {Osc1Width, 0.3f}, {FilterType, 12},
     {FilterCutoff, 1400}, {FilterEnvelope, 0.3f}, {FilterAttack, 10}, {FilterDecay, 600},
-    {FilterSustain, 0.5f}, {AmpAttack, 4}, {AmpSustain, 0.95f}, {AmpRelease, 70}, {VoiceMode, 2}, {Glide, 40},
+    {FilterSustain, 0.5f}, {AmpAttack, 2}, {AmpSustain, 0.95f}, {AmpRelease, 70}, {VoiceMode, 2}, {Glide, 40},
     {MorphMode, 2}, {MorphAmount, 0.55f}, {MorphBody, 0.4f}, {ReverbMix, 0.18f}, {Sequencer, 1},
     {SequencerRate, 1}, {SequencerGate, 70},
 };
@@ -3908,7 +3947,8 @@ const FactoryValue kRow472[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Melodic Techno (pluck): A melodic-techno pluck: dark, resonant and short.
@@ -3916,7 +3956,8 @@ const FactoryValue kRow473[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 450}, {FilterResonance, 0.45f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Afro Marimba (mallet): An afro marimba: a round wooden bar.
@@ -3924,22 +3965,25 @@ const FactoryValue kRow474[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Tropical Flute Pluck (blip): A tropical flute pluck: a breathy, bouncy flute blip.
 const FactoryValue kRow475[] = {
     {Osc1Level, 0}, {Osc2Wave, 4}, {Osc2Level, 1}, {EnvelopeToPitch, 2}, {FilterAttack, 0}, {FilterDecay, 40},
     {FilterEnvelope, 0}, {FilterCutoff, 9000}, {AmpAttack, 1}, {AmpDecay, 550}, {AmpSustain, 0},
-    {AmpRelease, 150}, {DelayMix, 0.12f}, {DelayTime, 2}, {ReverbMix, 0.12f}, {NoiseLevel, 0.05f},
-    {MorphMode, 1}, {MorphAmount, 0.4f}, {MorphBody, 0.2f},
+    {AmpRelease, 150}, {DelayMix, 0.12f}, {DelayTime, 2}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {NoiseLevel, 0.05f}, {MorphMode, 1}, {MorphAmount, 0.4f},
+    {MorphBody, 0.2f},
 };
 
 // Bell Digital (bell): A digital bell: bright partials with a glassy ring.
 const FactoryValue kRow476[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
     {AmpDecay, 1200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
-    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f},
+    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Muted Guitar Synth (plucked string): A muted guitar: a short, palm-muted string.
@@ -3947,7 +3991,8 @@ const FactoryValue kRow477[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 1500}, {FilterEnvelope, 0.4f},
     {FilterDecay, 250}, {FilterSustain, 0}, {FilterResonance, 0.05f}, {AmpAttack, 1}, {AmpDecay, 350},
     {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.75f},
-    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f},
+    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Big Saw Pluck (supersaw pluck): A big saw pluck: sixteen voices, bright.
@@ -3955,7 +4000,8 @@ const FactoryValue kRow478[] = {
     {Osc1Wave, 0}, {Osc1Voices, 16}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Deep Chord Pluck (pluck): A deep chord pluck: a dark, short chord.
@@ -3963,7 +4009,8 @@ const FactoryValue kRow479[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 400}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.15f}, {DelayTime, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.15f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Zap (blip): A zap: a pulse whose pitch snaps down.
@@ -3971,6 +4018,7 @@ const FactoryValue kRow480[] = {
     {Osc1Level, 0}, {Osc2Wave, 1}, {Osc2Level, 1}, {EnvelopeToPitch, 24}, {FilterAttack, 0},
     {FilterDecay, 50}, {FilterEnvelope, 0}, {FilterCutoff, 9000}, {AmpAttack, 1}, {AmpDecay, 400},
     {AmpSustain, 0}, {AmpRelease, 150}, {DelayMix, 0.12f}, {DelayTime, 2}, {ReverbMix, 0.12f},
+    {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Koto Wire (plucked string): A koto wire: a bright, bending string.
@@ -3978,7 +4026,8 @@ const FactoryValue kRow481[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 2500}, {FilterEnvelope, 0.4f},
     {FilterDecay, 250}, {FilterSustain, 0}, {FilterResonance, 0.05f}, {AmpAttack, 1}, {AmpDecay, 800},
     {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.75f},
-    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f},
+    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Thumb Piano Morph (mallet): A thumb piano: the kalimba tines.
@@ -3986,7 +4035,8 @@ const FactoryValue kRow482[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Clean Pluck (pluck): A clean pluck: plain and simple.
@@ -3994,7 +4044,8 @@ const FactoryValue kRow483[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.05f}, {DelayMix, 0}, {DelayTime, 3},
+    {ReverbMix, 0.05f}, {DelayMix, 0}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Short Pluck (pluck): A short pluck: the briefest hit.
@@ -4002,7 +4053,8 @@ const FactoryValue kRow484[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 120},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Long Pluck (pluck): A long pluck: a pluck that rings out.
@@ -4010,7 +4062,8 @@ const FactoryValue kRow485[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 400},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Progressive Pluck (pluck): A progressive pluck: filtered, patient, echoed.
@@ -4018,7 +4071,8 @@ const FactoryValue kRow486[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.18f}, {DelayTime, 3}, {DelayFeedback, 0.35f},
+    {ReverbMix, 0.12f}, {DelayMix, 0.18f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {DelayFeedback, 0.35f},
 };
 
 // Future Pluck (supersaw pluck): A future pluck: a bright, bouncy supersaw pluck.
@@ -4026,7 +4080,8 @@ const FactoryValue kRow487[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 200}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {EnvelopeToPitch, 1}, {FilterAttack, 0},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {EnvelopeToPitch, 1}, {FilterAttack, 0},
 };
 
 // Square Pluck (pluck): A square pluck: a hollow, woody pluck.
@@ -4034,7 +4089,8 @@ const FactoryValue kRow488[] = {
     {Osc1Wave, 1}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Acid Pluck (pluck): An acid pluck: a squelchy, resonant pluck.
@@ -4042,7 +4098,8 @@ const FactoryValue kRow489[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 4},
     {FilterCutoff, 600}, {FilterResonance, 0.65f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 700}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // House Pluck (pluck): A house pluck: a warm, short chord pluck.
@@ -4050,7 +4107,8 @@ const FactoryValue kRow490[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 700}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Guitar Mute Clean (plucked string): A clean muted guitar.
@@ -4058,7 +4116,8 @@ const FactoryValue kRow491[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 2500}, {FilterEnvelope, 0.4f},
     {FilterDecay, 250}, {FilterSustain, 0}, {FilterResonance, 0.05f}, {AmpAttack, 1}, {AmpDecay, 350},
     {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.75f},
-    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f},
+    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Nylon (plucked string): A nylon guitar: a warm, soft pluck.
@@ -4066,7 +4125,8 @@ const FactoryValue kRow492[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 1800}, {FilterEnvelope, 0.4f},
     {FilterDecay, 250}, {FilterSustain, 0}, {FilterResonance, 0.05f}, {AmpAttack, 1}, {AmpDecay, 800},
     {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.75f},
-    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f},
+    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Harp (plucked string): A harp: bright, ringing strings.
@@ -4074,7 +4134,8 @@ const FactoryValue kRow493[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 2500}, {FilterEnvelope, 0.4f},
     {FilterDecay, 250}, {FilterSustain, 0}, {FilterResonance, 0.05f}, {AmpAttack, 1}, {AmpDecay, 900},
     {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.75f},
-    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f},
+    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Koto Bend (plucked string): A koto bend: a plucked string bending down.
@@ -4082,7 +4143,8 @@ const FactoryValue kRow494[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 2500}, {FilterEnvelope, 0.4f},
     {FilterDecay, 200}, {FilterSustain, 0}, {FilterResonance, 0.05f}, {AmpAttack, 1}, {AmpDecay, 800},
     {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.75f},
-    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {EnvelopeToPitch, 1}, {FilterAttack, 0},
+    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {EnvelopeToPitch, 1}, {FilterAttack, 0},
 };
 
 // Kalimba (mallet): A kalimba: the thumb piano, round and soft.
@@ -4090,7 +4152,8 @@ const FactoryValue kRow495[] = {
     {Osc1Wave, 3}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Wood Block (mallet): A wood block: a short wooden knock.
@@ -4098,29 +4161,32 @@ const FactoryValue kRow496[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 200}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Glass Drop (bell): A glass drop: a glass chime falling.
 const FactoryValue kRow497[] = {
     {Osc1Wave, 3}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
     {AmpDecay, 1200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
-    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {EnvelopeToPitch, 3}, {FilterAttack, 0},
-    {FilterDecay, 80},
+    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {EnvelopeToPitch, 3}, {FilterAttack, 0}, {FilterDecay, 80},
 };
 
 // Music Box (bell): A music box: tiny metal teeth.
 const FactoryValue kRow498[] = {
     {Osc1Wave, 3}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
     {AmpDecay, 1200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
-    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {Osc1Octave, 3},
+    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Osc1Octave, 3},
 };
 
 // Church Bell (bell): A church bell: a deep, heavy bell.
 const FactoryValue kRow499[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
     {AmpDecay, 1800}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
-    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {Osc1Octave, 1},
+    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Osc1Octave, 1},
 };
 
 // Steel Pan (mallet): A steel pan: a bright, metallic drum note.
@@ -4128,7 +4194,8 @@ const FactoryValue kRow500[] = {
     {Osc1Wave, 3}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Water Drop (blip): A water drop: a sine that bubbles up.
@@ -4136,14 +4203,15 @@ const FactoryValue kRow501[] = {
     {Osc1Level, 0}, {Osc2Wave, 3}, {Osc2Level, 1}, {EnvelopeToPitch, -5}, {FilterAttack, 0},
     {FilterDecay, 60}, {FilterEnvelope, 0}, {FilterCutoff, 9000}, {AmpAttack, 1}, {AmpDecay, 400},
     {AmpSustain, 0}, {AmpRelease, 150}, {DelayMix, 0.12f}, {DelayTime, 2}, {ReverbMix, 0.12f},
-    {Osc2Octave, 3},
+    {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Osc2Octave, 3},
 };
 
 // Noise Tick (blip): A noise tick: a click of noise and a tiny tone.
 const FactoryValue kRow502[] = {
     {Osc1Level, 0}, {Osc2Wave, 3}, {Osc2Level, 1}, {EnvelopeToPitch, 7}, {FilterAttack, 0}, {FilterDecay, 40},
     {FilterEnvelope, 0}, {FilterCutoff, 9000}, {AmpAttack, 1}, {AmpDecay, 220}, {AmpSustain, 0},
-    {AmpRelease, 150}, {DelayMix, 0.12f}, {DelayTime, 2}, {ReverbMix, 0.12f}, {NoiseLevel, 0.9f},
+    {AmpRelease, 150}, {DelayMix, 0.12f}, {DelayTime, 2}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {NoiseLevel, 0.9f},
 };
 
 // Bubble (blip): A bubble: a pitch-rising blip.
@@ -4151,6 +4219,7 @@ const FactoryValue kRow503[] = {
     {Osc1Level, 0}, {Osc2Wave, 3}, {Osc2Level, 1}, {EnvelopeToPitch, -7}, {FilterAttack, 0},
     {FilterDecay, 90}, {FilterEnvelope, 0}, {FilterCutoff, 9000}, {AmpAttack, 1}, {AmpDecay, 400},
     {AmpSustain, 0}, {AmpRelease, 150}, {DelayMix, 0.12f}, {DelayTime, 2}, {ReverbMix, 0.12f},
+    {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Pizzicato (plucked string): Pizzicato strings: a short, plucked violin.
@@ -4158,7 +4227,8 @@ const FactoryValue kRow504[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 2500}, {FilterEnvelope, 0.4f},
     {FilterDecay, 250}, {FilterSustain, 0}, {FilterResonance, 0.05f}, {AmpAttack, 1}, {AmpDecay, 400},
     {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.75f},
-    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f},
+    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Dream Pluck (supersaw pluck): A dream pluck: the delay feeds the reverb after the chorus.
@@ -4166,7 +4236,8 @@ const FactoryValue kRow505[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.2f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.2f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.2f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Dark Pluck (pluck): A dark pluck: closed and low.
@@ -4174,7 +4245,8 @@ const FactoryValue kRow506[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 350}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Sync Pluck (pluck): A sync-style pluck: a fifth-up pulse torn by drive.
@@ -4182,8 +4254,8 @@ const FactoryValue kRow507[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Osc2Wave, 1}, {Osc2Level, 0.5f},
-    {Osc2Semitones, 7}, {DistortionType, 1}, {DistortionDrive, 0.3f}, {DistortionMix, 0.25f},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 1}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.25f}, {Osc2Wave, 1}, {Osc2Level, 0.5f}, {Osc2Semitones, 7},
 };
 
 // Organ Pluck (pluck): An organ pluck: drawbars struck short.
@@ -4191,7 +4263,8 @@ const FactoryValue kRow508[] = {
     {Osc1Wave, 3}, {Osc1Voices, 1}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 3000}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Brass Pluck (pluck): A brass pluck: a short brass hit.
@@ -4199,15 +4272,16 @@ const FactoryValue kRow509[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {MorphMode, 1}, {MorphAmount, 0.5f},
-    {MorphBody, 0.3f},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {MorphMode, 1}, {MorphAmount, 0.5f}, {MorphBody, 0.3f},
 };
 
 // Metal Pluck (bell): A metal pluck: a struck metal bar.
 const FactoryValue kRow510[] = {
     {Osc1Wave, 3}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
     {AmpDecay, 1200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
-    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f},
+    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Hard Pluck (pluck): A hard pluck: a driven, punchy pluck.
@@ -4224,7 +4298,8 @@ const FactoryValue kRow512[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {PhaserMix, 0.3f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {PhaserMix, 0.3f},
 };
 
 // Minor Drop (pluck): A minor drop: a pluck stacked into a minor chord, falling slightly.
@@ -4232,7 +4307,8 @@ const FactoryValue kRow513[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Osc1Stack, 6}, {EnvelopeToPitch, 1},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Osc1Stack, 6}, {EnvelopeToPitch, 1},
 };
 
 // Exact Pluck (pluck): An exact pluck: phase-locked and tight.
@@ -4240,7 +4316,8 @@ const FactoryValue kRow514[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {UnisonPhaseLock, 1},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {UnisonPhaseLock, 1},
 };
 
 // Wide Mallet (mallet): A wide mallet: a marimba spread in stereo.
@@ -4248,7 +4325,8 @@ const FactoryValue kRow515[] = {
     {Osc1Wave, 2}, {Osc1Voices, 3}, {Osc1Width, 0.8f}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {Osc1Detune, 0.1f},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Osc1Detune, 0.1f},
 };
 
 // Seventh Heaven Pluck (supersaw pluck): A seventh-heaven pluck: a minor-seventh stacked pluck.
@@ -4256,7 +4334,8 @@ const FactoryValue kRow516[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {Osc1Stack, 8},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Osc1Stack, 8},
 };
 
 // Drifting Harp (plucked string): A drifting harp: the harp with a drifting echo.
@@ -4264,7 +4343,8 @@ const FactoryValue kRow517[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 2500}, {FilterEnvelope, 0.4f},
     {FilterDecay, 250}, {FilterSustain, 0}, {FilterResonance, 0.05f}, {AmpAttack, 1}, {AmpDecay, 800},
     {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.75f},
-    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {DelayMix, 0.18f}, {Drift, 0.4f},
+    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {DelayMix, 0.18f}, {Drift, 0.4f},
 };
 
 // Squashed Echo (pluck): A squashed echo: the compressor squashes the delay and the reverb after
@@ -4273,14 +4353,16 @@ const FactoryValue kRow518[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.2f}, {DelayTime, 3}, {CompMix, 0.6f}, {CompPush, 8},
+    {ReverbMix, 0.12f}, {DelayMix, 0.2f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {CompMix, 0.6f}, {CompPush, 8},
 };
 
 // Detuned Toybox (bell): A detuned toybox: a little out-of-tune music box.
 const FactoryValue kRow519[] = {
     {Osc1Wave, 2}, {Osc1Voices, 3}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
     {AmpDecay, 1200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
-    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {Osc1Detune, 0.2f},
+    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Osc1Detune, 0.2f},
 };
 
 // Stadium Pluck (supersaw pluck): A stadium pluck: a huge pluck with a long echo.
@@ -4288,7 +4370,8 @@ const FactoryValue kRow520[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.4f}, {ReverbMix, 0.2f},
+    {DelayFeedback, 0.4f}, {ReverbMix, 0.2f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Left Hand Right Hand (pluck): Left hand, right hand: two oscillators panned apart.
@@ -4296,8 +4379,8 @@ const FactoryValue kRow521[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Osc2Wave, 0}, {Osc2Level, 0.6f}, {Osc2Pan, 0.8f},
-    {Osc1Pan, -0.8f},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Osc2Wave, 0}, {Osc2Level, 0.6f}, {Osc2Pan, 0.8f}, {Osc1Pan, -0.8f},
 };
 
 // Power Plucker (pluck): A power plucker: a pluck in power chords.
@@ -4305,7 +4388,8 @@ const FactoryValue kRow522[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Osc1Stack, 4},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Osc1Stack, 4},
 };
 
 // Real Kalimba (mallet): A real kalimba: the thumb piano as recorded.
@@ -4313,7 +4397,8 @@ const FactoryValue kRow523[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.9f}, {MorphBody, 0.85f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Silk Zither (plucked string): A silk zither: a soft bending string.
@@ -4321,7 +4406,8 @@ const FactoryValue kRow524[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 1800}, {FilterEnvelope, 0.4f},
     {FilterDecay, 250}, {FilterSustain, 0}, {FilterResonance, 0.05f}, {AmpAttack, 1}, {AmpDecay, 800},
     {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.75f},
-    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {FilterType, 13},
+    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {FilterType, 13},
 };
 
 // Wooden Keys (mallet): Wooden keys: a keyboard of wood.
@@ -4329,14 +4415,16 @@ const FactoryValue kRow525[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 500}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Struck Glass (bell): Struck glass: a glass hit with a clear tone.
 const FactoryValue kRow526[] = {
     {Osc1Wave, 3}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
     {AmpDecay, 1200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
-    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f},
+    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Steel Tongue (mallet): A steel tongue drum: soft metal tones.
@@ -4344,7 +4432,8 @@ const FactoryValue kRow527[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 300}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Melodic Run (pluck steps): A melodic run: the pluck running the chord up.
@@ -4352,8 +4441,8 @@ const FactoryValue kRow528[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Trance Arp (pluck arp): The trance arpeggio: the pluck over two octaves.
@@ -4361,8 +4450,9 @@ const FactoryValue kRow529[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 100}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {ArpOrder, 0}, {ArpOctaves, 2},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3}, {SequencerGate, 50},
+    {ArpOrder, 0}, {ArpOctaves, 2},
 };
 
 // Afro Pattern (mallet run): An afro pattern: the marimba in an afro-house groove.
@@ -4370,8 +4460,8 @@ const FactoryValue kRow530[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 100}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Tropical Bounce (pluck steps): A tropical bounce: a bouncing pluck pattern.
@@ -4379,8 +4469,8 @@ const FactoryValue kRow531[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Night Bus Echo (pluck steps): A night-bus echo: a sparse pattern with a long echo.
@@ -4388,8 +4478,8 @@ const FactoryValue kRow532[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.2f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.2f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Bell Cascade (mallet run): A bell cascade: bells falling down the chord.
@@ -4397,8 +4487,8 @@ const FactoryValue kRow533[] = {
     {Osc1Wave, 3}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 100}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Wood Bar Run (mallet run): A wood-bar run: wood bars running.
@@ -4406,8 +4496,8 @@ const FactoryValue kRow534[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 100}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Clean Arp (pluck arp): A clean arpeggio: a plain pluck going up.
@@ -4415,8 +4505,9 @@ const FactoryValue kRow535[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 100}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {ArpOrder, 0}, {ArpOctaves, 2},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3}, {SequencerGate, 50},
+    {ArpOrder, 0}, {ArpOctaves, 2},
 };
 
 // Dream Arp (pluck arp): A dream arpeggio: up and down, in a long reverb.
@@ -4424,8 +4515,9 @@ const FactoryValue kRow536[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 100}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.25f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {ArpOrder, 2}, {ArpOctaves, 2},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.25f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3}, {SequencerGate, 50},
+    {ArpOrder, 2}, {ArpOctaves, 2},
 };
 
 // Harp Cascade (plucked string): A harp cascade: harp strings running down.
@@ -4433,16 +4525,16 @@ const FactoryValue kRow537[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 2500}, {FilterEnvelope, 0.4f},
     {FilterDecay, 250}, {FilterSustain, 0}, {FilterResonance, 0.05f}, {AmpAttack, 1}, {AmpDecay, 800},
     {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 150}, {MorphMode, 1}, {MorphAmount, 0.75f},
-    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 60},
+    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 60},
 };
 
 // Music Box Tune (bell): A music-box tune: a little melody.
 const FactoryValue kRow538[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
     {AmpDecay, 1200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 150}, {MorphMode, 1}, {MorphAmount, 0.7f},
-    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {Sequencer, 1}, {SequencerRate, 1},
-    {SequencerGate, 50},
+    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 1}, {SequencerGate, 50},
 };
 
 // Kalimba Circle (mallet run): A kalimba circle: thumb-piano notes in a circle.
@@ -4450,16 +4542,17 @@ const FactoryValue kRow539[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 100}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Bubble Bath (blip): A bubble bath: bubbles in a pattern.
 const FactoryValue kRow540[] = {
     {Osc1Level, 0}, {Osc2Wave, 3}, {Osc2Level, 1}, {EnvelopeToPitch, -6}, {FilterAttack, 0},
     {FilterDecay, 40}, {FilterEnvelope, 0}, {FilterCutoff, 9000}, {AmpAttack, 1}, {AmpDecay, 400},
-    {AmpSustain, 0}, {AmpRelease, 60}, {DelayMix, 0.12f}, {DelayTime, 2}, {ReverbMix, 0.12f}, {Sequencer, 1},
-    {SequencerRate, 3}, {SequencerGate, 40},
+    {AmpSustain, 0}, {AmpRelease, 60}, {DelayMix, 0.12f}, {DelayTime, 2}, {ReverbMix, 0.12f},
+    {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3},
+    {SequencerGate, 40},
 };
 
 // Koto Garden (plucked string): A koto garden: a koto pattern.
@@ -4467,8 +4560,8 @@ const FactoryValue kRow541[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 2500}, {FilterEnvelope, 0.4f},
     {FilterDecay, 250}, {FilterSustain, 0}, {FilterResonance, 0.05f}, {AmpAttack, 1}, {AmpDecay, 800},
     {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 150}, {MorphMode, 1}, {MorphAmount, 0.75f},
-    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {Sequencer, 1}, {SequencerRate, 1},
-    {SequencerGate, 60},
+    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 1}, {SequencerGate, 60},
 };
 
 // Hard Arp (pluck arp): A hard arpeggio: a driven pluck over two octaves.
@@ -4476,9 +4569,9 @@ const FactoryValue kRow542[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 100}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {ArpOrder, 0}, {ArpOctaves, 2}, {DistortionType, 1}, {DistortionDrive, 0.35f},
-    {DistortionMix, 0.3f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 1}, {DistortionDrive, 0.35f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3}, {SequencerGate, 50},
+    {ArpOrder, 0}, {ArpOctaves, 2},
 };
 
 // Deep Steps (pluck steps): Deep steps: a dark pluck pattern.
@@ -4486,8 +4579,8 @@ const FactoryValue kRow543[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 400}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Tick Tock (mallet run): A tick-tock: wood ticking like a clock.
@@ -4495,8 +4588,8 @@ const FactoryValue kRow544[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 150}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 100}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Pizz Dance (plucked string): A pizzicato dance: plucked strings dancing.
@@ -4504,8 +4597,8 @@ const FactoryValue kRow545[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 2500}, {FilterEnvelope, 0.4f},
     {FilterDecay, 250}, {FilterSustain, 0}, {FilterResonance, 0.05f}, {AmpAttack, 1}, {AmpDecay, 800},
     {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 100}, {MorphMode, 1}, {MorphAmount, 0.75f},
-    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Future Skip (pluck steps): A future skip: a skipping pluck pattern.
@@ -4513,8 +4606,8 @@ const FactoryValue kRow546[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Steel Sunset (mallet run): A steel sunset: a steel-pan pattern.
@@ -4522,8 +4615,8 @@ const FactoryValue kRow547[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 100}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Eleven Steps Out (pluck steps): Eleven steps out: an eleven-step loop against the bar.
@@ -4531,8 +4624,8 @@ const FactoryValue kRow548[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {SequencerLength, 11},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50}, {SequencerLength, 11},
 };
 
 // Chord Droplets (pluck steps): Chord droplets: drops of a chord.
@@ -4540,8 +4633,8 @@ const FactoryValue kRow549[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Trance Engine (pluck steps): A trance engine: a relentless sixteenth pluck.
@@ -4549,8 +4642,8 @@ const FactoryValue kRow550[] = {
     {Osc1Wave, 0}, {Osc1Voices, 7}, {Osc1Detune, 0.3f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Six Eight Bells (mallet run): Six-eight bells: bells in compound time.
@@ -4558,8 +4651,9 @@ const FactoryValue kRow551[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 100}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {Sequencer, 1}, {SequencerRate, 2},
-    {SequencerGate, 50}, {SequencerLength, 6},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 2}, {SequencerGate, 50},
+    {SequencerLength, 6},
 };
 
 // Shuffle Print (pluck steps): A shuffle print: a swung pluck.
@@ -4567,8 +4661,8 @@ const FactoryValue kRow552[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {SequencerSwing, 35},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50}, {SequencerSwing, 35},
 };
 
 // Kalimba Rain (mallet run): Kalimba rain: drops of thumb piano.
@@ -4576,8 +4670,8 @@ const FactoryValue kRow553[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 100}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Zither Cascade (plucked string): A zither cascade: zither strings pouring down.
@@ -4585,8 +4679,8 @@ const FactoryValue kRow554[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 2500}, {FilterEnvelope, 0.4f},
     {FilterDecay, 250}, {FilterSustain, 0}, {FilterResonance, 0.05f}, {AmpAttack, 1}, {AmpDecay, 800},
     {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 150}, {MorphMode, 1}, {MorphAmount, 0.75f},
-    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 60},
+    {MorphBody, 0.7f}, {MorphStrike, 0.5f}, {ReverbMix, 0.12f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 60},
 };
 
 // Marimba Motion (mallet run): Marimba motion: a marimba pattern in motion.
@@ -4594,8 +4688,8 @@ const FactoryValue kRow555[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 100}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Sky Pluck (supersaw pluck): A sky pluck: a bright, open trance pluck.
@@ -4603,7 +4697,8 @@ const FactoryValue kRow556[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 1200}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // First Light (supersaw pluck): First light: a soft pluck at dawn.
@@ -4611,14 +4706,16 @@ const FactoryValue kRow557[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 700}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.2f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.2f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Starfall (bell): Starfall: bell partials falling like stars.
 const FactoryValue kRow558[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
     {AmpDecay, 1200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
-    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DelayMix, 0.15f},
+    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {DelayMix, 0.15f},
 };
 
 // Lift Off (supersaw pluck): Lift off: a pluck that flicks up.
@@ -4626,7 +4723,8 @@ const FactoryValue kRow559[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 250}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {EnvelopeToPitch, -1},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {EnvelopeToPitch, -1},
 };
 
 // Daybreak Pluck (pluck): A daybreak pluck: a warm pluck with an echo.
@@ -4634,7 +4732,8 @@ const FactoryValue kRow560[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.15f}, {DelayTime, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.15f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Ether Pluck (supersaw pluck): An ether pluck: airy and distant.
@@ -4642,7 +4741,8 @@ const FactoryValue kRow561[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 800}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.22f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.22f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Zenith (supersaw pluck): Zenith: the brightest trance pluck.
@@ -4650,7 +4750,8 @@ const FactoryValue kRow562[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 1600}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Ascension (supersaw pluck): Ascension: a pluck stacked in octaves.
@@ -4658,7 +4759,8 @@ const FactoryValue kRow563[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {Osc1Stack, 1},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Osc1Stack, 1},
 };
 
 // Lucid Pluck (pluck): A lucid pluck: clear and glassy.
@@ -4666,7 +4768,8 @@ const FactoryValue kRow564[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Osc2Wave, 4}, {Osc2Level, 0.3f}, {Osc2Octave, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Osc2Wave, 4}, {Osc2Level, 0.3f}, {Osc2Octave, 3},
 };
 
 // Skyward (supersaw pluck): Skyward: a pluck that points up.
@@ -4674,14 +4777,16 @@ const FactoryValue kRow565[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {Osc1Stack, 3},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Osc1Stack, 3},
 };
 
 // Halo Drops (bell): Halo drops: shining bell drops.
 const FactoryValue kRow566[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
     {AmpDecay, 1200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
-    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f},
+    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Silver Lining (supersaw pluck): A silver lining: a bright, hopeful pluck.
@@ -4689,7 +4794,8 @@ const FactoryValue kRow567[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {PhaserMix, 0.2f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {PhaserMix, 0.2f},
 };
 
 // Cloud Nine (supersaw pluck): Cloud nine: a soft, floating pluck.
@@ -4697,7 +4803,8 @@ const FactoryValue kRow568[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 750}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {ChorusMix, 0.25f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {ChorusMix, 0.25f},
 };
 
 // Moonrise (pluck): Moonrise: a dark pluck rising.
@@ -4705,7 +4812,8 @@ const FactoryValue kRow569[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 500}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.15f}, {DelayTime, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.15f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Afterglow Pluck (supersaw pluck): An afterglow pluck: warm, fading.
@@ -4713,7 +4821,8 @@ const FactoryValue kRow570[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 650}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Solstice (supersaw pluck): Solstice: a long, bright pluck.
@@ -4721,7 +4830,8 @@ const FactoryValue kRow571[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 850}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Equinox (pluck): Equinox: a balanced, even pluck.
@@ -4729,7 +4839,8 @@ const FactoryValue kRow572[] = {
     {Osc1Wave, 0}, {Osc1Voices, 5}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Blue Hour (pluck): Blue hour: a cool, soft pluck.
@@ -4737,14 +4848,16 @@ const FactoryValue kRow573[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 13},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Glass Sky (bell): A glass sky: glassy trance bells.
 const FactoryValue kRow574[] = {
     {Osc1Wave, 3}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
     {AmpDecay, 1200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
-    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f},
+    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Polar Light (supersaw pluck): Polar light: a cold, shimmering pluck.
@@ -4752,28 +4865,32 @@ const FactoryValue kRow575[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 1300}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {ChorusMix, 0.3f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {ChorusMix, 0.3f},
 };
 
 // Seraph (bell): A seraph: a bell with a choir's breath.
 const FactoryValue kRow576[] = {
     {Osc1Wave, 3}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
     {AmpDecay, 1200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
-    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f},
+    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Crystal Pulse (bell): A crystal pulse: crystal partials, short.
 const FactoryValue kRow577[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
     {AmpDecay, 800}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
-    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f},
+    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Ion Drops (blip): Ion drops: charged, falling blips.
 const FactoryValue kRow578[] = {
     {Osc1Level, 0}, {Osc2Wave, 1}, {Osc2Level, 1}, {EnvelopeToPitch, 5}, {FilterAttack, 0}, {FilterDecay, 40},
     {FilterEnvelope, 0}, {FilterCutoff, 9000}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0},
-    {AmpRelease, 150}, {DelayMix, 0.12f}, {DelayTime, 2}, {ReverbMix, 0.12f},
+    {AmpRelease, 150}, {DelayMix, 0.12f}, {DelayTime, 2}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Translucent (pluck): Translucent: a thin, see-through pluck.
@@ -4781,7 +4898,8 @@ const FactoryValue kRow579[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.2f}, {DelayMix, 0.1f}, {DelayTime, 3}, {HighPass, 300},
+    {ReverbMix, 0.2f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {HighPass, 300},
 };
 
 // Opal Pluck (supersaw pluck): An opal pluck: a colourful, shifting pluck.
@@ -4789,21 +4907,24 @@ const FactoryValue kRow580[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {PhaserMix, 0.25f}, {ChorusMix, 0.2f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {PhaserMix, 0.25f}, {ChorusMix, 0.2f},
 };
 
 // Saturn Rings (bell): Saturn's rings: metallic bell rings.
 const FactoryValue kRow581[] = {
     {Osc1Wave, 3}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
     {AmpDecay, 1200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
-    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f},
+    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Celestial (bell): Celestial: heavenly bells.
 const FactoryValue kRow582[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
     {AmpDecay, 1200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
-    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f},
+    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Northern Pluck (supersaw pluck): A northern pluck: icy and bright.
@@ -4811,7 +4932,8 @@ const FactoryValue kRow583[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 1100}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Arc Light (pluck): Arc light: an electric, resonant pluck.
@@ -4819,14 +4941,16 @@ const FactoryValue kRow584[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.5f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Highland Air (blip): Highland air: a pipe-like pluck.
 const FactoryValue kRow585[] = {
     {Osc1Level, 0}, {Osc2Wave, 4}, {Osc2Level, 1}, {EnvelopeToPitch, 1}, {FilterAttack, 0}, {FilterDecay, 40},
     {FilterEnvelope, 0}, {FilterCutoff, 9000}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0},
-    {AmpRelease, 150}, {DelayMix, 0.12f}, {DelayTime, 2}, {ReverbMix, 0.12f}, {NoiseLevel, 0.04f},
+    {AmpRelease, 150}, {DelayMix, 0.12f}, {DelayTime, 2}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {NoiseLevel, 0.04f},
 };
 
 // Heliotrope (supersaw pluck): Heliotrope: a pluck that turns to the sun.
@@ -4834,7 +4958,8 @@ const FactoryValue kRow586[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 1000}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.18f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.18f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Spectrum Pluck (supersaw pluck): A spectrum pluck: the full spectrum, short.
@@ -4842,7 +4967,8 @@ const FactoryValue kRow587[] = {
     {Osc1Wave, 0}, {Osc1Voices, 12}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Neon Rain (pluck): Neon rain: a bright, wet pluck.
@@ -4850,7 +4976,8 @@ const FactoryValue kRow588[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.18f}, {DelayTime, 3}, {ChorusMix, 0.2f},
+    {ReverbMix, 0.12f}, {DelayMix, 0.18f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {ChorusMix, 0.2f},
 };
 
 // Glide Path (supersaw pluck): A glide path: a pluck with a gentle pitch slide.
@@ -4858,7 +4985,8 @@ const FactoryValue kRow589[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 260}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {EnvelopeToPitch, 2},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {EnvelopeToPitch, 2},
 };
 
 // Sun Shard (pluck): A sun shard: a sharp, bright pluck.
@@ -4866,7 +4994,8 @@ const FactoryValue kRow590[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Lumen (supersaw pluck): Lumen: a glowing pluck.
@@ -4874,7 +5003,8 @@ const FactoryValue kRow591[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 850}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Comet Tail (supersaw pluck): A comet tail: a pluck with a long echo tail.
@@ -4882,7 +5012,8 @@ const FactoryValue kRow592[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.45f}, {ReverbMix, 0.15f},
+    {DelayFeedback, 0.45f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Tidal Light (pluck): Tidal light: a pluck on the waves.
@@ -4890,7 +5021,8 @@ const FactoryValue kRow593[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {LFORate, 0.3f}, {LFOToFilter, 0.1f},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {LFORate, 0.3f}, {LFOToFilter, 0.1f},
 };
 
 // Weightless (supersaw pluck): Weightless: a pluck with no low end.
@@ -4898,7 +5030,8 @@ const FactoryValue kRow594[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 250}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Daydream Pluck (pluck): A daydream pluck: hazy, chorused.
@@ -4906,7 +5039,8 @@ const FactoryValue kRow595[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {ChorusMix, 0.35f},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {ChorusMix, 0.35f},
 };
 
 // Featherfall (supersaw pluck): Featherfall: a soft, drifting pluck.
@@ -4914,7 +5048,8 @@ const FactoryValue kRow596[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Gossamer (pluck): Gossamer: a fine, delicate pluck.
@@ -4922,7 +5057,8 @@ const FactoryValue kRow597[] = {
     {Osc1Wave, 2}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Distant Shore (pluck): A distant shore: a pluck far away.
@@ -4930,7 +5066,8 @@ const FactoryValue kRow598[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 550}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.22f}, {DelayMix, 0.1f}, {DelayTime, 3},
+    {ReverbMix, 0.22f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Open Sky (supersaw pluck): An open sky: a wide, open pluck.
@@ -4938,7 +5075,8 @@ const FactoryValue kRow599[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 1}, {FilterType, 0}, {FilterCutoff, 900},
     {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 700},
     {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Afterlight (supersaw pluck): Afterlight: the glow after the drop.
@@ -4946,7 +5084,8 @@ const FactoryValue kRow600[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 950}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.2f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.2f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Rapture Pluck (supersaw pluck): A rapture pluck: ecstatic and driven.
@@ -4962,7 +5101,8 @@ const FactoryValue kRow601[] = {
 const FactoryValue kRow602[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
     {AmpDecay, 1200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
-    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {Osc1Octave, 3},
+    {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Osc1Octave, 3},
 };
 
 // Silver Rain (pluck): Silver rain: a shining pluck with a delay.
@@ -4970,7 +5110,8 @@ const FactoryValue kRow603[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 800}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.15f}, {DelayTime, 3},
+    {ReverbMix, 0.12f}, {DelayMix, 0.15f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Eventide (supersaw pluck): Eventide: an evening pluck.
@@ -4978,7 +5119,8 @@ const FactoryValue kRow604[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 680}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f},
 };
 
 // Orbit Pluck (pluck): An orbit pluck: a pluck circling in stereo.
@@ -4986,8 +5128,8 @@ const FactoryValue kRow605[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {LFO2Sync, 3}, {LFO2TargetA, 17},
-    {LFO2AmountA, 0.4f},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {LFO2Sync, 3}, {LFO2TargetA, 17}, {LFO2AmountA, 0.4f},
 };
 
 // Endless Arp (pluck arp): An endless arpeggio: up and down without end.
@@ -4995,8 +5137,9 @@ const FactoryValue kRow606[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 100}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {ArpOrder, 2}, {ArpOctaves, 2},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3}, {SequencerGate, 50},
+    {ArpOrder, 2}, {ArpOctaves, 2},
 };
 
 // Spiral Arp (pluck arp): A spiral arpeggio: inward, turning.
@@ -5004,8 +5147,9 @@ const FactoryValue kRow607[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 100}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {ArpOrder, 4}, {ArpOctaves, 2},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3}, {SequencerGate, 50},
+    {ArpOrder, 4}, {ArpOctaves, 2},
 };
 
 // Night Flight (pluck steps): A night flight: a dark running pattern.
@@ -5013,8 +5157,8 @@ const FactoryValue kRow608[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 450}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Tide Gate (pluck steps): A tide gate: a pluck gated like a tide.
@@ -5022,8 +5166,8 @@ const FactoryValue kRow609[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Pulse of Light (pluck steps): A pulse of light: steady pluck pulses.
@@ -5031,8 +5175,8 @@ const FactoryValue kRow610[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Rising Arp (pluck arp): A rising arpeggio over three octaves.
@@ -5040,8 +5184,9 @@ const FactoryValue kRow611[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 100}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {ArpOrder, 0}, {ArpOctaves, 3},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3}, {SequencerGate, 50},
+    {ArpOrder, 0}, {ArpOctaves, 3},
 };
 
 // Moon Runner (pluck steps): A moon runner: a pluck running through the night.
@@ -5049,8 +5194,8 @@ const FactoryValue kRow612[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Eternal Run (pluck steps): An eternal run: a supersaw-ish run that never stops.
@@ -5058,8 +5203,8 @@ const FactoryValue kRow613[] = {
     {Osc1Wave, 0}, {Osc1Voices, 7}, {Osc1Detune, 0.3f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Star Chaser (pluck steps): A star chaser: a fast, climbing pattern.
@@ -5067,8 +5212,8 @@ const FactoryValue kRow614[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Waterfall Arp (pluck arp): A waterfall arpeggio: down over two octaves.
@@ -5076,8 +5221,9 @@ const FactoryValue kRow615[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 100}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {ArpOrder, 1}, {ArpOctaves, 2},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3}, {SequencerGate, 50},
+    {ArpOrder, 1}, {ArpOctaves, 2},
 };
 
 // Highway Lights (pluck steps): Highway lights: a pluck flickering past.
@@ -5085,8 +5231,8 @@ const FactoryValue kRow616[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Cascade Run (pluck steps): A cascade run: notes falling.
@@ -5094,8 +5240,8 @@ const FactoryValue kRow617[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Emerald Steps (mallet run): Emerald steps: green marimba steps.
@@ -5103,8 +5249,8 @@ const FactoryValue kRow618[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 100}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Sunset Arp (pluck arp): A sunset arpeggio: warm, up and down.
@@ -5112,8 +5258,9 @@ const FactoryValue kRow619[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 700}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 100}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {ArpOrder, 3}, {ArpOctaves, 2},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3}, {SequencerGate, 50},
+    {ArpOrder, 3}, {ArpOctaves, 2},
 };
 
 // Breakdown Arp (pluck arp): A breakdown arpeggio: slow eighths in a big reverb.
@@ -5121,8 +5268,9 @@ const FactoryValue kRow620[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 100}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.25f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 1},
-    {SequencerGate, 50}, {ArpOrder, 0}, {ArpOctaves, 2},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.25f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 1}, {SequencerGate, 50},
+    {ArpOrder, 0}, {ArpOctaves, 2},
 };
 
 // Orbit Run (pluck steps): An orbit run: a circular pattern.
@@ -5130,8 +5278,8 @@ const FactoryValue kRow621[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Silver Steps (pluck steps): Silver steps: bright stepping plucks.
@@ -5139,8 +5287,8 @@ const FactoryValue kRow622[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 800}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Echo Valley (pluck steps): An echo valley: sparse notes and long echoes.
@@ -5148,8 +5296,8 @@ const FactoryValue kRow623[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.2f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {DelayFeedback, 0.45f},
+    {ReverbMix, 0.12f}, {DelayMix, 0.2f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50}, {DelayFeedback, 0.45f},
 };
 
 // Trance Ladder (pluck steps): A trance ladder: climbing the chord rung by rung.
@@ -5157,8 +5305,8 @@ const FactoryValue kRow624[] = {
     {Osc1Wave, 0}, {Osc1Voices, 7}, {Osc1Detune, 0.3f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Peak Arp (pluck arp): A peak arpeggio: the pluck at full power over three octaves.
@@ -5166,9 +5314,9 @@ const FactoryValue kRow625[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 100}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {ArpOrder, 0}, {ArpOctaves, 3}, {DistortionType, 6}, {DistortionDrive, 0.3f},
-    {DistortionMix, 0.25f},
+    {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 6}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.25f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3}, {SequencerGate, 50},
+    {ArpOrder, 0}, {ArpOctaves, 3},
 };
 
 // Infinite Loop (pluck steps): An infinite loop: a short loop that never resolves.
@@ -5176,8 +5324,8 @@ const FactoryValue kRow626[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {SequencerLength, 6},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50}, {SequencerLength, 6},
 };
 
 // Dream Sequence (pluck steps): A dream sequence: a soft, hazy pattern.
@@ -5185,8 +5333,8 @@ const FactoryValue kRow627[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.22f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {ChorusMix, 0.3f},
+    {ReverbMix, 0.22f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50}, {ChorusMix, 0.3f},
 };
 
 // Pillar of Light (pluck steps): A pillar of light: a pattern stacked in octaves.
@@ -5194,8 +5342,8 @@ const FactoryValue kRow628[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {Osc1Stack, 1},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50}, {Osc1Stack, 1},
 };
 
 // Glass Stairs (mallet run): Glass stairs: glass steps climbing.
@@ -5203,8 +5351,8 @@ const FactoryValue kRow629[] = {
     {Osc1Wave, 3}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 6000}, {FilterEnvelope, 0.2f},
     {FilterDecay, 300}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1},
     {AmpSustain, 0}, {AmpRelease, 100}, {MorphMode, 1}, {MorphAmount, 0.8f}, {MorphBody, 0.75f},
-    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {MorphStrike, 0.5f}, {MorphGrain, 0.05f}, {ReverbMix, 0.12f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Horizon Run (pluck steps): A horizon run: a pattern towards the horizon.
@@ -5212,8 +5360,8 @@ const FactoryValue kRow630[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 80},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
+    {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // White Lift (riser): Rise: white noise lifting over four seconds as its filter opens.
@@ -5476,11 +5624,11 @@ const FactoryValue kRow661[] = {
 const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {1, 0, "Init", nullptr, 0, "", 0, 0, 0.00f, nullptr, nullptr},  // 0
     {0, 0, "Night Drive", KZ_VALUES(kRow1), "", 0, 0, 8.60f, nullptr, nullptr},  // 1
-    {0, 0, "Acid Wire", KZ_VALUES(kRow2), "", 0, 0, 5.76f, nullptr, nullptr},  // 2
+    {0, 0, "Acid Wire", KZ_VALUES(kRow2), "", 0, 0, 7.99f, nullptr, nullptr},  // 2
     {0, 0, "Warehouse Reese", KZ_VALUES(kRow3), "", 0, 0, 10.11f, nullptr, nullptr},  // 3
     {0, 0, "House Organ", KZ_VALUES(kRow4), "", 16, 0, 4.06f, nullptr, nullptr},  // 4
     {0, 0, "Slap House", KZ_VALUES(kRow5), "", 0, 0, 9.39f, nullptr, nullptr},  // 5
-    {0, 0, "Donk", KZ_VALUES(kRow6), "", 0, 0, 11.59f, nullptr, nullptr},  // 6
+    {0, 0, "Donk", KZ_VALUES(kRow6), "", 0, 0, 4.86f, nullptr, nullptr},  // 6
     {0, 0, "Pure Sub", KZ_VALUES(kRow7), "", 0, 0, 1.34f, nullptr, nullptr},  // 7
     {0, 0, "Digital Punch", KZ_VALUES(kRow8), "", 0, 0, 0.00f, nullptr, nullptr},  // 8
     {0, 0, "Hoover Low", KZ_VALUES(kRow9), "", 0, 0, 3.92f, nullptr, nullptr},  // 9
@@ -5488,12 +5636,12 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Growl Morph", KZ_VALUES(kRow11), "", 0, 2, -0.45f, nullptr, nullptr},  // 11
     {0, 0, "Round House", KZ_VALUES(kRow12), "", 0, 0, 7.16f, nullptr, nullptr},  // 12
     {0, 0, "Deep Tech", KZ_VALUES(kRow13), "", 0, 0, 6.93f, nullptr, nullptr},  // 13
-    {0, 0, "Rubber Ball", KZ_VALUES(kRow14), "", 0, 0, 12.00f, nullptr, nullptr},  // 14
+    {0, 0, "Rubber Ball", KZ_VALUES(kRow14), "", 0, 0, 4.22f, nullptr, nullptr},  // 14
     {0, 0, "Offshore Sub", KZ_VALUES(kRow15), "", 0, 0, 0.48f, nullptr, nullptr},  // 15
-    {0, 0, "Tape Bass", KZ_VALUES(kRow16), "", 0, 41, 4.69f, nullptr, nullptr},  // 16
-    {0, 0, "Fretless Night", KZ_VALUES(kRow17), "", 0, 26, 11.02f, nullptr, nullptr},  // 17
-    {0, 0, "Club Slap", KZ_VALUES(kRow18), "", 0, 0, 12.00f, nullptr, nullptr},  // 18
-    {0, 0, "Wobble Half", KZ_VALUES(kRow19), "", 0, 0, 0.00f, nullptr, nullptr},  // 19
+    {0, 0, "Tape Bass", KZ_VALUES(kRow16), "", 0, 41, 4.58f, nullptr, nullptr},  // 16
+    {0, 0, "Fretless Night", KZ_VALUES(kRow17), "", 0, 26, 4.05f, nullptr, nullptr},  // 17
+    {0, 0, "Club Slap", KZ_VALUES(kRow18), "", 0, 0, 4.77f, nullptr, nullptr},  // 18
+    {0, 0, "Wobble Half", KZ_VALUES(kRow19), "", 0, 0, 0.08f, nullptr, nullptr},  // 19
     {0, 0, "Wobble Eighth", KZ_VALUES(kRow20), "", 0, 0, 0.85f, nullptr, nullptr},  // 20
     {0, 0, "Neuro Growl", KZ_VALUES(kRow21), "", 0, 35, 3.91f, nullptr, nullptr},  // 21
     {0, 0, "Liquid Reese", KZ_VALUES(kRow22), "", 0, 0, 8.19f, nullptr, nullptr},  // 22
@@ -5501,13 +5649,13 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Distorted 808", KZ_VALUES(kRow24), "", 0, 0, 2.09f, nullptr, nullptr},  // 24
     {0, 0, "Clean 808", KZ_VALUES(kRow25), "", 0, 0, 1.90f, nullptr, nullptr},  // 25
     {0, 0, "Hard Kick Bass", KZ_VALUES(kRow26), "", 0, 0, -0.63f, nullptr, nullptr},  // 26
-    {0, 0, "Psy Pulse", KZ_VALUES(kRow27), "", 0, 0, 12.00f, nullptr, nullptr},  // 27
-    {0, 0, "Dub Siren Low", KZ_VALUES(kRow28), "", 0, 15, 4.25f, nullptr, nullptr},  // 28
-    {0, 0, "Plucked Upright", KZ_VALUES(kRow29), "", 0, 26, 11.64f, nullptr, nullptr},  // 29
-    {0, 0, "Funk Finger", KZ_VALUES(kRow30), "", 0, 0, 12.00f, nullptr, nullptr},  // 30
-    {0, 0, "Italo Runner", KZ_VALUES(kRow31), "", 0, 0, 7.24f, nullptr, nullptr},  // 31
+    {0, 0, "Psy Pulse", KZ_VALUES(kRow27), "", 0, 0, 7.03f, nullptr, nullptr},  // 27
+    {0, 0, "Dub Siren Low", KZ_VALUES(kRow28), "", 0, 15, 4.56f, nullptr, nullptr},  // 28
+    {0, 0, "Plucked Upright", KZ_VALUES(kRow29), "", 0, 26, 4.65f, nullptr, nullptr},  // 29
+    {0, 0, "Funk Finger", KZ_VALUES(kRow30), "", 0, 0, 4.94f, nullptr, nullptr},  // 30
+    {0, 0, "Italo Runner", KZ_VALUES(kRow31), "", 0, 0, 7.48f, nullptr, nullptr},  // 31
     {0, 0, "Synthwave Low", KZ_VALUES(kRow32), "", 0, 0, 7.82f, nullptr, nullptr},  // 32
-    {0, 0, "Talking Wah", KZ_VALUES(kRow33), "", 0, 37, 8.30f, nullptr, nullptr},  // 33
+    {0, 0, "Talking Wah", KZ_VALUES(kRow33), "", 0, 37, 8.43f, nullptr, nullptr},  // 33
     {0, 0, "Gritty Pulse", KZ_VALUES(kRow34), "", 0, 0, 6.39f, nullptr, nullptr},  // 34
     {0, 0, "Metal Drop", KZ_VALUES(kRow35), "", 0, 38, 2.29f, nullptr, nullptr},  // 35
     {0, 0, "Drone Floor", KZ_VALUES(kRow36), "", 0, 0, 8.44f, nullptr, nullptr},  // 36
@@ -5518,67 +5666,67 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Titan Reese", KZ_VALUES(kRow41), "", 0, 0, 4.76f, nullptr, nullptr},  // 41
     {0, 0, "Locked Punch", KZ_VALUES(kRow42), "", 0, 0, 0.46f, nullptr, nullptr},  // 42
     {0, 0, "Three Floor Sub", KZ_VALUES(kRow43), "", 0, 0, 0.84f, nullptr, nullptr},  // 43
-    {0, 0, "Power Fifth Bass", KZ_VALUES(kRow44), "", 0, 0, 6.17f, nullptr, nullptr},  // 44
-    {0, 0, "Crushed Hall", KZ_VALUES(kRow45), "", 0, 0, 7.37f, "RDPCEX", nullptr},  // 45
+    {0, 0, "Power Fifth Bass", KZ_VALUES(kRow44), "", 0, 0, 6.48f, nullptr, nullptr},  // 44
+    {0, 0, "Crushed Hall", KZ_VALUES(kRow45), "", 0, 0, 7.66f, "RDPCEX", nullptr},  // 45
     {0, 0, "Twin Pulse Grind", KZ_VALUES(kRow46), "", 0, 0, 3.74f, nullptr, nullptr},  // 46
-    {0, 0, "Widescreen Wobble", KZ_VALUES(kRow47), "", 0, 0, 1.62f, nullptr, nullptr},  // 47
-    {0, 0, "Minor Stab Bass", KZ_VALUES(kRow48), "", 0, 0, 10.64f, nullptr, nullptr},  // 48
+    {0, 0, "Widescreen Wobble", KZ_VALUES(kRow47), "", 0, 0, 1.84f, nullptr, nullptr},  // 47
+    {0, 0, "Minor Stab Bass", KZ_VALUES(kRow48), "", 0, 0, 10.78f, nullptr, nullptr},  // 48
     {0, 0, "Drifting Dub", KZ_VALUES(kRow49), "", 0, 0, 6.88f, nullptr, nullptr},  // 49
     {0, 0, "Knuckle", KZ_VALUES(kRow50), "", 0, 0, 1.35f, nullptr, nullptr},  // 50
     {0, 0, "Octave Monster", KZ_VALUES(kRow51), "", 0, 0, 3.24f, nullptr, nullptr},  // 51
-    {0, 0, "Log Drum", KZ_VALUES(kRow52), "", 0, 24, 12.00f, nullptr, nullptr},  // 52
-    {0, 0, "Bass Zither", KZ_VALUES(kRow53), "", 0, 12, 12.00f, nullptr, nullptr},  // 53
-    {0, 0, "Didge Floor", KZ_VALUES(kRow54), "", 0, 6, 11.26f, nullptr, nullptr},  // 54
-    {0, 0, "Bowed Sub", KZ_VALUES(kRow55), "", 0, 29, 10.84f, nullptr, nullptr},  // 55
-    {0, 0, "Brass Floor", KZ_VALUES(kRow56), "", 0, 32, 11.37f, nullptr, nullptr},  // 56
-    {0, 0, "Saw Foundation", KZ_VALUES(kRow57), "", 0, 0, 7.80f, nullptr, nullptr},  // 57
+    {0, 0, "Log Drum", KZ_VALUES(kRow52), "", 0, 24, 6.25f, nullptr, nullptr},  // 52
+    {0, 0, "Bass Zither", KZ_VALUES(kRow53), "", 0, 12, 6.09f, nullptr, nullptr},  // 53
+    {0, 0, "Didge Floor", KZ_VALUES(kRow54), "", 0, 6, 11.15f, nullptr, nullptr},  // 54
+    {0, 0, "Bowed Sub", KZ_VALUES(kRow55), "", 0, 29, 10.85f, nullptr, nullptr},  // 55
+    {0, 0, "Brass Floor", KZ_VALUES(kRow56), "", 0, 32, 11.39f, nullptr, nullptr},  // 56
+    {0, 0, "Saw Foundation", KZ_VALUES(kRow57), "", 0, 0, 8.08f, nullptr, nullptr},  // 57
     {0, 0, "Widescreen Low", KZ_VALUES(kRow58), "", 0, 0, 9.70f, nullptr, nullptr},  // 58
     {0, 0, "Reese Royale", KZ_VALUES(kRow59), "", 0, 0, 10.12f, nullptr, nullptr},  // 59
-    {0, 0, "Rubber Saws", KZ_VALUES(kRow60), "", 0, 0, 7.77f, nullptr, nullptr},  // 60
-    {0, 0, "Midnight Motor", KZ_VALUES(kRow61), "", 0, 0, 4.87f, nullptr, nullptr},  // 61
+    {0, 0, "Rubber Saws", KZ_VALUES(kRow60), "", 0, 0, 8.05f, nullptr, nullptr},  // 60
+    {0, 0, "Midnight Motor", KZ_VALUES(kRow61), "", 0, 0, 5.01f, nullptr, nullptr},  // 61
     {0, 0, "Velvet Hammer", KZ_VALUES(kRow62), "", 0, 0, 1.98f, nullptr, nullptr},  // 62
     {0, 0, "Low Tide", KZ_VALUES(kRow63), "", 0, 0, -0.06f, nullptr, nullptr},  // 63
     {0, 0, "Future Floor", KZ_VALUES(kRow64), "", 0, 0, -0.45f, nullptr, nullptr},  // 64
     {0, 0, "Steel Girder", KZ_VALUES(kRow65), "", 0, 14, 5.52f, nullptr, nullptr},  // 65
-    {0, 0, "Analog Thunder", KZ_VALUES(kRow66), "", 0, 0, 9.19f, nullptr, nullptr},  // 66
+    {0, 0, "Analog Thunder", KZ_VALUES(kRow66), "", 0, 0, 9.36f, nullptr, nullptr},  // 66
     {0, 0, "Neon Undertow", KZ_VALUES(kRow67), "", 0, 0, 5.85f, nullptr, nullptr},  // 67
     {0, 0, "Fifth Gear", KZ_VALUES(kRow68), "", 0, 0, 0.08f, nullptr, nullptr},  // 68
-    {0, 0, "Buzzing Hive", KZ_VALUES(kRow69), "", 0, 0, 0.70f, nullptr, nullptr},  // 69
+    {0, 0, "Buzzing Hive", KZ_VALUES(kRow69), "", 0, 0, 0.67f, nullptr, nullptr},  // 69
     {0, 0, "Slow Magma", KZ_VALUES(kRow70), "", 0, 0, 8.88f, nullptr, nullptr},  // 70
-    {0, 0, "Club Engine", KZ_VALUES(kRow71), "", 0, 0, 9.31f, nullptr, nullptr},  // 71
-    {0, 0, "Octave Rider", KZ_VALUES(kRow72), "", 0, 0, 6.67f, nullptr, nullptr},  // 72
-    {0, 1, "Rolling Sixteenths", KZ_VALUES(kRow73), "0- 0 0! 0 0- 0 0! 0 0- 0 0! 0 0- 0 0! 0", 0, 0, 9.22f, nullptr, nullptr},  // 73
+    {0, 0, "Club Engine", KZ_VALUES(kRow71), "", 0, 0, 9.58f, nullptr, nullptr},  // 71
+    {0, 0, "Octave Rider", KZ_VALUES(kRow72), "", 0, 0, 6.88f, nullptr, nullptr},  // 72
+    {0, 1, "Rolling Sixteenths", KZ_VALUES(kRow73), "0- 0 0! 0 0- 0 0! 0 0- 0 0! 0 0- 0 0! 0", 0, 0, 3.30f, nullptr, nullptr},  // 73
     {0, 1, "Acid Line", KZ_VALUES(kRow74), "0! 0 12~ 0 . 0! 3 0 0 . 12! 0~ 0 10 0! .", 0, 0, 6.45f, nullptr, nullptr},  // 74
-    {0, 1, "Octave Disco", KZ_VALUES(kRow75), "0 12 0 12 0 12 0 12 0 12 0 12 0 12 0 12", 0, 0, 8.17f, nullptr, nullptr},  // 75
-    {0, 1, "Offbeat Bounce", KZ_VALUES(kRow76), ". . 0! . . . 0! . . . 0! . . . 0! 0-", 0, 0, 6.31f, nullptr, nullptr},  // 76
-    {0, 1, "Garage Skip", KZ_VALUES(kRow77), "0! . . 0 . 0! . . 0 . . 0 . 0! . 3", 0, 0, 11.37f, nullptr, nullptr},  // 77
+    {0, 1, "Octave Disco", KZ_VALUES(kRow75), "0 12 0 12 0 12 0 12 0 12 0 12 0 12 0 12", 0, 0, 2.18f, nullptr, nullptr},  // 75
+    {0, 1, "Offbeat Bounce", KZ_VALUES(kRow76), ". . 0! . . . 0! . . . 0! . . . 0! 0-", 0, 0, 2.53f, nullptr, nullptr},  // 76
+    {0, 1, "Garage Skip", KZ_VALUES(kRow77), "0! . . 0 . 0! . . 0 . . 0 . 0! . 3", 0, 0, 4.85f, nullptr, nullptr},  // 77
     {0, 1, "Techno Rumble", KZ_VALUES(kRow78), ". 0 0 0 . 0 0 0 . 0 0 0 . 0 0 0", 0, 0, 3.89f, "RDPCEX", nullptr},  // 78
-    {0, 1, "Talking Roller", KZ_VALUES(kRow79), "0! . 0 0 . 0 0! . 0 . 0 0 . 0! 0 .", 0, 37, 11.00f, nullptr, nullptr},  // 79
-    {0, 1, "Psy Gallop", KZ_VALUES(kRow80), ". 0 0 0 . 0 0 0 . 0 0 0 . 0 0 0", 0, 0, 12.00f, nullptr, nullptr},  // 80
-    {0, 1, "Tech Roller", KZ_VALUES(kRow81), "0! 0 0 0- 0 0 0! 0- 0 0 0 0- 0! 0 0 0-", 0, 0, 9.12f, nullptr, nullptr},  // 81
-    {0, 1, "Slap Groove", KZ_VALUES(kRow82), "0! . 12 . 0 0 . 12! . 0 . 0 12 . 10 .", 0, 0, 11.47f, nullptr, nullptr},  // 82
+    {0, 1, "Talking Roller", KZ_VALUES(kRow79), "0! . 0 0 . 0 0! . 0 . 0 0 . 0! 0 .", 0, 37, 11.46f, nullptr, nullptr},  // 79
+    {0, 1, "Psy Gallop", KZ_VALUES(kRow80), ". 0 0 0 . 0 0 0 . 0 0 0 . 0 0 0", 0, 0, 6.37f, nullptr, nullptr},  // 80
+    {0, 1, "Tech Roller", KZ_VALUES(kRow81), "0! 0 0 0- 0 0 0! 0- 0 0 0 0- 0! 0 0 0-", 0, 0, 3.30f, nullptr, nullptr},  // 81
+    {0, 1, "Slap Groove", KZ_VALUES(kRow82), "0! . 12 . 0 0 . 12! . 0 . 0 12 . 10 .", 0, 0, 5.30f, nullptr, nullptr},  // 82
     {0, 1, "Acid Two", KZ_VALUES(kRow83), "0 0! 0 3 0 0! 7~ 5 0 0! 0 10 0 . 12! 0", 0, 0, 6.18f, nullptr, nullptr},  // 83
-    {0, 1, "Wobble Steps", KZ_VALUES(kRow84), "0! 0 . 0 3! . 0 0 -2! . 0 . 5 0 . 0", 0, 0, 1.35f, nullptr, nullptr},  // 84
+    {0, 1, "Wobble Steps", KZ_VALUES(kRow84), "0! 0 . 0 3! . 0 0 -2! . 0 . 5 0 . 0", 0, 0, 1.26f, nullptr, nullptr},  // 84
     {0, 1, "Garage Organ Two", KZ_VALUES(kRow85), "0! . . 0 . . 0! . . 0 . 12 . . 0 .", 16, 0, 7.30f, nullptr, nullptr},  // 85
-    {0, 1, "Italo Drive", KZ_VALUES(kRow86), "0 12 0 12 0 12 0 12 3 15 3 15 5 17 5 17", 0, 0, 7.65f, nullptr, nullptr},  // 86
-    {0, 1, "Broken Sub", KZ_VALUES(kRow87), "0! . . 0 . . . 0! . 0 . . 0 . . .", 0, 0, 5.79f, nullptr, nullptr},  // 87
+    {0, 1, "Italo Drive", KZ_VALUES(kRow86), "0 12 0 12 0 12 0 12 3 15 3 15 5 17 5 17", 0, 0, 1.69f, nullptr, nullptr},  // 86
+    {0, 1, "Broken Sub", KZ_VALUES(kRow87), "0! . . 0 . . . 0! . 0 . . 0 . . .", 0, 0, 2.37f, nullptr, nullptr},  // 87
     {0, 1, "Electro Robot", KZ_VALUES(kRow88), "0! 0 12 0 0! 0 10 0 0! 0 7 0 0! 12 0 3", 0, 0, 8.24f, nullptr, nullptr},  // 88
-    {0, 1, "Reese Push", KZ_VALUES(kRow89), "0! . . 0 . . 0 . 0! . . 0 . -2 . .", 0, 0, 12.00f, nullptr, nullptr},  // 89
-    {0, 1, "Hard Offbeat", KZ_VALUES(kRow90), ". . 0! 0 . . 0! 0 . . 0! 0 . . 0! 0", 0, 0, 5.05f, nullptr, nullptr},  // 90
-    {0, 1, "Dub Stepper", KZ_VALUES(kRow91), "0! . . . 0 . 3 . 0! . . . -2 . 0 .", 0, 0, 3.25f, nullptr, nullptr},  // 91
-    {0, 1, "Night Arp Bass", KZ_VALUES(kRow92), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 5.88f, nullptr, nullptr},  // 92
+    {0, 1, "Reese Push", KZ_VALUES(kRow89), "0! . . 0 . . 0 . 0! . . 0 . -2 . .", 0, 0, 6.25f, nullptr, nullptr},  // 89
+    {0, 1, "Hard Offbeat", KZ_VALUES(kRow90), ". . 0! 0 . . 0! 0 . . 0! 0 . . 0! 0", 0, 0, 5.08f, nullptr, nullptr},  // 90
+    {0, 1, "Dub Stepper", KZ_VALUES(kRow91), "0! . . . 0 . 3 . 0! . . . -2 . 0 .", 0, 0, 3.21f, nullptr, nullptr},  // 91
+    {0, 1, "Night Arp Bass", KZ_VALUES(kRow92), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 6.14f, nullptr, nullptr},  // 92
     {0, 1, "Seven Step Acid", KZ_VALUES(kRow93), "0! 12 0 3~ 0 0! 10", 0, 0, 7.37f, nullptr, nullptr},  // 93
     {0, 1, "Massive Roller", KZ_VALUES(kRow94), "0! 0 . 0 0 . 0! 0 . 0 0 . 0 . 0! .", 0, 0, 6.81f, nullptr, nullptr},  // 94
-    {0, 1, "Twelve Bar Grind", KZ_VALUES(kRow95), "0! 0 3 0 5 0 0! 0 7 5 3 0", 0, 0, 5.42f, nullptr, nullptr},  // 95
+    {0, 1, "Twelve Bar Grind", KZ_VALUES(kRow95), "0! 0 3 0 5 0 0! 0 7 5 3 0", 0, 0, 0.69f, nullptr, nullptr},  // 95
     {0, 1, "Rumble Temple", KZ_VALUES(kRow96), "0! . 0 0 . . 0 . 0! . 0 0 . . 0 0", 0, 0, 2.69f, "RDPCEQX", nullptr},  // 96
-    {0, 1, "Garage Triplets", KZ_VALUES(kRow97), "0! 0 0 0! 0 3 0! 0 0 0! 0 -2", 0, 0, 7.81f, nullptr, nullptr},  // 97
-    {0, 1, "Log Drum Groove", KZ_VALUES(kRow98), "0! . . 0 . . 0! . . . 0 . 7 . 5 .", 0, 24, 11.16f, nullptr, nullptr},  // 98
-    {0, 1, "Zither Walk", KZ_VALUES(kRow99), "0 2 3 5 7 5 3 2 0 2 3 5 7 10 7 5", 0, 12, 9.60f, nullptr, nullptr},  // 99
+    {0, 1, "Garage Triplets", KZ_VALUES(kRow97), "0! 0 0 0! 0 3 0! 0 0 0! 0 -2", 0, 0, 2.23f, nullptr, nullptr},  // 97
+    {0, 1, "Log Drum Groove", KZ_VALUES(kRow98), "0! . . 0 . . 0! . . . 0 . 7 . 5 .", 0, 24, 4.73f, nullptr, nullptr},  // 98
+    {0, 1, "Zither Walk", KZ_VALUES(kRow99), "0 2 3 5 7 5 3 2 0 2 3 5 7 10 7 5", 0, 12, 2.17f, nullptr, nullptr},  // 99
     {0, 1, "Tribal Growl", KZ_VALUES(kRow100), "0! . 0 0 . 0! . 3 0! . 0 . 5! . 3 .", 0, 2, 1.06f, nullptr, nullptr},  // 100
-    {0, 1, "Supersaw Roller", KZ_VALUES(kRow101), ". 0 0 0 . 0 0 0 . 0 0 0 . 0 0 0", 0, 0, 9.86f, nullptr, nullptr},  // 101
-    {0, 1, "Trance Bassline", KZ_VALUES(kRow102), ". 0! 0 0 . 0! 0 0 . 0! 0 0 . 0! 0 0", 0, 0, 9.69f, nullptr, nullptr},  // 102
-    {0, 1, "Motorway Arp", KZ_VALUES(kRow103), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 6.10f, nullptr, nullptr},  // 103
-    {0, 1, "Saw Stomp", KZ_VALUES(kRow104), "0! 0 0! 0 0! 0 0! 12", 0, 0, 5.55f, nullptr, nullptr},  // 104
+    {0, 1, "Supersaw Roller", KZ_VALUES(kRow101), ". 0 0 0 . 0 0 0 . 0 0 0 . 0 0 0", 0, 0, 3.82f, nullptr, nullptr},  // 101
+    {0, 1, "Trance Bassline", KZ_VALUES(kRow102), ". 0! 0 0 . 0! 0 0 . 0! 0 0 . 0! 0 0", 0, 0, 4.01f, nullptr, nullptr},  // 102
+    {0, 1, "Motorway Arp", KZ_VALUES(kRow103), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 6.34f, nullptr, nullptr},  // 103
+    {0, 1, "Saw Stomp", KZ_VALUES(kRow104), "0! 0 0! 0 0! 0 0! 12", 0, 0, 5.79f, nullptr, nullptr},  // 104
     {0, 0, "Concrete Reese", KZ_VALUES(kRow105), "", 0, 0, 6.14f, nullptr, "DNB"},  // 105
     {0, 0, "Underpass", KZ_VALUES(kRow106), "", 0, 0, 8.61f, nullptr, "DNB"},  // 106
     {0, 0, "Rust Belt", KZ_VALUES(kRow107), "", 0, 0, 4.34f, nullptr, "DNB"},  // 107
@@ -5599,73 +5747,73 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Ravescape", KZ_VALUES(kRow122), "", 0, 0, 4.16f, nullptr, "DNB"},  // 122
     {0, 0, "Rasp Engine", KZ_VALUES(kRow123), "", 0, 36, 5.36f, nullptr, "DNB"},  // 123
     {0, 0, "Old Skool Rasp", KZ_VALUES(kRow124), "", 0, 36, 3.50f, nullptr, "DNB"},  // 124
-    {0, 0, "Mouth Bass", KZ_VALUES(kRow125), "", 0, 37, 8.10f, nullptr, "DNB"},  // 125
-    {0, 0, "Yapper", KZ_VALUES(kRow126), "", 0, 37, 8.45f, nullptr, "DNB"},  // 126
-    {0, 0, "Vowel Grinder", KZ_VALUES(kRow127), "", 0, 37, 4.63f, nullptr, "DNB"},  // 127
-    {0, 0, "Speak Up", KZ_VALUES(kRow128), "", 0, 37, 8.05f, nullptr, "DNB"},  // 128
-    {0, 0, "Chatterbox", KZ_VALUES(kRow129), "", 0, 37, 8.39f, nullptr, "DNB"},  // 129
+    {0, 0, "Mouth Bass", KZ_VALUES(kRow125), "", 0, 37, 8.26f, nullptr, "DNB"},  // 125
+    {0, 0, "Yapper", KZ_VALUES(kRow126), "", 0, 37, 8.61f, nullptr, "DNB"},  // 126
+    {0, 0, "Vowel Grinder", KZ_VALUES(kRow127), "", 0, 37, 4.49f, nullptr, "DNB"},  // 127
+    {0, 0, "Speak Up", KZ_VALUES(kRow128), "", 0, 37, 8.20f, nullptr, "DNB"},  // 128
+    {0, 0, "Chatterbox", KZ_VALUES(kRow129), "", 0, 37, 8.55f, nullptr, "DNB"},  // 129
     {0, 0, "Steel Jaw", KZ_VALUES(kRow130), "", 0, 14, 5.36f, nullptr, "DNB"},  // 130
     {0, 0, "Anvil", KZ_VALUES(kRow131), "", 0, 14, 7.35f, nullptr, "DNB"},  // 131
     {0, 0, "Scrap Yard", KZ_VALUES(kRow132), "", 0, 38, 1.47f, nullptr, "DNB"},  // 132
     {0, 0, "Iron Lung", KZ_VALUES(kRow133), "", 0, 2, -0.71f, nullptr, "DNB"},  // 133
     {0, 0, "Bolt Cutter", KZ_VALUES(kRow134), "", 0, 35, 3.75f, nullptr, "DNB"},  // 134
     {0, 0, "Ship Horn", KZ_VALUES(kRow135), "", 0, 40, 12.00f, nullptr, "DNB"},  // 135
-    {0, 0, "Low Tide Horn", KZ_VALUES(kRow136), "", 0, 32, 11.35f, nullptr, "DNB"},  // 136
-    {0, 0, "Buzz Saw", KZ_VALUES(kRow137), "", 0, 0, 3.46f, nullptr, "DNB"},  // 137
+    {0, 0, "Low Tide Horn", KZ_VALUES(kRow136), "", 0, 32, 11.36f, nullptr, "DNB"},  // 136
+    {0, 0, "Buzz Saw", KZ_VALUES(kRow137), "", 0, 0, 3.31f, nullptr, "DNB"},  // 137
     {0, 0, "Square Grit", KZ_VALUES(kRow138), "", 0, 0, 8.81f, nullptr, "DNB"},  // 138
     {0, 0, "Fuzz Pedal", KZ_VALUES(kRow139), "", 0, 0, 1.61f, nullptr, "DNB"},  // 139
-    {0, 0, "Halftime Wobble", KZ_VALUES(kRow140), "", 0, 0, 0.00f, nullptr, "DNB"},  // 140
-    {0, 0, "Lurch", KZ_VALUES(kRow141), "", 0, 0, 0.69f, nullptr, "DNB"},  // 141
-    {0, 0, "Mud Wobble", KZ_VALUES(kRow142), "", 0, 0, 0.43f, nullptr, "DNB"},  // 142
-    {0, 0, "Heavy Step", KZ_VALUES(kRow143), "", 0, 0, 0.98f, nullptr, "DNB"},  // 143
-    {0, 0, "Stagger", KZ_VALUES(kRow144), "", 0, 0, 0.78f, nullptr, "DNB"},  // 144
+    {0, 0, "Halftime Wobble", KZ_VALUES(kRow140), "", 0, 0, 0.18f, nullptr, "DNB"},  // 140
+    {0, 0, "Lurch", KZ_VALUES(kRow141), "", 0, 0, 0.73f, nullptr, "DNB"},  // 141
+    {0, 0, "Mud Wobble", KZ_VALUES(kRow142), "", 0, 0, 0.49f, nullptr, "DNB"},  // 142
+    {0, 0, "Heavy Step", KZ_VALUES(kRow143), "", 0, 0, 1.00f, nullptr, "DNB"},  // 143
+    {0, 0, "Stagger", KZ_VALUES(kRow144), "", 0, 0, 0.79f, nullptr, "DNB"},  // 144
     {0, 0, "Liquid Sub", KZ_VALUES(kRow145), "", 0, 0, 1.27f, nullptr, "DNB"},  // 145
     {0, 0, "Rain Glass Bass", KZ_VALUES(kRow146), "", 12, 0, 1.11f, nullptr, "DNB"},  // 146
     {0, 0, "Velvet Floor", KZ_VALUES(kRow147), "", 0, 0, 1.50f, nullptr, "DNB"},  // 147
-    {0, 0, "Soft Roller", KZ_VALUES(kRow148), "", 0, 0, 7.39f, nullptr, "DNB"},  // 148
+    {0, 0, "Soft Roller", KZ_VALUES(kRow148), "", 0, 0, 7.63f, nullptr, "DNB"},  // 148
     {0, 0, "Silk Current", KZ_VALUES(kRow149), "", 0, 0, 5.04f, nullptr, "DNB"},  // 149
     {0, 0, "Deep Pool", KZ_VALUES(kRow150), "", 0, 0, 1.12f, nullptr, "DNB"},  // 150
     {0, 0, "Late Train", KZ_VALUES(kRow151), "", 0, 0, 8.89f, nullptr, "DNB"},  // 151
     {0, 0, "Calm Water", KZ_VALUES(kRow152), "", 0, 0, 1.12f, nullptr, "DNB"},  // 152
     {0, 0, "Amber Sub", KZ_VALUES(kRow153), "", 0, 0, -0.82f, nullptr, "DNB"},  // 153
-    {0, 0, "Sunset Roll", KZ_VALUES(kRow154), "", 0, 0, 8.09f, nullptr, "DNB"},  // 154
+    {0, 0, "Sunset Roll", KZ_VALUES(kRow154), "", 0, 0, 8.36f, nullptr, "DNB"},  // 154
     {0, 0, "Honey Bass", KZ_VALUES(kRow155), "", 0, 0, 6.95f, nullptr, "DNB"},  // 155
     {0, 0, "Cloud Sub", KZ_VALUES(kRow156), "", 0, 0, 0.29f, nullptr, "DNB"},  // 156
     {0, 0, "River Bed", KZ_VALUES(kRow157), "", 0, 0, 9.32f, nullptr, "DNB"},  // 157
-    {0, 0, "Night Swim", KZ_VALUES(kRow158), "", 0, 0, 7.64f, nullptr, "DNB"},  // 158
+    {0, 0, "Night Swim", KZ_VALUES(kRow158), "", 0, 0, 7.91f, nullptr, "DNB"},  // 158
     {0, 0, "Moss Bass", KZ_VALUES(kRow159), "", 0, 0, 6.93f, nullptr, "DNB"},  // 159
-    {0, 1, "Roller 174", KZ_VALUES(kRow160), "0! . 0 0 . 0 0! . 0 . 0 0 . 0 0 .", 0, 0, 11.38f, nullptr, "DNB"},  // 160
-    {0, 1, "Two Step Reese", KZ_VALUES(kRow161), "0! . . . . . . 0 . . 0! . . . . .", 0, 0, 12.00f, nullptr, "DNB"},  // 161
+    {0, 1, "Roller 174", KZ_VALUES(kRow160), "0! . 0 0 . 0 0! . 0 . 0 0 . 0 0 .", 0, 0, 4.83f, nullptr, "DNB"},  // 160
+    {0, 1, "Two Step Reese", KZ_VALUES(kRow161), "0! . . . . . . 0 . . 0! . . . . .", 0, 0, 5.49f, nullptr, "DNB"},  // 161
     {0, 1, "Neuro Roller", KZ_VALUES(kRow162), "0! 0 . 0 0! . 0 0 . 0! 0 . 3 0 . 0", 0, 35, 2.19f, nullptr, "DNB"},  // 162
-    {0, 1, "Tunnel Roll", KZ_VALUES(kRow163), "0! 0 . 0 0 . 0 0 0! 0 . 0 0 . -2 0", 0, 0, 10.06f, nullptr, "DNB"},  // 163
-    {0, 1, "Grime Steps", KZ_VALUES(kRow164), "0! . . 0 . . 0! . 12 . . 0 . . 10 .", 0, 0, 10.67f, nullptr, "DNB"},  // 164
-    {0, 1, "Halftime Crawl", KZ_VALUES(kRow165), "0! . . . . . 0 . 0! . . . 3 . 0 .", 0, 0, 2.12f, nullptr, "DNB"},  // 165
-    {0, 1, "Liquid Roll", KZ_VALUES(kRow166), "0! . 0 . . 0 . 0 0! . 0 . . 5 . 3", 0, 0, 4.18f, nullptr, "DNB"},  // 166
-    {0, 1, "Bass Chase", KZ_VALUES(kRow167), "0! 0 12 0 0! 0 10 0 0! 0 7 0 0! 0 5 3", 0, 0, 8.40f, nullptr, "DNB"},  // 167
-    {0, 1, "Jump Up Bounce", KZ_VALUES(kRow168), "0! . 0 . 12! . 0 . 0! . 0 . 10! . 7 .", 0, 0, 9.41f, nullptr, "DNB"},  // 168
+    {0, 1, "Tunnel Roll", KZ_VALUES(kRow163), "0! 0 . 0 0 . 0 0 0! 0 . 0 0 . -2 0", 0, 0, 3.48f, nullptr, "DNB"},  // 163
+    {0, 1, "Grime Steps", KZ_VALUES(kRow164), "0! . . 0 . . 0! . 12 . . 0 . . 10 .", 0, 0, 3.88f, nullptr, "DNB"},  // 164
+    {0, 1, "Halftime Crawl", KZ_VALUES(kRow165), "0! . . . . . 0 . 0! . . . 3 . 0 .", 0, 0, 2.09f, nullptr, "DNB"},  // 165
+    {0, 1, "Liquid Roll", KZ_VALUES(kRow166), "0! . 0 . . 0 . 0 0! . 0 . . 5 . 3", 0, 0, 0.41f, nullptr, "DNB"},  // 166
+    {0, 1, "Bass Chase", KZ_VALUES(kRow167), "0! 0 12 0 0! 0 10 0 0! 0 7 0 0! 0 5 3", 0, 0, 2.59f, nullptr, "DNB"},  // 167
+    {0, 1, "Jump Up Bounce", KZ_VALUES(kRow168), "0! . 0 . 12! . 0 . 0! . 0 . 10! . 7 .", 0, 0, 2.77f, nullptr, "DNB"},  // 168
     {0, 1, "Snarl Steps", KZ_VALUES(kRow169), "0! . 0 . 0! 0 . 0 0! . 0 . 5! . 3 0", 0, 38, 2.86f, nullptr, "DNB"},  // 169
-    {0, 1, "Night Roller", KZ_VALUES(kRow170), "0! . 0 0 . 0 . 0 0! . 0 0 . 0 . 0", 0, 0, 10.89f, nullptr, "DNB"},  // 170
-    {0, 1, "Rain Roller", KZ_VALUES(kRow171), "0 0 . 0 0 . 0 0 . 0 0 . 0 0 . 0", 0, 0, 4.50f, nullptr, "DNB"},  // 171
-    {0, 1, "Reese Runner", KZ_VALUES(kRow172), "0! 0 0 0 0! 0 0 0 -2! 0 0 0 3! 0 0 0", 0, 0, 9.89f, nullptr, "DNB"},  // 172
+    {0, 1, "Night Roller", KZ_VALUES(kRow170), "0! . 0 0 . 0 . 0 0! . 0 0 . 0 . 0", 0, 0, 4.29f, nullptr, "DNB"},  // 170
+    {0, 1, "Rain Roller", KZ_VALUES(kRow171), "0 0 . 0 0 . 0 0 . 0 0 . 0 0 . 0", 0, 0, 0.68f, nullptr, "DNB"},  // 171
+    {0, 1, "Reese Runner", KZ_VALUES(kRow172), "0! 0 0 0 0! 0 0 0 -2! 0 0 0 3! 0 0 0", 0, 0, 3.31f, nullptr, "DNB"},  // 172
     {0, 1, "Gear Shift", KZ_VALUES(kRow173), "0! . 0 0 3! . 3 3 5! . 5 5 7! . 7 .", 0, 35, 1.46f, nullptr, "DNB"},  // 173
-    {0, 1, "Wobble Walk", KZ_VALUES(kRow174), "0! . 0 . -2! . -2 . -4! . -4 . -5! . 0 .", 0, 0, 2.60f, nullptr, "DNB"},  // 174
-    {0, 1, "Stutter Sub", KZ_VALUES(kRow175), "0! 0 0 0 . . . . 0! . . . 0 0 . .", 0, 0, 3.33f, nullptr, "DNB"},  // 175
-    {0, 1, "Late Rollers", KZ_VALUES(kRow176), "0! . 0 . 0 0 . 0 0! . 0 . 0 . 3 .", 0, 0, 11.20f, nullptr, "DNB"},  // 176
-    {0, 1, "Talking Steps", KZ_VALUES(kRow177), "0! . 0 0 . 0! . 0 0 . 0! . 0 0 . 0", 0, 37, 10.87f, nullptr, "DNB"},  // 177
+    {0, 1, "Wobble Walk", KZ_VALUES(kRow174), "0! . 0 . -2! . -2 . -4! . -4 . -5! . 0 .", 0, 0, 2.50f, nullptr, "DNB"},  // 174
+    {0, 1, "Stutter Sub", KZ_VALUES(kRow175), "0! 0 0 0 . . . . 0! . . . 0 0 . .", 0, 0, -0.29f, nullptr, "DNB"},  // 175
+    {0, 1, "Late Rollers", KZ_VALUES(kRow176), "0! . 0 . 0 0 . 0 0! . 0 . 0 . 3 .", 0, 0, 4.48f, nullptr, "DNB"},  // 176
+    {0, 1, "Talking Steps", KZ_VALUES(kRow177), "0! . 0 0 . 0! . 0 0 . 0! . 0 0 . 0", 0, 37, 11.20f, nullptr, "DNB"},  // 177
     {0, 1, "Foghorn Riddim", KZ_VALUES(kRow178), "0! . . 0! . . 0! . . . 0! . 0! . . .", 0, 40, 12.00f, nullptr, "DNB"},  // 178
-    {0, 1, "Deep Patrol", KZ_VALUES(kRow179), "0! . . 0 . . . . 0! . . 0 . 3 . .", 0, 0, 5.86f, nullptr, "DNB"},  // 179
+    {0, 1, "Deep Patrol", KZ_VALUES(kRow179), "0! . . 0 . . . . 0! . . 0 . 3 . .", 0, 0, 2.21f, nullptr, "DNB"},  // 179
     {1, 0, "Polysynth Brass", KZ_VALUES(kRow180), "", 0, 0, 4.12f, nullptr, nullptr},  // 180
     {1, 0, "Rave Stab", KZ_VALUES(kRow181), "", 0, 0, 6.96f, nullptr, nullptr},  // 181
     {1, 0, "Hoover Classic", KZ_VALUES(kRow182), "", 0, 0, -0.81f, nullptr, nullptr},  // 182
     {1, 0, "Filter House Chord", KZ_VALUES(kRow183), "", 0, 0, 2.46f, nullptr, nullptr},  // 183
     {1, 0, "Swirl Keys", KZ_VALUES(kRow184), "", 0, 16, 6.41f, nullptr, nullptr},  // 184
     {1, 0, "Club Organ", KZ_VALUES(kRow185), "", 16, 0, -1.15f, nullptr, nullptr},  // 185
-    {1, 0, "Electro Comp", KZ_VALUES(kRow186), "", 0, 0, 8.06f, nullptr, nullptr},  // 186
+    {1, 0, "Electro Comp", KZ_VALUES(kRow186), "", 0, 0, 3.95f, nullptr, nullptr},  // 186
     {1, 0, "French Touch", KZ_VALUES(kRow187), "", 0, 0, 6.57f, "XDPCER", nullptr},  // 187
     {1, 0, "Hyper Saw Chord", KZ_VALUES(kRow188), "", 0, 0, 2.61f, nullptr, nullptr},  // 188
     {1, 0, "Vowel Machine", KZ_VALUES(kRow189), "", 2, 0, 7.74f, nullptr, nullptr},  // 189
     {1, 0, "Muted Brass Morph", KZ_VALUES(kRow190), "", 0, 4, 6.82f, nullptr, nullptr},  // 190
-    {1, 0, "Vintage Strings", KZ_VALUES(kRow191), "", 0, 28, 5.16f, nullptr, nullptr},  // 191
+    {1, 0, "Vintage Strings", KZ_VALUES(kRow191), "", 0, 28, 5.18f, nullptr, nullptr},  // 191
     {1, 0, "Soft Brass", KZ_VALUES(kRow192), "", 0, 0, 4.46f, nullptr, nullptr},  // 192
     {1, 0, "Jump Brass", KZ_VALUES(kRow193), "", 0, 0, 7.15f, nullptr, nullptr},  // 193
     {1, 0, "Stab 91", KZ_VALUES(kRow194), "", 0, 0, 6.44f, nullptr, nullptr},  // 194
@@ -5679,7 +5827,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {1, 0, "Gospel Drawbar", KZ_VALUES(kRow202), "", 16, 0, -1.67f, nullptr, nullptr},  // 202
     {1, 0, "Percussive Organ", KZ_VALUES(kRow203), "", 16, 0, 3.07f, nullptr, nullptr},  // 203
     {1, 0, "Retro Arcade", KZ_VALUES(kRow204), "", 0, 0, 7.11f, nullptr, nullptr},  // 204
-    {1, 0, "Plastic Comp", KZ_VALUES(kRow205), "", 0, 0, 8.02f, nullptr, nullptr},  // 205
+    {1, 0, "Plastic Comp", KZ_VALUES(kRow205), "", 0, 0, 3.73f, nullptr, nullptr},  // 205
     {1, 0, "Nu Disco Wah", KZ_VALUES(kRow206), "", 0, 0, 3.47f, nullptr, nullptr},  // 206
     {1, 0, "Hyper Pop Wall", KZ_VALUES(kRow207), "", 0, 0, -1.21f, nullptr, nullptr},  // 207
     {1, 0, "Future Chord", KZ_VALUES(kRow208), "", 0, 0, 2.12f, nullptr, nullptr},  // 208
@@ -5688,17 +5836,17 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {1, 0, "Bowed Machine", KZ_VALUES(kRow211), "", 0, 8, 5.02f, nullptr, nullptr},  // 211
     {1, 0, "Pipe Chamber", KZ_VALUES(kRow212), "", 11, 0, -2.07f, nullptr, nullptr},  // 212
     {1, 0, "Reed Section", KZ_VALUES(kRow213), "", 0, 31, 8.51f, nullptr, nullptr},  // 213
-    {1, 0, "Metal Comb", KZ_VALUES(kRow214), "", 10, 0, 12.00f, nullptr, nullptr},  // 214
+    {1, 0, "Metal Comb", KZ_VALUES(kRow214), "", 10, 0, 7.89f, nullptr, nullptr},  // 214
     {1, 0, "Lo-Fi Chord", KZ_VALUES(kRow215), "", 8, 42, 3.41f, nullptr, nullptr},  // 215
     {1, 0, "Fifth Stack", KZ_VALUES(kRow216), "", 0, 0, 5.63f, nullptr, nullptr},  // 216
-    {1, 0, "Afro Chord", KZ_VALUES(kRow217), "", 0, 13, 6.81f, nullptr, nullptr},  // 217
+    {1, 0, "Afro Chord", KZ_VALUES(kRow217), "", 0, 13, 2.17f, nullptr, nullptr},  // 217
     {1, 0, "Sweep Riser", KZ_VALUES(kRow218), "", 0, 0, 2.57f, nullptr, nullptr},  // 218
     {1, 0, "Sync Comp", KZ_VALUES(kRow219), "", 0, 0, 3.30f, nullptr, nullptr},  // 219
     {1, 0, "One Finger Rave", KZ_VALUES(kRow220), "", 0, 0, 5.50f, nullptr, nullptr},  // 220
     {1, 0, "Major Skyline", KZ_VALUES(kRow221), "", 0, 0, 1.60f, nullptr, nullptr},  // 221
     {1, 0, "Neo Soul Seven", KZ_VALUES(kRow222), "", 8, 16, 6.62f, nullptr, nullptr},  // 222
     {1, 0, "Triple Brass", KZ_VALUES(kRow223), "", 0, 0, 3.41f, nullptr, nullptr},  // 223
-    {1, 0, "Wide Wide Comp", KZ_VALUES(kRow224), "", 0, 0, 8.14f, nullptr, nullptr},  // 224
+    {1, 0, "Wide Wide Comp", KZ_VALUES(kRow224), "", 0, 0, 4.03f, nullptr, nullptr},  // 224
     {1, 0, "Suspended Stab", KZ_VALUES(kRow225), "", 0, 0, 6.09f, nullptr, nullptr},  // 225
     {1, 0, "Reverb Crusher", KZ_VALUES(kRow226), "", 0, 0, 5.85f, "RDPCEQX", nullptr},  // 226
     {1, 0, "Organ Cathedral", KZ_VALUES(kRow227), "", 11, 7, -0.31f, nullptr, nullptr},  // 227
@@ -5706,9 +5854,9 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {1, 0, "Stacked Vowels", KZ_VALUES(kRow229), "", 2, 0, 3.41f, nullptr, nullptr},  // 229
     {1, 0, "Power Grid", KZ_VALUES(kRow230), "", 0, 0, 4.96f, nullptr, nullptr},  // 230
     {1, 0, "Reed Organ Body", KZ_VALUES(kRow231), "", 7, 6, 1.10f, nullptr, nullptr},  // 231
-    {1, 0, "Glass Harp", KZ_VALUES(kRow232), "", 12, 9, 5.67f, nullptr, nullptr},  // 232
-    {1, 0, "Bronze Hybrid", KZ_VALUES(kRow233), "", 0, 22, 8.93f, nullptr, nullptr},  // 233
-    {1, 0, "String Body Saw", KZ_VALUES(kRow234), "", 0, 29, 4.12f, nullptr, nullptr},  // 234
+    {1, 0, "Glass Harp", KZ_VALUES(kRow232), "", 12, 9, 1.14f, nullptr, nullptr},  // 232
+    {1, 0, "Bronze Hybrid", KZ_VALUES(kRow233), "", 0, 22, 4.14f, nullptr, nullptr},  // 233
+    {1, 0, "String Body Saw", KZ_VALUES(kRow234), "", 0, 29, 4.11f, nullptr, nullptr},  // 234
     {1, 0, "Breathing Machine", KZ_VALUES(kRow235), "", 2, 0, 9.09f, nullptr, nullptr},  // 235
     {1, 0, "Arctic Supersaw", KZ_VALUES(kRow236), "", 0, 0, 2.15f, nullptr, nullptr},  // 236
     {1, 0, "Velvet Stack", KZ_VALUES(kRow237), "", 0, 0, 1.55f, nullptr, nullptr},  // 237
@@ -5724,68 +5872,68 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {1, 0, "Cathedral of Saws", KZ_VALUES(kRow247), "", 0, 0, 1.25f, nullptr, nullptr},  // 247
     {1, 0, "Electric Aurora", KZ_VALUES(kRow248), "", 0, 0, 3.66f, nullptr, nullptr},  // 248
     {1, 0, "Heavy Velvet Fifths", KZ_VALUES(kRow249), "", 0, 0, 1.31f, nullptr, nullptr},  // 249
-    {1, 0, "Crystal Comp", KZ_VALUES(kRow250), "", 4, 0, 10.84f, nullptr, nullptr},  // 250
+    {1, 0, "Crystal Comp", KZ_VALUES(kRow250), "", 4, 0, 5.95f, nullptr, nullptr},  // 250
     {1, 0, "Ocean Drive", KZ_VALUES(kRow251), "", 0, 0, 2.93f, nullptr, nullptr},  // 251
-    {1, 1, "Chord Gate", KZ_VALUES(kRow252), "0! . 0 . 0! 0 . 0 0! . 0 . 0! 0 . 0", 0, 0, 2.96f, nullptr, nullptr},  // 252
+    {1, 1, "Chord Gate", KZ_VALUES(kRow252), "0! . 0 . 0! 0 . 0 0! . 0 . 0! 0 . 0", 0, 0, -0.35f, nullptr, nullptr},  // 252
     {1, 1, "Piano House Rhythm", KZ_VALUES(kRow253), ". . 0! . . 0 . 0! . . 0! . . 0 . 0", 8, 16, 7.21f, nullptr, nullptr},  // 253
     {1, 1, "Rave Pattern", KZ_VALUES(kRow254), "0! . . 0! . . 0! . . . 0! . 0! . . .", 0, 0, 6.24f, nullptr, nullptr},  // 254
-    {1, 1, "Detroit Parallel", KZ_VALUES(kRow255), "0! . 0 . 5! . 5 . 3! . 3 . 7! . 5 .", 0, 0, 3.87f, nullptr, nullptr},  // 255
-    {1, 1, "Minimal Blips", KZ_VALUES(kRow256), "0! . . 0 . . 0 . . 0! . . 0 . . .", 0, 0, 7.87f, nullptr, nullptr},  // 256
+    {1, 1, "Detroit Parallel", KZ_VALUES(kRow255), "0! . 0 . 5! . 5 . 3! . 3 . 7! . 5 .", 0, 0, 0.76f, nullptr, nullptr},  // 255
+    {1, 1, "Minimal Blips", KZ_VALUES(kRow256), "0! . . 0 . . 0 . . 0! . . 0 . . .", 0, 0, 4.46f, nullptr, nullptr},  // 256
     {1, 1, "Trance Organ Run", KZ_VALUES(kRow257), "0! 0 0 0 0! 0 0 0 0! 0 0 0 0! 0 12 0", 16, 0, 0.91f, nullptr, nullptr},  // 257
-    {1, 1, "Gong Stabs", KZ_VALUES(kRow258), "0! . . . 0 . . . 0! . . 0 . . . .", 0, 10, 10.69f, nullptr, nullptr},  // 258
-    {1, 1, "Disco Chops", KZ_VALUES(kRow259), ". 0! . 0 . 0! . 0 . 0! . 0 . 0! 0 0", 0, 0, 3.67f, nullptr, nullptr},  // 259
+    {1, 1, "Gong Stabs", KZ_VALUES(kRow258), "0! . . . 0 . . . 0! . . 0 . . . .", 0, 10, 6.09f, nullptr, nullptr},  // 258
+    {1, 1, "Disco Chops", KZ_VALUES(kRow259), ". 0! . 0 . 0! . 0 . 0! . 0 . 0! 0 0", 0, 0, 0.32f, nullptr, nullptr},  // 259
     {1, 1, "Future Bounce", KZ_VALUES(kRow260), "0! . 0 0 . 0! . 0 0! . 0 0 . 0! 0 .", 0, 0, 5.09f, nullptr, nullptr},  // 260
     {1, 1, "Organ Shuffle", KZ_VALUES(kRow261), "0! . 0 . 0! . 0 0 . 0 0! . 0 . 0 .", 16, 0, 1.96f, nullptr, nullptr},  // 261
-    {1, 1, "Dub Echoes", KZ_VALUES(kRow262), "0! . . . . . 0 . . . 0! . . . . .", 0, 0, 7.35f, nullptr, nullptr},  // 262
+    {1, 1, "Dub Echoes", KZ_VALUES(kRow262), "0! . . . . . 0 . . . 0! . . . . .", 0, 0, 3.93f, nullptr, nullptr},  // 262
     {1, 1, "Stab Pattern Two", KZ_VALUES(kRow263), "0! . . 0! . . 0 . 0! . . 0! . . 0 .", 0, 0, 6.44f, nullptr, nullptr},  // 263
     {1, 1, "Robot Talk", KZ_VALUES(kRow264), "0! 0 . 0 0! . 0 0 . 0! 0 . 0 . 0! 0", 2, 0, 11.29f, nullptr, nullptr},  // 264
-    {1, 1, "Arcade Run", KZ_VALUES(kRow265), "0 3 7 12 0 3 7 12 0 5 9 12 0 5 9 12", 0, 0, 3.25f, nullptr, nullptr},  // 265
-    {1, 1, "Trance Comp", KZ_VALUES(kRow266), ". . 0! . . . 0! . . . 0! . . . 0! 0", 0, 0, 4.37f, nullptr, nullptr},  // 266
+    {1, 1, "Arcade Run", KZ_VALUES(kRow265), "0 3 7 12 0 3 7 12 0 5 9 12 0 5 9 12", 0, 0, -0.44f, nullptr, nullptr},  // 265
+    {1, 1, "Trance Comp", KZ_VALUES(kRow266), ". . 0! . . . 0! . . . 0! . . . 0! 0", 0, 0, 1.20f, nullptr, nullptr},  // 266
     {1, 1, "Strings Pulse", KZ_VALUES(kRow267), "0! 0 0 0 0! 0 0 0", 0, 0, 2.82f, nullptr, nullptr},  // 267
-    {1, 1, "Afro Call", KZ_VALUES(kRow268), "0! . 0 . . 0! . 0 . . 0! . 0 . 5 .", 0, 13, 8.53f, nullptr, nullptr},  // 268
+    {1, 1, "Afro Call", KZ_VALUES(kRow268), "0! . 0 . . 0! . 0 . . 0! . 0 . 5 .", 0, 13, 4.27f, nullptr, nullptr},  // 268
     {1, 1, "Broken Keys", KZ_VALUES(kRow269), "0! . . 0 . 0! . . 0 . . 0! . 0 . .", 0, 16, 6.30f, nullptr, nullptr},  // 269
-    {1, 1, "Gong Garden", KZ_VALUES(kRow270), "0! . 0 . 5 . 0 . 7! . 5 . 0 . . .", 0, 10, 10.06f, nullptr, nullptr},  // 270
+    {1, 1, "Gong Garden", KZ_VALUES(kRow270), "0! . 0 . 5 . 0 . 7! . 5 . 0 . . .", 0, 10, 5.67f, nullptr, nullptr},  // 270
     {1, 1, "Hyper Chop", KZ_VALUES(kRow271), "0! 0 0 0 . 0! 0 0 . 0 0! 0 . 0 0 0!", 0, 0, 4.04f, nullptr, nullptr},  // 271
-    {1, 1, "Chord Machine", KZ_VALUES(kRow272), "0! 0 . 0 0! 0 . 0 3! 3 . 3 5! 5 . 5", 0, 0, 2.81f, nullptr, nullptr},  // 272
-    {1, 1, "Five Against Four", KZ_VALUES(kRow273), "0! . 0 0 .", 0, 0, 3.30f, nullptr, nullptr},  // 273
-    {1, 1, "Parallel Majors", KZ_VALUES(kRow274), "0! . 0 . 2! . 2 . 4! . 4 . 5! . 7 .", 0, 0, 4.01f, nullptr, nullptr},  // 274
-    {1, 1, "House Minor Seven", KZ_VALUES(kRow275), ". . 0! . . 0 . . 0! . . 0 . 0 . .", 0, 0, 4.09f, nullptr, nullptr},  // 275
+    {1, 1, "Chord Machine", KZ_VALUES(kRow272), "0! 0 . 0 0! 0 . 0 3! 3 . 3 5! 5 . 5", 0, 0, -0.42f, nullptr, nullptr},  // 272
+    {1, 1, "Five Against Four", KZ_VALUES(kRow273), "0! . 0 0 .", 0, 0, 0.11f, nullptr, nullptr},  // 273
+    {1, 1, "Parallel Majors", KZ_VALUES(kRow274), "0! . 0 . 2! . 2 . 4! . 4 . 5! . 7 .", 0, 0, 0.89f, nullptr, nullptr},  // 274
+    {1, 1, "House Minor Seven", KZ_VALUES(kRow275), ". . 0! . . 0 . . 0! . . 0 . 0 . .", 0, 0, 1.01f, nullptr, nullptr},  // 275
     {1, 1, "Laser Choir Steps", KZ_VALUES(kRow276), "0! . 0 0 . 0! 0 . 0 0! . 0 . 0 0! .", 15, 0, 10.26f, nullptr, nullptr},  // 276
-    {1, 1, "Gamelan Steps", KZ_VALUES(kRow277), "0 2 5 7 9 7 5 2 0 2 5 7 12 7 5 2", 0, 21, 6.12f, nullptr, nullptr},  // 277
-    {1, 1, "Kalimba Motor", KZ_VALUES(kRow278), "0! 0 . 0 0 . 0! 0 . 0 0 . 0 0! . 0", 0, 11, 8.41f, nullptr, nullptr},  // 278
+    {1, 1, "Gamelan Steps", KZ_VALUES(kRow277), "0 2 5 7 9 7 5 2 0 2 5 7 12 7 5 2", 0, 21, 1.94f, nullptr, nullptr},  // 277
+    {1, 1, "Kalimba Motor", KZ_VALUES(kRow278), "0! 0 . 0 0 . 0! 0 . 0 0 . 0 0! . 0", 0, 11, 3.88f, nullptr, nullptr},  // 278
     {1, 1, "Bowed Pulse", KZ_VALUES(kRow279), "0! 0 0 0 0! 0 0 0 0! 0 0 0 0! 0 0 0", 0, 8, 5.44f, nullptr, nullptr},  // 279
     {1, 1, "Supersaw Gallop", KZ_VALUES(kRow280), "0! . 0 0 0! . 0 0 0! . 0 0 0! . 0 0", 0, 0, 4.88f, nullptr, nullptr},  // 280
-    {1, 1, "Pulse of the City", KZ_VALUES(kRow281), "0! 0 0 0 0! 0 0 0", 0, 0, 1.57f, nullptr, nullptr},  // 281
-    {1, 1, "Rising Tide Chords", KZ_VALUES(kRow282), "0! 0 0 0 2! 2 2 2 3! 3 3 3 5! 5 7 7", 0, 0, 1.18f, nullptr, nullptr},  // 282
+    {1, 1, "Pulse of the City", KZ_VALUES(kRow281), "0! 0 0 0 0! 0 0 0", 0, 0, -1.62f, nullptr, nullptr},  // 281
+    {1, 1, "Rising Tide Chords", KZ_VALUES(kRow282), "0! 0 0 0 2! 2 2 2 3! 3 3 3 5! 5 7 7", 0, 0, -1.98f, nullptr, nullptr},  // 282
     {1, 1, "Neon Stutter", KZ_VALUES(kRow283), "0! 0 0 0 . . 0! . 0! 0 0 0 . . 0 .", 0, 0, 4.39f, nullptr, nullptr},  // 283
     {2, 0, "Stadium Lead", KZ_VALUES(kRow284), "", 0, 0, 3.47f, nullptr, nullptr},  // 284
     {2, 0, "Future Rave", KZ_VALUES(kRow285), "", 0, 0, 1.23f, nullptr, nullptr},  // 285
     {2, 0, "Hard Screech", KZ_VALUES(kRow286), "", 0, 0, 2.37f, nullptr, nullptr},  // 286
     {2, 0, "Euro Anthem", KZ_VALUES(kRow287), "", 0, 0, 3.56f, nullptr, nullptr},  // 287
-    {2, 0, "Whistle Glide", KZ_VALUES(kRow288), "", 0, 0, 0.36f, nullptr, nullptr},  // 288
+    {2, 0, "Whistle Glide", KZ_VALUES(kRow288), "", 0, 0, 0.41f, nullptr, nullptr},  // 288
     {2, 0, "Square Hero", KZ_VALUES(kRow289), "", 0, 0, 4.29f, nullptr, nullptr},  // 289
     {2, 0, "Big Room Saw", KZ_VALUES(kRow290), "", 0, 0, 3.50f, nullptr, nullptr},  // 290
     {2, 0, "Sync Style", KZ_VALUES(kRow291), "", 0, 0, -2.71f, nullptr, nullptr},  // 291
     {2, 0, "Afterhours Solo", KZ_VALUES(kRow292), "", 0, 0, 6.34f, nullptr, nullptr},  // 292
     {2, 0, "Happy Hardcore", KZ_VALUES(kRow293), "", 0, 0, 3.45f, nullptr, nullptr},  // 293
-    {2, 0, "Hand Wah Lead", KZ_VALUES(kRow294), "", 15, 3, 6.73f, nullptr, nullptr},  // 294
-    {2, 0, "Clean Super", KZ_VALUES(kRow295), "", 0, 0, 3.55f, nullptr, nullptr},  // 295
-    {2, 0, "Classic Trance", KZ_VALUES(kRow296), "", 0, 0, 3.47f, nullptr, nullptr},  // 296
+    {2, 0, "Hand Wah Lead", KZ_VALUES(kRow294), "", 15, 3, 6.71f, nullptr, nullptr},  // 294
+    {2, 0, "Clean Super", KZ_VALUES(kRow295), "", 0, 0, 3.79f, nullptr, nullptr},  // 295
+    {2, 0, "Classic Trance", KZ_VALUES(kRow296), "", 0, 0, 3.55f, nullptr, nullptr},  // 296
     {2, 0, "Hands Up", KZ_VALUES(kRow297), "", 0, 0, 3.47f, nullptr, nullptr},  // 297
     {2, 0, "Progressive Saw", KZ_VALUES(kRow298), "", 0, 0, 3.56f, nullptr, nullptr},  // 298
-    {2, 0, "Mainstage Mono", KZ_VALUES(kRow299), "", 0, 0, 3.47f, nullptr, nullptr},  // 299
+    {2, 0, "Mainstage Mono", KZ_VALUES(kRow299), "", 0, 0, 4.59f, nullptr, nullptr},  // 299
     {2, 0, "Distorted Anthem", KZ_VALUES(kRow300), "", 0, 0, -2.26f, nullptr, nullptr},  // 300
-    {2, 0, "Portamento Hero", KZ_VALUES(kRow301), "", 0, 0, 3.47f, nullptr, nullptr},  // 301
-    {2, 0, "Theremin", KZ_VALUES(kRow302), "", 0, 0, 0.67f, nullptr, nullptr},  // 302
-    {2, 0, "G Whistle", KZ_VALUES(kRow303), "", 0, 0, 0.10f, nullptr, nullptr},  // 303
-    {2, 0, "Flute Lead", KZ_VALUES(kRow304), "", 6, 30, 8.73f, "", nullptr},  // 304
+    {2, 0, "Portamento Hero", KZ_VALUES(kRow301), "", 0, 0, 3.42f, nullptr, nullptr},  // 301
+    {2, 0, "Theremin", KZ_VALUES(kRow302), "", 0, 0, 0.68f, nullptr, nullptr},  // 302
+    {2, 0, "G Whistle", KZ_VALUES(kRow303), "", 0, 0, 0.13f, nullptr, nullptr},  // 303
+    {2, 0, "Flute Lead", KZ_VALUES(kRow304), "", 6, 30, 8.70f, "", nullptr},  // 304
     {2, 0, "Nasal Pulse", KZ_VALUES(kRow305), "", 0, 0, 6.61f, nullptr, nullptr},  // 305
     {2, 0, "PWM Lead", KZ_VALUES(kRow306), "", 0, 0, 6.31f, nullptr, nullptr},  // 306
     {2, 0, "Ladder Solo", KZ_VALUES(kRow307), "", 0, 0, 11.28f, nullptr, nullptr},  // 307
     {2, 0, "Velvet Solo", KZ_VALUES(kRow308), "", 0, 0, 10.78f, nullptr, nullptr},  // 308
     {2, 0, "Sync Scream", KZ_VALUES(kRow309), "", 0, 0, -3.11f, nullptr, nullptr},  // 309
-    {2, 0, "Vocal Lead", KZ_VALUES(kRow310), "", 15, 6, 9.37f, nullptr, nullptr},  // 310
-    {2, 0, "Talk Box", KZ_VALUES(kRow311), "", 15, 37, 7.47f, nullptr, nullptr},  // 311
+    {2, 0, "Vocal Lead", KZ_VALUES(kRow310), "", 15, 6, 9.52f, nullptr, nullptr},  // 310
+    {2, 0, "Talk Box", KZ_VALUES(kRow311), "", 15, 37, 7.48f, nullptr, nullptr},  // 311
     {2, 0, "Laser Edge", KZ_VALUES(kRow312), "", 0, 0, 2.09f, nullptr, nullptr},  // 312
     {2, 0, "Raw Style", KZ_VALUES(kRow313), "", 0, 0, -0.10f, nullptr, nullptr},  // 313
     {2, 0, "Bitter Square", KZ_VALUES(kRow314), "", 0, 0, -2.29f, nullptr, nullptr},  // 314
@@ -5801,16 +5949,16 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {2, 0, "Colossus", KZ_VALUES(kRow324), "", 0, 0, 3.62f, nullptr, nullptr},  // 324
     {2, 0, "Three Headed Saw", KZ_VALUES(kRow325), "", 0, 0, 3.06f, nullptr, nullptr},  // 325
     {2, 0, "Left Right Hero", KZ_VALUES(kRow326), "", 0, 0, 4.55f, nullptr, nullptr},  // 326
-    {2, 0, "Solid Gold", KZ_VALUES(kRow327), "", 0, 33, 8.05f, nullptr, nullptr},  // 327
+    {2, 0, "Solid Gold", KZ_VALUES(kRow327), "", 0, 33, 8.22f, nullptr, nullptr},  // 327
     {2, 0, "Minor Mode Lead", KZ_VALUES(kRow328), "", 0, 0, 10.93f, nullptr, nullptr},  // 328
     {2, 0, "Swarm", KZ_VALUES(kRow329), "", 0, 0, 4.06f, nullptr, nullptr},  // 329
     {2, 0, "Squeezed Screech", KZ_VALUES(kRow330), "", 0, 0, 5.65f, nullptr, nullptr},  // 330
     {2, 0, "Silk Triangle", KZ_VALUES(kRow331), "", 0, 0, 5.24f, nullptr, nullptr},  // 331
     {2, 0, "Octave Cannon", KZ_VALUES(kRow332), "", 0, 0, 0.33f, nullptr, nullptr},  // 332
-    {2, 0, "Stereo Whistle", KZ_VALUES(kRow333), "", 0, 0, 2.97f, nullptr, nullptr},  // 333
+    {2, 0, "Stereo Whistle", KZ_VALUES(kRow333), "", 0, 0, 2.99f, nullptr, nullptr},  // 333
     {2, 0, "Echo Into Fire", KZ_VALUES(kRow334), "", 0, 0, 4.06f, "ERDPCX", nullptr},  // 334
-    {2, 0, "Solo Harmonica", KZ_VALUES(kRow335), "", 1, 6, 5.75f, nullptr, nullptr},  // 335
-    {2, 0, "Muted Horn Solo", KZ_VALUES(kRow336), "", 0, 4, 8.26f, nullptr, nullptr},  // 336
+    {2, 0, "Solo Harmonica", KZ_VALUES(kRow335), "", 1, 6, 5.91f, nullptr, nullptr},  // 335
+    {2, 0, "Muted Horn Solo", KZ_VALUES(kRow336), "", 0, 4, 8.41f, nullptr, nullptr},  // 336
     {2, 0, "Tenor Breath", KZ_VALUES(kRow337), "", 0, 6, 12.00f, nullptr, nullptr},  // 337
     {2, 0, "Flex Lead", KZ_VALUES(kRow338), "", 0, 0, 6.42f, nullptr, nullptr},  // 338
     {2, 0, "Bowed Lead", KZ_VALUES(kRow339), "", 0, 28, 7.34f, nullptr, nullptr},  // 339
@@ -5840,7 +5988,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {2, 1, "Hyper Triplets", KZ_VALUES(kRow363), "0! 0 12 0! 0 12 3! 3 15 5! 5 17", 0, 0, 5.22f, nullptr, nullptr},  // 363
     {2, 1, "Gliding Giant", KZ_VALUES(kRow364), "0! 0~ 12 . 10 . 7~ 5 . 0! 3~ 5 . 7 . .", 0, 0, 5.71f, nullptr, nullptr},  // 364
     {2, 1, "Zither Riff", KZ_VALUES(kRow365), "0! . 3 5 7 . 5 3 0! . 3 5 10 . 7 5", 1, 12, 8.97f, nullptr, nullptr},  // 365
-    {2, 1, "Horn Call", KZ_VALUES(kRow366), "0! . 7 . 12! . . . 7 . 12! . 7 . 0 .", 0, 32, 10.94f, nullptr, nullptr},  // 366
+    {2, 1, "Horn Call", KZ_VALUES(kRow366), "0! 0 7 . 12! . 7 . 12! 12 7 . 5 . 0 .", 0, 32, 7.53f, nullptr, nullptr},  // 366
     {2, 1, "Music Box Hook", KZ_VALUES(kRow367), "0 7 12 7 0 7 12 7 3 10 15 10 5 12 17 12", 8, 21, 10.98f, nullptr, nullptr},  // 367
     {3, 0, "Summer 1984", KZ_VALUES(kRow368), "", 0, 0, 0.13f, "", nullptr},  // 368
     {3, 0, "Hollow PWM Strings", KZ_VALUES(kRow369), "", 0, 28, -0.25f, "", nullptr},  // 369
@@ -5946,165 +6094,165 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {3, 1, "Breathing Saws", KZ_VALUES(kRow469), "0! . 0 . 0! . 0 .", 0, 0, 4.46f, "", nullptr},  // 469
     {3, 1, "Tidal Gate", KZ_VALUES(kRow470), "0- 0 0 0! 0- 0 0 0! 0- 0 0 0! 0- 0 0 0!", 0, 0, 3.80f, "", nullptr},  // 470
     {3, 1, "Polar Pulse", KZ_VALUES(kRow471), "0! 0 0 . 0! 0 0 . 0! 0 0 . 0! 0 . .", 0, 0, 3.85f, "", nullptr},  // 471
-    {4, 0, "Trance Pluck", KZ_VALUES(kRow472), "", 0, 0, 8.21f, nullptr, nullptr},  // 472
-    {4, 0, "Melodic Techno", KZ_VALUES(kRow473), "", 0, 0, 6.96f, nullptr, nullptr},  // 473
-    {4, 0, "Afro Marimba", KZ_VALUES(kRow474), "", 0, 19, 7.41f, nullptr, nullptr},  // 474
-    {4, 0, "Tropical Flute Pluck", KZ_VALUES(kRow475), "", 6, 30, 12.00f, nullptr, nullptr},  // 475
-    {4, 0, "Bell Digital", KZ_VALUES(kRow476), "", 0, 23, 10.75f, "", nullptr},  // 476
-    {4, 0, "Muted Guitar Synth", KZ_VALUES(kRow477), "", 0, 25, 12.00f, nullptr, nullptr},  // 477
-    {4, 0, "Big Saw Pluck", KZ_VALUES(kRow478), "", 0, 0, 8.73f, nullptr, nullptr},  // 478
-    {4, 0, "Deep Chord Pluck", KZ_VALUES(kRow479), "", 0, 0, 7.86f, nullptr, nullptr},  // 479
-    {4, 0, "Zap", KZ_VALUES(kRow480), "", 0, 0, 4.38f, nullptr, nullptr},  // 480
-    {4, 0, "Koto Wire", KZ_VALUES(kRow481), "", 0, 12, 8.57f, nullptr, nullptr},  // 481
-    {4, 0, "Thumb Piano Morph", KZ_VALUES(kRow482), "", 0, 11, 8.50f, nullptr, nullptr},  // 482
-    {4, 0, "Clean Pluck", KZ_VALUES(kRow483), "", 0, 0, 7.45f, nullptr, nullptr},  // 483
-    {4, 0, "Short Pluck", KZ_VALUES(kRow484), "", 0, 0, 12.00f, nullptr, nullptr},  // 484
-    {4, 0, "Long Pluck", KZ_VALUES(kRow485), "", 0, 0, 6.29f, nullptr, nullptr},  // 485
-    {4, 0, "Progressive Pluck", KZ_VALUES(kRow486), "", 0, 0, 7.63f, nullptr, nullptr},  // 486
-    {4, 0, "Future Pluck", KZ_VALUES(kRow487), "", 0, 0, 8.21f, nullptr, nullptr},  // 487
-    {4, 0, "Square Pluck", KZ_VALUES(kRow488), "", 0, 0, 5.01f, nullptr, nullptr},  // 488
-    {4, 0, "Acid Pluck", KZ_VALUES(kRow489), "", 0, 0, 12.00f, nullptr, nullptr},  // 489
-    {4, 0, "House Pluck", KZ_VALUES(kRow490), "", 0, 0, 7.56f, nullptr, nullptr},  // 490
-    {4, 0, "Guitar Mute Clean", KZ_VALUES(kRow491), "", 0, 25, 12.00f, nullptr, nullptr},  // 491
-    {4, 0, "Nylon", KZ_VALUES(kRow492), "", 0, 17, 9.25f, nullptr, nullptr},  // 492
-    {4, 0, "Harp", KZ_VALUES(kRow493), "", 0, 17, 10.26f, nullptr, nullptr},  // 493
-    {4, 0, "Koto Bend", KZ_VALUES(kRow494), "", 0, 12, 8.66f, nullptr, nullptr},  // 494
-    {4, 0, "Kalimba", KZ_VALUES(kRow495), "", 8, 11, 7.82f, nullptr, nullptr},  // 495
-    {4, 0, "Wood Block", KZ_VALUES(kRow496), "", 0, 13, 11.72f, nullptr, nullptr},  // 496
-    {4, 0, "Glass Drop", KZ_VALUES(kRow497), "", 4, 9, 9.61f, "", nullptr},  // 497
-    {4, 0, "Music Box", KZ_VALUES(kRow498), "", 8, 21, 12.00f, "", nullptr},  // 498
-    {4, 0, "Church Bell", KZ_VALUES(kRow499), "", 0, 22, 12.00f, "", nullptr},  // 499
-    {4, 0, "Steel Pan", KZ_VALUES(kRow500), "", 9, 23, 8.91f, nullptr, nullptr},  // 500
-    {4, 0, "Water Drop", KZ_VALUES(kRow501), "", 0, 0, 5.91f, nullptr, nullptr},  // 501
-    {4, 0, "Noise Tick", KZ_VALUES(kRow502), "", 0, 0, 8.63f, nullptr, nullptr},  // 502
-    {4, 0, "Bubble", KZ_VALUES(kRow503), "", 0, 0, 6.83f, nullptr, nullptr},  // 503
-    {4, 0, "Pizzicato", KZ_VALUES(kRow504), "", 0, 25, 11.42f, nullptr, nullptr},  // 504
-    {4, 0, "Dream Pluck", KZ_VALUES(kRow505), "", 0, 0, 8.41f, "DPCREX", nullptr},  // 505
-    {4, 0, "Dark Pluck", KZ_VALUES(kRow506), "", 0, 0, 7.93f, nullptr, nullptr},  // 506
+    {4, 0, "Trance Pluck", KZ_VALUES(kRow472), "", 0, 0, 3.63f, nullptr, nullptr},  // 472
+    {4, 0, "Melodic Techno", KZ_VALUES(kRow473), "", 0, 0, 2.90f, nullptr, nullptr},  // 473
+    {4, 0, "Afro Marimba", KZ_VALUES(kRow474), "", 0, 19, 2.74f, nullptr, nullptr},  // 474
+    {4, 0, "Tropical Flute Pluck", KZ_VALUES(kRow475), "", 6, 30, 8.66f, nullptr, nullptr},  // 475
+    {4, 0, "Bell Digital", KZ_VALUES(kRow476), "", 0, 23, 5.91f, "", nullptr},  // 476
+    {4, 0, "Muted Guitar Synth", KZ_VALUES(kRow477), "", 0, 25, 7.42f, nullptr, nullptr},  // 477
+    {4, 0, "Big Saw Pluck", KZ_VALUES(kRow478), "", 0, 0, 4.19f, nullptr, nullptr},  // 478
+    {4, 0, "Deep Chord Pluck", KZ_VALUES(kRow479), "", 0, 0, 3.95f, nullptr, nullptr},  // 479
+    {4, 0, "Zap", KZ_VALUES(kRow480), "", 0, 0, 1.22f, nullptr, nullptr},  // 480
+    {4, 0, "Koto Wire", KZ_VALUES(kRow481), "", 0, 12, 3.98f, nullptr, nullptr},  // 481
+    {4, 0, "Thumb Piano Morph", KZ_VALUES(kRow482), "", 0, 11, 3.77f, nullptr, nullptr},  // 482
+    {4, 0, "Clean Pluck", KZ_VALUES(kRow483), "", 0, 0, 3.45f, nullptr, nullptr},  // 483
+    {4, 0, "Short Pluck", KZ_VALUES(kRow484), "", 0, 0, 8.01f, nullptr, nullptr},  // 484
+    {4, 0, "Long Pluck", KZ_VALUES(kRow485), "", 0, 0, 2.26f, nullptr, nullptr},  // 485
+    {4, 0, "Progressive Pluck", KZ_VALUES(kRow486), "", 0, 0, 3.67f, nullptr, nullptr},  // 486
+    {4, 0, "Future Pluck", KZ_VALUES(kRow487), "", 0, 0, 3.65f, nullptr, nullptr},  // 487
+    {4, 0, "Square Pluck", KZ_VALUES(kRow488), "", 0, 0, 1.80f, nullptr, nullptr},  // 488
+    {4, 0, "Acid Pluck", KZ_VALUES(kRow489), "", 0, 0, 7.15f, nullptr, nullptr},  // 489
+    {4, 0, "House Pluck", KZ_VALUES(kRow490), "", 0, 0, 3.56f, nullptr, nullptr},  // 490
+    {4, 0, "Guitar Mute Clean", KZ_VALUES(kRow491), "", 0, 25, 7.21f, nullptr, nullptr},  // 491
+    {4, 0, "Nylon", KZ_VALUES(kRow492), "", 0, 17, 4.52f, nullptr, nullptr},  // 492
+    {4, 0, "Harp", KZ_VALUES(kRow493), "", 0, 17, 5.35f, nullptr, nullptr},  // 493
+    {4, 0, "Koto Bend", KZ_VALUES(kRow494), "", 0, 12, 4.07f, nullptr, nullptr},  // 494
+    {4, 0, "Kalimba", KZ_VALUES(kRow495), "", 8, 11, 3.08f, nullptr, nullptr},  // 495
+    {4, 0, "Wood Block", KZ_VALUES(kRow496), "", 0, 13, 7.45f, nullptr, nullptr},  // 496
+    {4, 0, "Glass Drop", KZ_VALUES(kRow497), "", 4, 9, 4.72f, "", nullptr},  // 497
+    {4, 0, "Music Box", KZ_VALUES(kRow498), "", 8, 21, 7.22f, "", nullptr},  // 498
+    {4, 0, "Church Bell", KZ_VALUES(kRow499), "", 0, 22, 8.90f, "", nullptr},  // 499
+    {4, 0, "Steel Pan", KZ_VALUES(kRow500), "", 9, 23, 4.22f, nullptr, nullptr},  // 500
+    {4, 0, "Water Drop", KZ_VALUES(kRow501), "", 0, 0, 2.24f, nullptr, nullptr},  // 501
+    {4, 0, "Noise Tick", KZ_VALUES(kRow502), "", 0, 0, 5.38f, nullptr, nullptr},  // 502
+    {4, 0, "Bubble", KZ_VALUES(kRow503), "", 0, 0, 3.12f, nullptr, nullptr},  // 503
+    {4, 0, "Pizzicato", KZ_VALUES(kRow504), "", 0, 25, 6.74f, nullptr, nullptr},  // 504
+    {4, 0, "Dream Pluck", KZ_VALUES(kRow505), "", 0, 0, 3.75f, "DPCREX", nullptr},  // 505
+    {4, 0, "Dark Pluck", KZ_VALUES(kRow506), "", 0, 0, 4.04f, nullptr, nullptr},  // 506
     {4, 0, "Sync Pluck", KZ_VALUES(kRow507), "", 0, 0, 1.12f, nullptr, nullptr},  // 507
-    {4, 0, "Organ Pluck", KZ_VALUES(kRow508), "", 16, 0, 6.29f, nullptr, nullptr},  // 508
-    {4, 0, "Brass Pluck", KZ_VALUES(kRow509), "", 0, 33, 10.57f, nullptr, nullptr},  // 509
-    {4, 0, "Metal Pluck", KZ_VALUES(kRow510), "", 10, 14, 11.68f, "", nullptr},  // 510
+    {4, 0, "Organ Pluck", KZ_VALUES(kRow508), "", 16, 0, 2.02f, nullptr, nullptr},  // 508
+    {4, 0, "Brass Pluck", KZ_VALUES(kRow509), "", 0, 33, 6.03f, nullptr, nullptr},  // 509
+    {4, 0, "Metal Pluck", KZ_VALUES(kRow510), "", 10, 14, 6.92f, "", nullptr},  // 510
     {4, 0, "Hard Pluck", KZ_VALUES(kRow511), "", 0, 0, 2.22f, nullptr, nullptr},  // 511
-    {4, 0, "Prism Pluck", KZ_VALUES(kRow512), "", 0, 0, 9.61f, nullptr, nullptr},  // 512
-    {4, 0, "Minor Drop", KZ_VALUES(kRow513), "", 0, 0, 6.51f, nullptr, nullptr},  // 513
-    {4, 0, "Exact Pluck", KZ_VALUES(kRow514), "", 0, 0, 5.73f, nullptr, nullptr},  // 514
-    {4, 0, "Wide Mallet", KZ_VALUES(kRow515), "", 0, 19, 9.38f, nullptr, nullptr},  // 515
-    {4, 0, "Seventh Heaven Pluck", KZ_VALUES(kRow516), "", 0, 0, 7.48f, nullptr, nullptr},  // 516
-    {4, 0, "Drifting Harp", KZ_VALUES(kRow517), "", 0, 17, 10.41f, nullptr, nullptr},  // 517
-    {4, 0, "Squashed Echo", KZ_VALUES(kRow518), "", 0, 0, 9.55f, "DPCERX", nullptr},  // 518
-    {4, 0, "Detuned Toybox", KZ_VALUES(kRow519), "", 0, 21, 11.60f, "", nullptr},  // 519
-    {4, 0, "Stadium Pluck", KZ_VALUES(kRow520), "", 0, 0, 8.25f, nullptr, nullptr},  // 520
-    {4, 0, "Left Hand Right Hand", KZ_VALUES(kRow521), "", 0, 0, 8.85f, nullptr, nullptr},  // 521
-    {4, 0, "Power Plucker", KZ_VALUES(kRow522), "", 0, 0, 5.96f, nullptr, nullptr},  // 522
-    {4, 0, "Real Kalimba", KZ_VALUES(kRow523), "", 0, 11, 7.24f, nullptr, nullptr},  // 523
-    {4, 0, "Silk Zither", KZ_VALUES(kRow524), "", 0, 12, 8.33f, nullptr, nullptr},  // 524
-    {4, 0, "Wooden Keys", KZ_VALUES(kRow525), "", 0, 13, 8.72f, nullptr, nullptr},  // 525
-    {4, 0, "Struck Glass", KZ_VALUES(kRow526), "", 12, 9, 7.88f, "", nullptr},  // 526
-    {4, 0, "Steel Tongue", KZ_VALUES(kRow527), "", 0, 23, 8.83f, nullptr, nullptr},  // 527
-    {4, 1, "Melodic Run", KZ_VALUES(kRow528), "0 3 7 12 0 3 7 12 0 3 7 12 0 3 7 12", 0, 0, 3.14f, nullptr, nullptr},  // 528
-    {4, 1, "Trance Arp", KZ_VALUES(kRow529), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 9.34f, nullptr, nullptr},  // 529
-    {4, 1, "Afro Pattern", KZ_VALUES(kRow530), "0! . 0 . . 0! . 0 . 0 . 0! . . 5 .", 0, 19, 7.52f, nullptr, nullptr},  // 530
-    {4, 1, "Tropical Bounce", KZ_VALUES(kRow531), "0! . 0 0 . 0! . 0 0! . 0 0 . 0! 0 .", 0, 0, 4.38f, nullptr, nullptr},  // 531
-    {4, 1, "Night Bus Echo", KZ_VALUES(kRow532), "0! . . 0 . . 0! . . . 0 . . . . .", 0, 0, 6.26f, nullptr, nullptr},  // 532
-    {4, 1, "Bell Cascade", KZ_VALUES(kRow533), "12 7 3 0 12 7 3 0 15 12 7 3 12 7 3 0", 4, 22, 7.44f, nullptr, nullptr},  // 533
-    {4, 1, "Wood Bar Run", KZ_VALUES(kRow534), "0 0 3 0 7 0 3 0 0 0 5 0 7 0 5 0", 0, 13, 4.64f, nullptr, nullptr},  // 534
-    {4, 1, "Clean Arp", KZ_VALUES(kRow535), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 9.79f, nullptr, nullptr},  // 535
-    {4, 1, "Dream Arp", KZ_VALUES(kRow536), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 8.55f, nullptr, nullptr},  // 536
-    {4, 1, "Harp Cascade", KZ_VALUES(kRow537), "24 19 15 12 7 3 0 . 24 19 15 12 7 3 0 .", 0, 17, 7.60f, nullptr, nullptr},  // 537
-    {4, 1, "Music Box Tune", KZ_VALUES(kRow538), "0 7 12 7 3 10 15 10", 0, 21, 5.46f, "", nullptr},  // 538
-    {4, 1, "Kalimba Circle", KZ_VALUES(kRow539), "0 3 7 3 0 3 7 10 0 3 7 3 0 5 7 5", 0, 11, 4.69f, nullptr, nullptr},  // 539
-    {4, 1, "Bubble Bath", KZ_VALUES(kRow540), "0 . 7 . 12 . 7 . 0 . 5 . 12 . 7 .", 0, 0, 4.79f, nullptr, nullptr},  // 540
-    {4, 1, "Koto Garden", KZ_VALUES(kRow541), "0 2 5 7 0 2 7 5", 0, 12, 6.78f, nullptr, nullptr},  // 541
+    {4, 0, "Prism Pluck", KZ_VALUES(kRow512), "", 0, 0, 5.08f, nullptr, nullptr},  // 512
+    {4, 0, "Minor Drop", KZ_VALUES(kRow513), "", 0, 0, 2.43f, nullptr, nullptr},  // 513
+    {4, 0, "Exact Pluck", KZ_VALUES(kRow514), "", 0, 0, 2.26f, nullptr, nullptr},  // 514
+    {4, 0, "Wide Mallet", KZ_VALUES(kRow515), "", 0, 19, 4.83f, nullptr, nullptr},  // 515
+    {4, 0, "Seventh Heaven Pluck", KZ_VALUES(kRow516), "", 0, 0, 3.18f, nullptr, nullptr},  // 516
+    {4, 0, "Drifting Harp", KZ_VALUES(kRow517), "", 0, 17, 5.53f, nullptr, nullptr},  // 517
+    {4, 0, "Squashed Echo", KZ_VALUES(kRow518), "", 0, 0, 6.31f, "DPCERX", nullptr},  // 518
+    {4, 0, "Detuned Toybox", KZ_VALUES(kRow519), "", 0, 21, 6.85f, "", nullptr},  // 519
+    {4, 0, "Stadium Pluck", KZ_VALUES(kRow520), "", 0, 0, 3.67f, nullptr, nullptr},  // 520
+    {4, 0, "Left Hand Right Hand", KZ_VALUES(kRow521), "", 0, 0, 4.49f, nullptr, nullptr},  // 521
+    {4, 0, "Power Plucker", KZ_VALUES(kRow522), "", 0, 0, 1.94f, nullptr, nullptr},  // 522
+    {4, 0, "Real Kalimba", KZ_VALUES(kRow523), "", 0, 11, 2.54f, nullptr, nullptr},  // 523
+    {4, 0, "Silk Zither", KZ_VALUES(kRow524), "", 0, 12, 3.82f, nullptr, nullptr},  // 524
+    {4, 0, "Wooden Keys", KZ_VALUES(kRow525), "", 0, 13, 4.30f, nullptr, nullptr},  // 525
+    {4, 0, "Struck Glass", KZ_VALUES(kRow526), "", 12, 9, 3.08f, "", nullptr},  // 526
+    {4, 0, "Steel Tongue", KZ_VALUES(kRow527), "", 0, 23, 4.02f, nullptr, nullptr},  // 527
+    {4, 1, "Melodic Run", KZ_VALUES(kRow528), "0 3 7 12 0 3 7 12 0 3 7 12 0 3 7 12", 0, 0, -0.62f, nullptr, nullptr},  // 528
+    {4, 1, "Trance Arp", KZ_VALUES(kRow529), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 4.26f, nullptr, nullptr},  // 529
+    {4, 1, "Afro Pattern", KZ_VALUES(kRow530), "0! . 0 . . 0! . 0 . 0 . 0! . . 5 .", 0, 19, 3.29f, nullptr, nullptr},  // 530
+    {4, 1, "Tropical Bounce", KZ_VALUES(kRow531), "0! . 0 0 . 0! . 0 0! . 0 0 . 0! 0 .", 0, 0, 0.68f, nullptr, nullptr},  // 531
+    {4, 1, "Night Bus Echo", KZ_VALUES(kRow532), "0! . . 0 . . 0! . . . 0 . . . . .", 0, 0, 2.85f, nullptr, nullptr},  // 532
+    {4, 1, "Bell Cascade", KZ_VALUES(kRow533), "12 7 3 0 12 7 3 0 15 12 7 3 12 7 3 0", 4, 22, 2.58f, nullptr, nullptr},  // 533
+    {4, 1, "Wood Bar Run", KZ_VALUES(kRow534), "0 0 3 0 7 0 3 0 0 0 5 0 7 0 5 0", 0, 13, 0.58f, nullptr, nullptr},  // 534
+    {4, 1, "Clean Arp", KZ_VALUES(kRow535), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 5.01f, nullptr, nullptr},  // 535
+    {4, 1, "Dream Arp", KZ_VALUES(kRow536), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 3.63f, nullptr, nullptr},  // 536
+    {4, 1, "Harp Cascade", KZ_VALUES(kRow537), "24 19 15 12 7 3 0 . 24 19 15 12 7 3 0 .", 0, 17, 2.65f, nullptr, nullptr},  // 537
+    {4, 1, "Music Box Tune", KZ_VALUES(kRow538), "0 7 12 7 3 10 15 10", 0, 21, 1.57f, "", nullptr},  // 538
+    {4, 1, "Kalimba Circle", KZ_VALUES(kRow539), "0 3 7 3 0 3 7 10 0 3 7 3 0 5 7 5", 0, 11, 0.46f, nullptr, nullptr},  // 539
+    {4, 1, "Bubble Bath", KZ_VALUES(kRow540), "0 . 7 . 12 . 7 . 0 . 5 . 12 . 7 .", 0, 0, 1.73f, nullptr, nullptr},  // 540
+    {4, 1, "Koto Garden", KZ_VALUES(kRow541), "0 2 5 7 0 2 7 5", 0, 12, 2.00f, nullptr, nullptr},  // 541
     {4, 1, "Hard Arp", KZ_VALUES(kRow542), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 2.82f, nullptr, nullptr},  // 542
-    {4, 1, "Deep Steps", KZ_VALUES(kRow543), "0! . 0 . 0 . 0! 0 . 0 . 0 0! . 0 .", 0, 0, 4.76f, nullptr, nullptr},  // 543
-    {4, 1, "Tick Tock", KZ_VALUES(kRow544), "0! . 12 . 0! . 12 . 0! . 12 . 0! . 12 .", 0, 13, 8.23f, nullptr, nullptr},  // 544
-    {4, 1, "Pizz Dance", KZ_VALUES(kRow545), "0! . 7 . 12 . 7 . 0! . 5 . 12 . 5 .", 0, 25, 7.68f, nullptr, nullptr},  // 545
-    {4, 1, "Future Skip", KZ_VALUES(kRow546), "0! . 0 0 . 0 . 0! . 0 0 . 0 . 0 0", 0, 0, 4.58f, nullptr, nullptr},  // 546
-    {4, 1, "Steel Sunset", KZ_VALUES(kRow547), "0 3 7 10 7 3 0 . 0 3 7 12 7 3 0 .", 0, 23, 5.02f, nullptr, nullptr},  // 547
-    {4, 1, "Eleven Steps Out", KZ_VALUES(kRow548), "0! . 0 3 . 0! 7 . 0 5 .", 0, 0, 4.37f, nullptr, nullptr},  // 548
-    {4, 1, "Chord Droplets", KZ_VALUES(kRow549), "0! . . 0 . . 0 . . 0 . . 0! . . .", 0, 0, 6.21f, nullptr, nullptr},  // 549
-    {4, 1, "Trance Engine", KZ_VALUES(kRow550), "0! 0 0 0 0! 0 0 0 0! 0 0 0 0! 0 0 0", 0, 0, 3.06f, nullptr, nullptr},  // 550
-    {4, 1, "Six Eight Bells", KZ_VALUES(kRow551), "0! 7 12 0! 7 12", 0, 22, 6.17f, nullptr, nullptr},  // 551
-    {4, 1, "Shuffle Print", KZ_VALUES(kRow552), "0! . 0 . 0! . 0 0 0! . 0 . 0! . 0 0", 0, 0, 3.99f, nullptr, nullptr},  // 552
-    {4, 1, "Kalimba Rain", KZ_VALUES(kRow553), "0 . 7 . 12 . 3 . 7 . 0 . 10 . 5 .", 0, 11, 6.85f, nullptr, nullptr},  // 553
-    {4, 1, "Zither Cascade", KZ_VALUES(kRow554), "24 22 19 17 15 12 10 7 5 3 0 . 12 7 3 0", 0, 12, 5.15f, nullptr, nullptr},  // 554
-    {4, 1, "Marimba Motion", KZ_VALUES(kRow555), "0 3 0 7 0 3 0 10 0 3 0 7 0 3 12 10", 0, 19, 5.14f, nullptr, nullptr},  // 555
-    {4, 0, "Sky Pluck", KZ_VALUES(kRow556), "", 0, 0, 8.29f, nullptr, "Trance"},  // 556
-    {4, 0, "First Light", KZ_VALUES(kRow557), "", 0, 0, 8.19f, nullptr, "Trance"},  // 557
-    {4, 0, "Starfall", KZ_VALUES(kRow558), "", 0, 21, 10.09f, "", "Trance"},  // 558
-    {4, 0, "Lift Off", KZ_VALUES(kRow559), "", 0, 0, 8.07f, nullptr, "Trance"},  // 559
-    {4, 0, "Daybreak Pluck", KZ_VALUES(kRow560), "", 0, 0, 7.65f, nullptr, "Trance"},  // 560
-    {4, 0, "Ether Pluck", KZ_VALUES(kRow561), "", 0, 0, 8.20f, nullptr, "Trance"},  // 561
-    {4, 0, "Zenith", KZ_VALUES(kRow562), "", 0, 0, 8.29f, nullptr, "Trance"},  // 562
-    {4, 0, "Ascension", KZ_VALUES(kRow563), "", 0, 0, 7.17f, nullptr, "Trance"},  // 563
-    {4, 0, "Lucid Pluck", KZ_VALUES(kRow564), "", 12, 0, 7.34f, nullptr, "Trance"},  // 564
-    {4, 0, "Skyward", KZ_VALUES(kRow565), "", 0, 0, 7.25f, nullptr, "Trance"},  // 565
-    {4, 0, "Halo Drops", KZ_VALUES(kRow566), "", 0, 23, 10.75f, "", "Trance"},  // 566
-    {4, 0, "Silver Lining", KZ_VALUES(kRow567), "", 0, 0, 9.15f, nullptr, "Trance"},  // 567
-    {4, 0, "Cloud Nine", KZ_VALUES(kRow568), "", 0, 0, 8.60f, nullptr, "Trance"},  // 568
-    {4, 0, "Moonrise", KZ_VALUES(kRow569), "", 0, 0, 7.77f, nullptr, "Trance"},  // 569
-    {4, 0, "Afterglow Pluck", KZ_VALUES(kRow570), "", 0, 0, 8.18f, nullptr, "Trance"},  // 570
-    {4, 0, "Solstice", KZ_VALUES(kRow571), "", 0, 0, 7.43f, nullptr, "Trance"},  // 571
-    {4, 0, "Equinox", KZ_VALUES(kRow572), "", 0, 0, 7.54f, nullptr, "Trance"},  // 572
-    {4, 0, "Blue Hour", KZ_VALUES(kRow573), "", 0, 0, 7.57f, nullptr, "Trance"},  // 573
-    {4, 0, "Glass Sky", KZ_VALUES(kRow574), "", 12, 9, 7.88f, "", "Trance"},  // 574
-    {4, 0, "Polar Light", KZ_VALUES(kRow575), "", 0, 0, 8.78f, nullptr, "Trance"},  // 575
-    {4, 0, "Seraph", KZ_VALUES(kRow576), "", 15, 28, 6.05f, "", "Trance"},  // 576
-    {4, 0, "Crystal Pulse", KZ_VALUES(kRow577), "", 0, 22, 12.00f, "", "Trance"},  // 577
-    {4, 0, "Ion Drops", KZ_VALUES(kRow578), "", 0, 0, 4.70f, nullptr, "Trance"},  // 578
-    {4, 0, "Translucent", KZ_VALUES(kRow579), "", 0, 0, 9.06f, nullptr, "Trance"},  // 579
-    {4, 0, "Opal Pluck", KZ_VALUES(kRow580), "", 0, 0, 9.74f, nullptr, "Trance"},  // 580
-    {4, 0, "Saturn Rings", KZ_VALUES(kRow581), "", 10, 22, 11.38f, "", "Trance"},  // 581
-    {4, 0, "Celestial", KZ_VALUES(kRow582), "", 0, 20, 9.26f, "", "Trance"},  // 582
-    {4, 0, "Northern Pluck", KZ_VALUES(kRow583), "", 0, 0, 8.27f, nullptr, "Trance"},  // 583
-    {4, 0, "Arc Light", KZ_VALUES(kRow584), "", 0, 0, 6.58f, nullptr, "Trance"},  // 584
-    {4, 0, "Highland Air", KZ_VALUES(kRow585), "", 6, 0, 10.07f, nullptr, "Trance"},  // 585
-    {4, 0, "Heliotrope", KZ_VALUES(kRow586), "", 0, 0, 8.28f, nullptr, "Trance"},  // 586
-    {4, 0, "Spectrum Pluck", KZ_VALUES(kRow587), "", 0, 0, 9.28f, nullptr, "Trance"},  // 587
-    {4, 0, "Neon Rain", KZ_VALUES(kRow588), "", 0, 0, 8.00f, nullptr, "Trance"},  // 588
-    {4, 0, "Glide Path", KZ_VALUES(kRow589), "", 0, 0, 8.06f, nullptr, "Trance"},  // 589
-    {4, 0, "Sun Shard", KZ_VALUES(kRow590), "", 0, 0, 7.40f, nullptr, "Trance"},  // 590
-    {4, 0, "Lumen", KZ_VALUES(kRow591), "", 0, 0, 8.19f, nullptr, "Trance"},  // 591
-    {4, 0, "Comet Tail", KZ_VALUES(kRow592), "", 0, 0, 8.21f, nullptr, "Trance"},  // 592
-    {4, 0, "Tidal Light", KZ_VALUES(kRow593), "", 0, 0, 7.58f, nullptr, "Trance"},  // 593
-    {4, 0, "Weightless", KZ_VALUES(kRow594), "", 0, 0, 8.85f, nullptr, "Trance"},  // 594
-    {4, 0, "Daydream Pluck", KZ_VALUES(kRow595), "", 0, 0, 8.25f, nullptr, "Trance"},  // 595
-    {4, 0, "Featherfall", KZ_VALUES(kRow596), "", 0, 0, 8.21f, nullptr, "Trance"},  // 596
-    {4, 0, "Gossamer", KZ_VALUES(kRow597), "", 0, 0, 6.86f, nullptr, "Trance"},  // 597
-    {4, 0, "Distant Shore", KZ_VALUES(kRow598), "", 0, 0, 7.83f, nullptr, "Trance"},  // 598
-    {4, 0, "Open Sky", KZ_VALUES(kRow599), "", 0, 0, 8.36f, nullptr, "Trance"},  // 599
-    {4, 0, "Afterlight", KZ_VALUES(kRow600), "", 0, 0, 8.27f, nullptr, "Trance"},  // 600
+    {4, 1, "Deep Steps", KZ_VALUES(kRow543), "0! . 0 . 0 . 0! 0 . 0 . 0 0! . 0 .", 0, 0, 1.04f, nullptr, nullptr},  // 543
+    {4, 1, "Tick Tock", KZ_VALUES(kRow544), "0! . 12 . 0! . 12 . 0! . 12 . 0! . 12 .", 0, 13, 4.18f, nullptr, nullptr},  // 544
+    {4, 1, "Pizz Dance", KZ_VALUES(kRow545), "0! . 7 . 12 . 7 . 0! . 5 . 12 . 5 .", 0, 25, 3.37f, nullptr, nullptr},  // 545
+    {4, 1, "Future Skip", KZ_VALUES(kRow546), "0! . 0 0 . 0 . 0! . 0 0 . 0 . 0 0", 0, 0, 0.83f, nullptr, nullptr},  // 546
+    {4, 1, "Steel Sunset", KZ_VALUES(kRow547), "0 3 7 10 7 3 0 . 0 3 7 12 7 3 0 .", 0, 23, 0.64f, nullptr, nullptr},  // 547
+    {4, 1, "Eleven Steps Out", KZ_VALUES(kRow548), "0! . 0 3 . 0! 7 . 0 5 .", 0, 0, 0.70f, nullptr, nullptr},  // 548
+    {4, 1, "Chord Droplets", KZ_VALUES(kRow549), "0! . . 0 . . 0 . . 0 . . 0! . . .", 0, 0, 2.80f, nullptr, nullptr},  // 549
+    {4, 1, "Trance Engine", KZ_VALUES(kRow550), "0! 0 0 0 0! 0 0 0 0! 0 0 0 0! 0 0 0", 0, 0, -0.69f, nullptr, nullptr},  // 550
+    {4, 1, "Six Eight Bells", KZ_VALUES(kRow551), "0! 7 12 0! 7 12", 0, 22, 1.83f, nullptr, nullptr},  // 551
+    {4, 1, "Shuffle Print", KZ_VALUES(kRow552), "0! . 0 . 0! . 0 0 0! . 0 . 0! . 0 0", 0, 0, 0.32f, nullptr, nullptr},  // 552
+    {4, 1, "Kalimba Rain", KZ_VALUES(kRow553), "0 . 7 . 12 . 3 . 7 . 0 . 10 . 5 .", 0, 11, 2.61f, nullptr, nullptr},  // 553
+    {4, 1, "Zither Cascade", KZ_VALUES(kRow554), "24 22 19 17 15 12 10 7 5 3 0 . 12 7 3 0", 0, 12, 0.56f, nullptr, nullptr},  // 554
+    {4, 1, "Marimba Motion", KZ_VALUES(kRow555), "0 3 0 7 0 3 0 10 0 3 0 7 0 3 12 10", 0, 19, 0.79f, nullptr, nullptr},  // 555
+    {4, 0, "Sky Pluck", KZ_VALUES(kRow556), "", 0, 0, 3.70f, nullptr, "Trance"},  // 556
+    {4, 0, "First Light", KZ_VALUES(kRow557), "", 0, 0, 3.62f, nullptr, "Trance"},  // 557
+    {4, 0, "Starfall", KZ_VALUES(kRow558), "", 0, 21, 5.11f, "", "Trance"},  // 558
+    {4, 0, "Lift Off", KZ_VALUES(kRow559), "", 0, 0, 3.46f, nullptr, "Trance"},  // 559
+    {4, 0, "Daybreak Pluck", KZ_VALUES(kRow560), "", 0, 0, 3.68f, nullptr, "Trance"},  // 560
+    {4, 0, "Ether Pluck", KZ_VALUES(kRow561), "", 0, 0, 3.63f, nullptr, "Trance"},  // 561
+    {4, 0, "Zenith", KZ_VALUES(kRow562), "", 0, 0, 3.70f, nullptr, "Trance"},  // 562
+    {4, 0, "Ascension", KZ_VALUES(kRow563), "", 0, 0, 2.74f, nullptr, "Trance"},  // 563
+    {4, 0, "Lucid Pluck", KZ_VALUES(kRow564), "", 12, 0, 3.45f, nullptr, "Trance"},  // 564
+    {4, 0, "Skyward", KZ_VALUES(kRow565), "", 0, 0, 2.94f, nullptr, "Trance"},  // 565
+    {4, 0, "Halo Drops", KZ_VALUES(kRow566), "", 0, 23, 5.91f, "", "Trance"},  // 566
+    {4, 0, "Silver Lining", KZ_VALUES(kRow567), "", 0, 0, 4.60f, nullptr, "Trance"},  // 567
+    {4, 0, "Cloud Nine", KZ_VALUES(kRow568), "", 0, 0, 4.05f, nullptr, "Trance"},  // 568
+    {4, 0, "Moonrise", KZ_VALUES(kRow569), "", 0, 0, 3.83f, nullptr, "Trance"},  // 569
+    {4, 0, "Afterglow Pluck", KZ_VALUES(kRow570), "", 0, 0, 3.60f, nullptr, "Trance"},  // 570
+    {4, 0, "Solstice", KZ_VALUES(kRow571), "", 0, 0, 2.88f, nullptr, "Trance"},  // 571
+    {4, 0, "Equinox", KZ_VALUES(kRow572), "", 0, 0, 3.34f, nullptr, "Trance"},  // 572
+    {4, 0, "Blue Hour", KZ_VALUES(kRow573), "", 0, 0, 3.85f, nullptr, "Trance"},  // 573
+    {4, 0, "Glass Sky", KZ_VALUES(kRow574), "", 12, 9, 3.08f, "", "Trance"},  // 574
+    {4, 0, "Polar Light", KZ_VALUES(kRow575), "", 0, 0, 4.23f, nullptr, "Trance"},  // 575
+    {4, 0, "Seraph", KZ_VALUES(kRow576), "", 15, 28, 1.51f, "", "Trance"},  // 576
+    {4, 0, "Crystal Pulse", KZ_VALUES(kRow577), "", 0, 22, 9.26f, "", "Trance"},  // 577
+    {4, 0, "Ion Drops", KZ_VALUES(kRow578), "", 0, 0, 1.44f, nullptr, "Trance"},  // 578
+    {4, 0, "Translucent", KZ_VALUES(kRow579), "", 0, 0, 4.84f, nullptr, "Trance"},  // 579
+    {4, 0, "Opal Pluck", KZ_VALUES(kRow580), "", 0, 0, 5.24f, nullptr, "Trance"},  // 580
+    {4, 0, "Saturn Rings", KZ_VALUES(kRow581), "", 10, 22, 6.58f, "", "Trance"},  // 581
+    {4, 0, "Celestial", KZ_VALUES(kRow582), "", 0, 20, 4.43f, "", "Trance"},  // 582
+    {4, 0, "Northern Pluck", KZ_VALUES(kRow583), "", 0, 0, 3.69f, nullptr, "Trance"},  // 583
+    {4, 0, "Arc Light", KZ_VALUES(kRow584), "", 0, 0, 2.31f, nullptr, "Trance"},  // 584
+    {4, 0, "Highland Air", KZ_VALUES(kRow585), "", 6, 0, 5.73f, nullptr, "Trance"},  // 585
+    {4, 0, "Heliotrope", KZ_VALUES(kRow586), "", 0, 0, 3.70f, nullptr, "Trance"},  // 586
+    {4, 0, "Spectrum Pluck", KZ_VALUES(kRow587), "", 0, 0, 4.65f, nullptr, "Trance"},  // 587
+    {4, 0, "Neon Rain", KZ_VALUES(kRow588), "", 0, 0, 4.07f, nullptr, "Trance"},  // 588
+    {4, 0, "Glide Path", KZ_VALUES(kRow589), "", 0, 0, 3.50f, nullptr, "Trance"},  // 589
+    {4, 0, "Sun Shard", KZ_VALUES(kRow590), "", 0, 0, 3.38f, nullptr, "Trance"},  // 590
+    {4, 0, "Lumen", KZ_VALUES(kRow591), "", 0, 0, 3.61f, nullptr, "Trance"},  // 591
+    {4, 0, "Comet Tail", KZ_VALUES(kRow592), "", 0, 0, 3.63f, nullptr, "Trance"},  // 592
+    {4, 0, "Tidal Light", KZ_VALUES(kRow593), "", 0, 0, 3.59f, nullptr, "Trance"},  // 593
+    {4, 0, "Weightless", KZ_VALUES(kRow594), "", 0, 0, 4.15f, nullptr, "Trance"},  // 594
+    {4, 0, "Daydream Pluck", KZ_VALUES(kRow595), "", 0, 0, 4.25f, nullptr, "Trance"},  // 595
+    {4, 0, "Featherfall", KZ_VALUES(kRow596), "", 0, 0, 3.64f, nullptr, "Trance"},  // 596
+    {4, 0, "Gossamer", KZ_VALUES(kRow597), "", 0, 0, 3.14f, nullptr, "Trance"},  // 597
+    {4, 0, "Distant Shore", KZ_VALUES(kRow598), "", 0, 0, 3.95f, nullptr, "Trance"},  // 598
+    {4, 0, "Open Sky", KZ_VALUES(kRow599), "", 0, 0, 3.78f, nullptr, "Trance"},  // 599
+    {4, 0, "Afterlight", KZ_VALUES(kRow600), "", 0, 0, 3.69f, nullptr, "Trance"},  // 600
     {4, 0, "Rapture Pluck", KZ_VALUES(kRow601), "", 0, 0, 4.98f, nullptr, "Trance"},  // 601
-    {4, 0, "Morning Star", KZ_VALUES(kRow602), "", 0, 21, 11.60f, "", "Trance"},  // 602
-    {4, 0, "Silver Rain", KZ_VALUES(kRow603), "", 0, 0, 7.45f, nullptr, "Trance"},  // 603
-    {4, 0, "Eventide", KZ_VALUES(kRow604), "", 0, 0, 8.16f, nullptr, "Trance"},  // 604
-    {4, 0, "Orbit Pluck", KZ_VALUES(kRow605), "", 0, 0, 8.06f, nullptr, "Trance"},  // 605
-    {4, 1, "Endless Arp", KZ_VALUES(kRow606), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 8.59f, nullptr, "Trance"},  // 606
-    {4, 1, "Spiral Arp", KZ_VALUES(kRow607), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 9.78f, nullptr, "Trance"},  // 607
-    {4, 1, "Night Flight", KZ_VALUES(kRow608), "0! 0 3 0 7 0 3 0 0! 0 3 0 10 0 7 0", 0, 0, 3.17f, nullptr, "Trance"},  // 608
-    {4, 1, "Tide Gate", KZ_VALUES(kRow609), "0! . 0 0 . 0 0! . 0 . 0 0 . 0! 0 .", 0, 0, 4.36f, nullptr, "Trance"},  // 609
-    {4, 1, "Pulse of Light", KZ_VALUES(kRow610), "0! 0 0 0 0! 0 0 0 0! 0 0 0 0! 0 0 0", 0, 0, 3.27f, nullptr, "Trance"},  // 610
-    {4, 1, "Rising Arp", KZ_VALUES(kRow611), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 9.40f, nullptr, "Trance"},  // 611
-    {4, 1, "Moon Runner", KZ_VALUES(kRow612), "0 3 7 3 0 3 7 3 0 5 8 5 0 5 8 5", 0, 0, 3.42f, nullptr, "Trance"},  // 612
-    {4, 1, "Eternal Run", KZ_VALUES(kRow613), "0 7 12 7 0 7 12 7 0 7 12 7 0 7 12 7", 0, 0, 2.96f, nullptr, "Trance"},  // 613
-    {4, 1, "Star Chaser", KZ_VALUES(kRow614), "0 3 7 12 15 12 7 3 0 3 7 12 15 19 15 12", 0, 0, 2.67f, nullptr, "Trance"},  // 614
-    {4, 1, "Waterfall Arp", KZ_VALUES(kRow615), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 9.96f, nullptr, "Trance"},  // 615
-    {4, 1, "Highway Lights", KZ_VALUES(kRow616), "0! . 0 12 . 0 12 . 0! . 0 12 . 0 12 .", 0, 0, 4.35f, nullptr, "Trance"},  // 616
-    {4, 1, "Cascade Run", KZ_VALUES(kRow617), "12 10 7 5 3 0 . . 12 10 7 5 3 0 . .", 0, 0, 3.21f, nullptr, "Trance"},  // 617
-    {4, 1, "Emerald Steps", KZ_VALUES(kRow618), "0 3 7 10 0 3 7 10 0 3 7 12 0 3 7 12", 0, 19, 5.22f, nullptr, "Trance"},  // 618
-    {4, 1, "Sunset Arp", KZ_VALUES(kRow619), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 9.46f, nullptr, "Trance"},  // 619
-    {4, 1, "Breakdown Arp", KZ_VALUES(kRow620), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 10.97f, nullptr, "Trance"},  // 620
-    {4, 1, "Orbit Run", KZ_VALUES(kRow621), "0 7 3 10 0 7 3 10 0 7 5 12 0 7 5 12", 0, 0, 3.16f, nullptr, "Trance"},  // 621
-    {4, 1, "Silver Steps", KZ_VALUES(kRow622), "0! 0 . 0 3! 3 . 3 5! 5 . 5 7! 7 . 7", 0, 0, 3.78f, nullptr, "Trance"},  // 622
-    {4, 1, "Echo Valley", KZ_VALUES(kRow623), "0! . . . 7 . . . 0! . . . 12 . . .", 0, 0, 7.56f, nullptr, "Trance"},  // 623
-    {4, 1, "Trance Ladder", KZ_VALUES(kRow624), "0 0 3 3 7 7 12 12 0 0 3 3 7 7 12 12", 0, 0, 2.75f, nullptr, "Trance"},  // 624
+    {4, 0, "Morning Star", KZ_VALUES(kRow602), "", 0, 21, 7.00f, "", "Trance"},  // 602
+    {4, 0, "Silver Rain", KZ_VALUES(kRow603), "", 0, 0, 3.44f, nullptr, "Trance"},  // 603
+    {4, 0, "Eventide", KZ_VALUES(kRow604), "", 0, 0, 3.59f, nullptr, "Trance"},  // 604
+    {4, 0, "Orbit Pluck", KZ_VALUES(kRow605), "", 0, 0, 4.07f, nullptr, "Trance"},  // 605
+    {4, 1, "Endless Arp", KZ_VALUES(kRow606), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 3.68f, nullptr, "Trance"},  // 606
+    {4, 1, "Spiral Arp", KZ_VALUES(kRow607), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 4.70f, nullptr, "Trance"},  // 607
+    {4, 1, "Night Flight", KZ_VALUES(kRow608), "0! 0 3 0 7 0 3 0 0! 0 3 0 10 0 7 0", 0, 0, -0.56f, nullptr, "Trance"},  // 608
+    {4, 1, "Tide Gate", KZ_VALUES(kRow609), "0! . 0 0 . 0 0! . 0 . 0 0 . 0! 0 .", 0, 0, 0.66f, nullptr, "Trance"},  // 609
+    {4, 1, "Pulse of Light", KZ_VALUES(kRow610), "0! 0 0 0 0! 0 0 0 0! 0 0 0 0! 0 0 0", 0, 0, -0.48f, nullptr, "Trance"},  // 610
+    {4, 1, "Rising Arp", KZ_VALUES(kRow611), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 4.24f, nullptr, "Trance"},  // 611
+    {4, 1, "Moon Runner", KZ_VALUES(kRow612), "0 3 7 3 0 3 7 3 0 5 8 5 0 5 8 5", 0, 0, -0.42f, nullptr, "Trance"},  // 612
+    {4, 1, "Eternal Run", KZ_VALUES(kRow613), "0 7 12 7 0 7 12 7 0 7 12 7 0 7 12 7", 0, 0, -0.83f, nullptr, "Trance"},  // 613
+    {4, 1, "Star Chaser", KZ_VALUES(kRow614), "0 3 7 12 15 12 7 3 0 3 7 12 15 19 15 12", 0, 0, -1.14f, nullptr, "Trance"},  // 614
+    {4, 1, "Waterfall Arp", KZ_VALUES(kRow615), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 4.81f, nullptr, "Trance"},  // 615
+    {4, 1, "Highway Lights", KZ_VALUES(kRow616), "0! . 0 12 . 0 12 . 0! . 0 12 . 0 12 .", 0, 0, 0.70f, nullptr, "Trance"},  // 616
+    {4, 1, "Cascade Run", KZ_VALUES(kRow617), "12 10 7 5 3 0 . . 12 10 7 5 3 0 . .", 0, 0, -0.58f, nullptr, "Trance"},  // 617
+    {4, 1, "Emerald Steps", KZ_VALUES(kRow618), "0 3 7 10 0 3 7 10 0 3 7 12 0 3 7 12", 0, 19, 0.77f, nullptr, "Trance"},  // 618
+    {4, 1, "Sunset Arp", KZ_VALUES(kRow619), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 4.45f, nullptr, "Trance"},  // 619
+    {4, 1, "Breakdown Arp", KZ_VALUES(kRow620), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 5.72f, nullptr, "Trance"},  // 620
+    {4, 1, "Orbit Run", KZ_VALUES(kRow621), "0 7 3 10 0 7 3 10 0 7 5 12 0 7 5 12", 0, 0, -0.64f, nullptr, "Trance"},  // 621
+    {4, 1, "Silver Steps", KZ_VALUES(kRow622), "0! 0 . 0 3! 3 . 3 5! 5 . 5 7! 7 . 7", 0, 0, 0.17f, nullptr, "Trance"},  // 622
+    {4, 1, "Echo Valley", KZ_VALUES(kRow623), "0! . . . 7 . . . 0! . . . 12 . . .", 0, 0, 4.03f, nullptr, "Trance"},  // 623
+    {4, 1, "Trance Ladder", KZ_VALUES(kRow624), "0 0 3 3 7 7 12 12 0 0 3 3 7 7 12 12", 0, 0, -1.02f, nullptr, "Trance"},  // 624
     {4, 1, "Peak Arp", KZ_VALUES(kRow625), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 4.45f, nullptr, "Trance"},  // 625
-    {4, 1, "Infinite Loop", KZ_VALUES(kRow626), "0! 3 7 0! 3 10", 0, 0, 2.77f, nullptr, "Trance"},  // 626
-    {4, 1, "Dream Sequence", KZ_VALUES(kRow627), "0 . 7 . 12 . 7 . 3 . 10 . 15 . 10 .", 0, 0, 5.82f, nullptr, "Trance"},  // 627
-    {4, 1, "Pillar of Light", KZ_VALUES(kRow628), "0! 0 0 0 0! 0 0 0 0! 0 0 0 0! 0 0 0", 0, 0, 1.73f, nullptr, "Trance"},  // 628
-    {4, 1, "Glass Stairs", KZ_VALUES(kRow629), "0 3 7 12 0 3 7 12 3 7 10 15 3 7 10 15", 12, 9, 3.29f, nullptr, "Trance"},  // 629
-    {4, 1, "Horizon Run", KZ_VALUES(kRow630), "0 5 7 12 0 5 7 12 0 5 7 12 0 5 12 7", 0, 0, 3.11f, nullptr, "Trance"},  // 630
+    {4, 1, "Infinite Loop", KZ_VALUES(kRow626), "0! 3 7 0! 3 10", 0, 0, -0.85f, nullptr, "Trance"},  // 626
+    {4, 1, "Dream Sequence", KZ_VALUES(kRow627), "0 . 7 . 12 . 7 . 3 . 10 . 15 . 10 .", 0, 0, 1.93f, nullptr, "Trance"},  // 627
+    {4, 1, "Pillar of Light", KZ_VALUES(kRow628), "0! 0 0 0 0! 0 0 0 0! 0 0 0 0! 0 0 0", 0, 0, -1.79f, nullptr, "Trance"},  // 628
+    {4, 1, "Glass Stairs", KZ_VALUES(kRow629), "0 3 7 12 0 3 7 12 3 7 10 15 3 7 10 15", 12, 9, -0.82f, nullptr, "Trance"},  // 629
+    {4, 1, "Horizon Run", KZ_VALUES(kRow630), "0 5 7 12 0 5 7 12 0 5 7 12 0 5 12 7", 0, 0, -0.68f, nullptr, "Trance"},  // 630
     {5, 0, "White Lift", KZ_VALUES(kRow631), "", 0, 0, 6.21f, "", nullptr},  // 631
     {5, 0, "Saw Ascent", KZ_VALUES(kRow632), "", 0, 0, 2.28f, "", nullptr},  // 632
     {5, 0, "Tension Spiral", KZ_VALUES(kRow633), "", 0, 0, 3.20f, "", nullptr},  // 633

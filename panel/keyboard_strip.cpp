@@ -126,7 +126,8 @@ void PanelImpl::dragKeyboardStrip(float x, float y, bool shift) {
         const double step = shift ? 0.1 : 1.0;
         double t = static_cast<double>(stripStartValue) + static_cast<double>(stripPressY - y) * (shift ? 0.05 : 0.5);
         t = nearest(t / step) * step;
-        host->setTempo(std::clamp(t, 20.0, 300.0));
+        // A host without a usable tempo (not a number) has nothing to drag from.
+        if (t == t) host->setTempo(std::clamp(t, 20.0, 300.0));
         break;
     }
     default:

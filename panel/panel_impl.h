@@ -170,6 +170,8 @@ public:
     void selectBrowserRow(int32_t row, bool closeAfter);
     void onBrowserKey(int32_t code);
     bool stepPreset(int32_t delta);
+    // Loads a browser entry (a factory row or a user file); false when the file was refused.
+    bool loadBrowserEntry(const PresetListEntry& entry);
 
     // ---- preset menus, favourites and sharing ---------------------------------------------------------------
     int32_t popupMenuAt(const std::vector<MenuItem>& items, const DesignRect& r);
@@ -303,6 +305,8 @@ public:
     std::string savedPath;
     char savedName[32] = {};
     bool browsed = false;
+    PresetTags savedTags;                   // currentTags when the browser opened
+    std::vector<uint8_t> browserSnapshot;   // the undo step the first load since opening pushed
     bool undoSuspended = false;
     bool pressWasDoubleClick = false;
     // Change detection.

@@ -178,7 +178,8 @@ void PanelImpl::onWheel(float x, float y, float notches, bool shift) {
         } else if (1028 <= x && x < 1104 && 700 <= y && y < 730 && host->isStandalone()) {
             double t = host->tempo() + static_cast<double>(n) * (shift ? 0.1 : 1.0);
             t = nearest(t * 10.0) / 10.0;
-            host->setTempo(std::clamp(t, 20.0, 300.0));
+            // A host without a usable tempo (not a number) has nothing to step from.
+            if (t == t) host->setTempo(std::clamp(t, 20.0, 300.0));
         }
         requestRepaint();
         return;

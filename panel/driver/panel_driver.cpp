@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/synth.h"
+#include "panel/driver/menu_answer.h"
 #include "panel/panel_impl.h"
 #include "platform/memory/memory_panel.h"
 #include "platform/services.h"
@@ -78,6 +79,8 @@ PanelDriver::PanelDriver(const PanelDriverOptions& options) {
     if (memoryWindow == nullptr) fail("the editor made no window");
     // Releasing the capture reports a release at once, as the native window does.
     if (memoryWindow) memoryWindow->reportsCaptureLoss = true;
+    if (memoryWindow)
+        memoryWindow->menuAnswer = [this](const std::vector<MenuItem>& items) { return answerShownMenu(items); };
     // The first tick and paint, as the window gives them once it is shown.
     editor->tick();
     paint();
@@ -138,6 +141,21 @@ bool PanelDriver::locate(const std::string& target, DesignPoint& point, std::str
             return true;
         }
         error = "no such EQ point: " + name;
+        return false;
+    }
+    if (target.rfind("row:", 0) == 0) {
+        const std::string name = target.substr(4);
+        if (p.page != kPageBrowser) {
+            error = "the preset browser is not open";
+            return false;
+        }
+        const int32_t rows = static_cast<int32_t>(p.filteredRows.size());
+        for (int32_t i = 0; i < 14 && p.scrollRow + i < rows; ++i) {
+            if (p.presetList[static_cast<size_t>(p.filteredRows[static_cast<size_t>(p.scrollRow + i)])].name != name) continue;
+            point = {869.0f, 177.0f + 22.0f * static_cast<float>(i)};
+            return true;
+        }
+        error = "no browser row \"" + name + "\" on screen";
         return false;
     }
     for (size_t i = 0; i < p.controls.size(); ++i) {
@@ -358,6 +376,43 @@ void PanelDriver::close() {
     check("close");
 }
 
+bool PanelDriver::search(const std::wstring& text) {
+    if (closedPanel || !memoryWindow->searchOpen) return false;
+    memoryWindow->searchText = text;
+    wait(33 - sinceTick);
+    return true;
+}
+
+void PanelDriver::browserKey(int32_t code) {
+    if (closedPanel) return;
+    reach.browserKeys.insert(code);
+    editor->browserKey(code);
+    check("browser key");
+}
+
+void PanelDriver::answerMenu(const std::string& path) {
+    menuPath = path;
+    menuPending = true;
+    menuProblem.clear();
+}
+
+int32_t PanelDriver::answerShownMenu(const std::vector<MenuItem>& items) {
+    int32_t id = 0;
+    if (!menuPending) {
+        id = menuChooser ? menuChooser(items) : memoryWindow->nextMenuChoice;
+    } else {
+        menuPending = false;
+        if (menuPath != "-") id = menuIdByPath(items, menuPath, menuProblem);
+    }
+    if (id != 0)
+        for (const MenuItem& item : items)
+            if (!item.separator) {
+                reach.menusAnswered.insert(item.text);
+                break;
+            }
+    return id;
+}
+
 void PanelDriver::pressAt(DesignPoint p, bool shift) { press(p.x * pixelScale, p.y * pixelScale, shift); }
 
 void PanelDriver::moveTo(DesignPoint p, bool shift) { move(p.x * pixelScale, p.y * pixelScale, shift); }
@@ -439,9 +494,21 @@ void PanelDriver::check(const char* step) {
         return;
     }
     const PanelImpl& p = *editor;
+    reach.pages.insert(p.page);
     if (p.pressedControl < -1 || p.pressedControl >= static_cast<int32_t>(p.controls.size()))
         fail("pressed control " + std::to_string(p.pressedControl) + " outside the list" + where);
     if (p.undoStack.size() > 100) fail("more than 100 undo snapshots" + where);
+    // The browser's rows index its list, and the current and first rows lie among them.
+    const int32_t rows = static_cast<int32_t>(p.filteredRows.size());
+    for (int32_t row : p.filteredRows)
+        if (row < 0 || row >= static_cast<int32_t>(p.presetList.size())) {
+            fail("a browser row outside the preset list" + where);
+            break;
+        }
+    if (p.currentRow < -1 || p.currentRow >= rows) fail("current browser row " + std::to_string(p.currentRow) + " of " + std::to_string(rows) + where);
+    if (p.scrollRow < 0 || p.scrollRow > std::max(0, rows - 14))
+        fail("browser window at row " + std::to_string(p.scrollRow) + " of " + std::to_string(rows) + where);
+    if (p.undoSuspended) fail("undo left suspended" + where);
     const bool dragging = dragInProgress();
     if (!dragging && memoryWindow->captured) fail("mouse captured with no drag" + where);
     // Open brackets belong to the drag that holds them.

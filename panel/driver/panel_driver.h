@@ -3,12 +3,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "panel/driver/fake_panel_host.h"
 #include "panel/panel_controls.h"
+#include "platform/panel_window.h"
 
 class PanelImpl;
 class MemoryPanelWindow;
@@ -45,7 +47,8 @@ public:
     // its name), "at:X,Y", "tile:NAME" and "section:NAME" (an effect's tile or
     // title bar on the FX page: "Distortion", "Phaser", "Chorus", "Delay",
     // "Reverb", "Compressor", "EQ"), "key:NOTE" (a MIDI note on the keyboard
-    // strip), "pitch-wheel", "mod-wheel", "tempo" (the standalone tempo box).
+    // strip), "pitch-wheel", "mod-wheel", "tempo" (the standalone tempo box),
+    // "row:NAME" (a preset browser row on screen).
     // False with a message when nothing is found.
     bool locate(const std::string& target, DesignPoint& point, std::string& error);
 
@@ -74,6 +77,28 @@ public:
     void paint();
     void close();
 
+    // The preset browser: the search box's text, read by the editor at the next
+    // tick (false when the box is not open), and a navigation key typed in it
+    // (1 Up, 2 Down, 3 Enter, 4 Escape, 5 Page Up, 6 Page Down).
+    bool search(const std::wstring& text);
+    void browserKey(int32_t code);
+    // Answers the next popup menu by its item texts joined with "/"; "-" dismisses it.
+    void answerMenu(const std::string& path);
+    bool menuAnswerPending() const { return menuPending; }
+    // Answers the menus no scripted answer is waiting for (unset: the window's
+    // nextMenuChoice); the monkey picks at random.
+    std::function<int32_t(const std::vector<MenuItem>&)> menuChooser;
+    // What the run reached: the pages shown, the browser keys sent and the first
+    // text of every menu answered with one of its items.
+    struct Reach {
+        std::set<int32_t> pages;
+        std::set<int32_t> browserKeys;
+        std::set<std::wstring> menusAnswered;
+    };
+    Reach reach;
+    // Why the last scripted answer chose nothing ("" when it found its item).
+    const std::string& menuError() const { return menuProblem; }
+
     // The same in design units.
     void pressAt(DesignPoint p, bool shift = false);
     void moveTo(DesignPoint p, bool shift = false);
@@ -95,6 +120,7 @@ private:
     bool locateEffect(const std::string& target, DesignPoint& point, std::string& error);
     bool locateInStrip(const std::string& target, DesignPoint& point, std::string& error);
     void check(const char* step);
+    int32_t answerShownMenu(const std::vector<MenuItem>& items);
     void fail(const std::string& what);
     bool dragInProgress() const;
 
@@ -109,6 +135,9 @@ private:
     size_t logTaken = 0;
     size_t logAtClose = 0;
     std::set<int32_t> openBrackets;
+    std::string menuPath;
+    bool menuPending = false;
+    std::string menuProblem;
     std::string firstFailure;
     std::vector<std::string> allFailures;
 };

@@ -73,6 +73,76 @@ void hostSideChange(PanelDriver& d, MonkeyRandom& r) {
     }
 }
 
+// Any enabled item of a menu, submenus included, or none (dismissed).
+int32_t pickMenuItem(const std::vector<MenuItem>& items, MonkeyRandom& r) {
+    std::vector<int32_t> ids;
+    std::vector<const std::vector<MenuItem>*> levels{&items};
+    for (size_t level = 0; level < levels.size(); ++level)
+        for (const MenuItem& item : *levels[level]) {
+            if (item.separator || item.disabled) continue;
+            if (!item.children.empty())
+                levels.push_back(&item.children);
+            else if (item.id != 0)
+                ids.push_back(item.id);
+        }
+    if (ids.empty() || r.chance(25)) return 0;
+    return ids[static_cast<size_t>(r.below(static_cast<int32_t>(ids.size())))];
+}
+
+const wchar_t* const kSearchTexts[] = {L"", L"dark pad", L"bass", L"  Night  ", L"zzz", L"trance", L"e", L"SEQUENCE"};
+
+// The preset browser: opened by its button, keys typed in its search box, the
+// search text, clicks on its tags, stars and rows, a right click on a row.
+void browserEvent(PanelDriver& d, MonkeyRandom& r) {
+    const float s = d.scale();
+    if (d.panel().page != kPageBrowser) {
+        const DesignRect& b = d.panel().buttonRects[1];
+        d.click((b.x + b.width / 2) * s, (b.y + b.height / 2) * s);
+    }
+    // A few things in a row, as a user looking for a sound does.
+    for (int32_t n = 1 + r.below(4); n > 0 && !d.isClosed() && d.panel().page == kPageBrowser; --n) {
+        const int32_t what = r.below(10);
+        if (what < 4) {
+            d.browserKey(1 + r.below(6));
+        } else if (what < 6) {
+            d.search(kSearchTexts[r.below(static_cast<int32_t>(sizeof kSearchTexts / sizeof kSearchTexts[0]))]);
+        } else if (what < 9) {
+            const float x = 20.0f + r.unit() * 1080.0f, y = 150.0f + r.unit() * 340.0f;
+            if (what < 8)
+                d.click(x * s, y * s);
+            else
+                d.doubleClick(x * s, y * s);
+        } else {
+            // On a row: its favourite and tag menu.
+            d.rightClick((658.0f + r.unit() * 420.0f) * s, (166.0f + r.unit() * 308.0f) * s);
+        }
+    }
+}
+
+// A button that opens a menu, on the page that shows it (going there first).
+void menuButtonEvent(PanelDriver& d, MonkeyRandom& r) {
+    struct MenuButton {
+        int32_t id;
+        int32_t page;  // -1: shown on every page
+    };
+    static const MenuButton kMenuButtons[] = {{3, -1},  {10, -1}, {11, -1}, {12, -1},          {80, -1},
+                                              {61, kPageCompressor}, {66, kPageController}, {70, kPageBrowser},
+                                              {71, kPageBrowser},    {75, kPageBrowser}};
+    const MenuButton& m = kMenuButtons[r.below(static_cast<int32_t>(sizeof kMenuButtons / sizeof kMenuButtons[0]))];
+    PanelImpl& p = d.panel();
+    if (m.page == kPageBrowser && p.page != kPageBrowser) {
+        p.openPresetBrowser();
+    } else if (m.page >= 0 && p.page != m.page) {
+        p.closeOverlayPage();
+        p.page = m.page;
+        p.relayout();
+    }
+    const DesignRect& b = p.buttonRects[m.id];
+    if (!p.isButtonVisible(m.id) || b.width <= 0) return;
+    const float s = d.scale();
+    d.click((b.x + b.width / 2) * s, (b.y + b.height / 2) * s);
+}
+
 }  // namespace
 
 bool runPanelMonkey(PanelDriver& d, int64_t events, uint32_t seed) {
@@ -84,12 +154,16 @@ bool runPanelMonkey(PanelDriver& d, int64_t events, uint32_t seed) {
     // Sound-design jobs are the stand-ins; each finishes at a random later event, as
     // if it had run for a while, and its result then waits for the next tick.
     useTestSoundJobs(false);
+    // Every menu gets an answer: any of its items, or none.
+    d.menuChooser = [&r](const std::vector<MenuItem>& items) { return pickMenuItem(items, r); };
     for (int64_t n = 0; n < events && d.failure().empty() && !d.isClosed(); ++n) {
         PanelImpl& p = d.panel();
         if (p.job && r.chance(4)) {
             releaseTestJobs();
             awaitSoundJob(p, 10.0);
         }
+        // The next popup is dismissed, or answered with one of its first entries.
+        d.window().nextMenuChoice = r.chance(50) ? 0 : 1 + r.below(12);
         const int32_t kind = r.below(100);
         if (kind < 6) {
             // Another page: the tabs, or an overlay page as its button opens it.
@@ -144,10 +218,21 @@ bool runPanelMonkey(PanelDriver& d, int64_t events, uint32_t seed) {
             d.hover(px(at), py(at));
         } else if (kind < 78) {
             d.leave();
-        } else if (kind < 88) {
+        } else if (kind < 81) {
+            // The wheel, a notch or a flick, or a right click.
+            const DesignPoint at = pickPoint(p, r);
+            if (r.chance(70))
+                d.wheel(px(at), py(at), static_cast<float>(r.below(9) - 4) * (r.chance(20) ? 0.25f : 1.0f), r.chance(20));
+            else
+                d.rightClick(px(at), py(at));
+        } else if (kind < 86) {
             d.wait(static_cast<uint32_t>(r.below(1200)));
-        } else if (kind < 92) {
+        } else if (kind < 89) {
             d.paint();
+        } else if (kind < 93) {
+            browserEvent(d, r);
+        } else if (kind < 94) {
+            menuButtonEvent(d, r);
         } else if (kind < 97) {
             hostSideChange(d, r);
             d.wait(33);
@@ -163,6 +248,7 @@ bool runPanelMonkey(PanelDriver& d, int64_t events, uint32_t seed) {
     }
     // The editor closes in the middle of a drag, with a job possibly still running.
     useRealSoundJobs();
+    d.menuChooser = nullptr;
     if (!d.isClosed()) {
         const DesignPoint at = pickPoint(d.panel(), r);
         d.press(px(at), py(at));

@@ -26,6 +26,7 @@ struct Gate {
     int64_t started = 0;
     int64_t releasedUpTo = 0;
     int64_t finished = 0;
+    uint32_t lastSeed = 0;
 };
 
 thread_local int64_t jobTicket = 0;
@@ -35,10 +36,11 @@ Gate& gate() {
     return g;
 }
 
-void standInOperation(engine::Synth& synth, const SoundJobArguments&) {
+void standInOperation(engine::Synth& synth, const SoundJobArguments& args) {
     Gate& g = gate();
     {
         std::unique_lock<std::mutex> hold(g.lock);
+        g.lastSeed = args.seed;
         g.opened.wait(hold, [&] { return g.releasedUpTo >= jobTicket; });
     }
     std::atomic<float>& mode = synth.params[engine::pid::SequencerMode];
@@ -124,4 +126,10 @@ int32_t testJobsFinished() {
     Gate& g = gate();
     std::lock_guard<std::mutex> hold(g.lock);
     return static_cast<int32_t>(g.finished);
+}
+
+uint32_t lastTestJobSeed() {
+    Gate& g = gate();
+    std::lock_guard<std::mutex> hold(g.lock);
+    return g.lastSeed;
 }

@@ -18,6 +18,8 @@ void useRealSoundJobs();
 void releaseTestJobs();
 // Stand-in jobs launched since useTestSoundJobs.
 int32_t testJobsStarted();
+// The seed the stand-in job that reached its operation last was given.
+uint32_t lastTestJobSeed();
 // Stand-in jobs whose operation has ended since useTestSoundJobs.
 int32_t testJobsFinished();
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,7 @@ public:
     int32_t popupMenu(const std::vector<MenuItem>& items, int32_t x, int32_t y) override {
         menus.push_back(items);
         menuPoints.push_back({x, y, 0, 0});
+        if (menuAnswer) return menuAnswer(items);
         return nextMenuChoice;
     }
     // Opening replaces an open box without notification.
@@ -90,6 +92,8 @@ public:
     std::vector<std::vector<MenuItem>> menus;  // every menu shown, in order
     std::vector<PixelRect> menuPoints;         // where (x, y) each was shown
     int32_t nextMenuChoice = 0;                // the answer to the next menus
+    // When set, answers each menu in place of nextMenuChoice (a scripted user).
+    std::function<int32_t(const std::vector<MenuItem>&)> menuAnswer;
     bool entryOpen = false;
     std::wstring entryText;
     PixelRect entryRect;

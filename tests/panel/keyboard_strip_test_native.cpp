@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -198,5 +199,18 @@ TEST(KeyboardStrip, HidingTheStripMidDragEndsTheDrag) {
     const std::vector<std::string> notes = notesPlayed(d);
     ASSERT_FALSE(notes.empty());
     EXPECT_EQ(notes.back(), "playNote 36 0");
+    EXPECT_EQ(d.failure(), "");
+}
+
+TEST(KeyboardStrip, AHostTempoThatIsNotANumberIsNeverSent) {
+    PanelDriver d(hostOf(FakeHostKind::Standalone));
+    showStrip(d);
+    d.host.hostTempo = std::nan("");
+    d.drag({1060, 715}, 0, -40);
+    d.wheel(1060, 715, 2);
+    for (const std::string& line : d.takeHostLog()) EXPECT_EQ(line.rfind("setTempo", 0), std::string::npos) << line;
+    d.host.hostTempo = 1e300;  // far out of range: held at the top
+    d.wheel(1060, 715, 1);
+    EXPECT_EQ(d.host.hostTempo, 300.0);
     EXPECT_EQ(d.failure(), "");
 }

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/synth.h"
 #include "panel/driver/panel_driver.h"
 #include "panel/driver/panel_monkey.h"
+#include "panel/driver/test_sound_jobs.h"
 #include "panel/panel_impl.h"
 #include "platform/memory/memory_panel.h"
 #include "platform/services.h"
@@ -133,5 +135,40 @@ TEST(PanelMonkey, TenThousandEventsOnEveryPageHoldEveryInvariant) {
         const auto ends = std::count_if(log.begin(), log.end(), [](const std::string& l) { return l.rfind("endEdit", 0) == 0; });
         EXPECT_GT(begins, 500);
         EXPECT_EQ(begins, ends);
+        // Sound-design jobs ran and finished while the editor was used.
+        EXPECT_GT(testJobsFinished(), 0) << "seed " << c.seed;
+    }
+}
+
+// The monkey's reach: every page, every browser key, and an answer chosen in
+// each of the panel's menus.
+TEST(PanelMonkey, ReachesEveryPageBrowserKeyAndMenu) {
+    for (FakeHostKind kind : {FakeHostKind::Plugin, FakeHostKind::Standalone}) {
+        PanelDriverOptions options;
+        options.kind = kind;
+        PanelDriver d(options);
+        EXPECT_TRUE(runPanelMonkey(d, 10000, 11)) << d.failure();
+        std::set<int32_t> pages;
+        for (int32_t page = 0; page <= kPageBrowser; ++page) pages.insert(page);
+        EXPECT_EQ(d.reach.pages, pages);
+        EXPECT_EQ(d.reach.browserKeys, (std::set<int32_t>{1, 2, 3, 4, 5, 6}));
+        // Each menu by its first item.
+        const std::wstring firstItems[] = {
+            L"Init",                  // quick menu
+            kind == FakeHostKind::Standalone ? L"Tempo: 120 BPM..." : L"Look",  // settings
+            L"Glue",                  // compressor presets
+            L"All collections",       // the browser's collections
+            L"Played and sequences",  // the browser's played filter
+            L"My presets",            // save to
+        };
+        for (const std::wstring& first : firstItems)
+            EXPECT_EQ(d.reach.menusAnswered.count(first), 1u) << utf16ToUtf8(first);
+        bool controller = false, context = false;
+        for (const std::wstring& first : d.reach.menusAnswered) {
+            controller = controller || first.rfind(L"Automatic", 0) == 0;
+            context = context || first == L"Add to favourites" || first == L"Remove from favourites";
+        }
+        EXPECT_TRUE(controller);
+        EXPECT_TRUE(context);
     }
 }

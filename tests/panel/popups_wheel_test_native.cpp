@@ -328,6 +328,7 @@ TEST(Wheel, BrowserListScrollsThreeRowsANotchWithinItsEnd) {
     PanelImpl& p = d.panel();
     p.page = kPageBrowser;
     p.relayout();
+    p.presetList.resize(30);  // the rows index the list, as the driver checks
     p.filteredRows.resize(30);
     for (int32_t i = 0; i < 30; ++i) p.filteredRows[i] = i;
     p.scrollRow = 0;

@@ -82,6 +82,8 @@ TEST_F(SoundJobs, VaryDuringNewSoundIsIgnoredThenStartsNormally) {
     EXPECT_EQ(d.panel().jobSeedCounter, 2u);
     EXPECT_EQ(testJobsStarted(), 2);
     finishJob(d);
+    // The counter before the press, then the clock: the second job's seed.
+    EXPECT_EQ(lastTestJobSeed(), 1u + d.now() * 0x9E3779B1u + 1u);
     d.wait(33);
     EXPECT_EQ(d.panel().runningJob, -1);
 }
@@ -276,7 +278,9 @@ TEST_F(SoundJobsStress, AResultFinishingDuringADragIsAppliedAfterTheRelease) {
         ASSERT_GE(undo.size(), undoAtStart + 1);
         ASSERT_LE(undo.size(), undoAtStart + 2);
         EXPECT_EQ(undo.back(), afterDrag);
-        if (undo.size() == undoAtStart + 2) EXPECT_EQ(undo[undo.size() - 2], beforeDrag);
+        if (undo.size() == undoAtStart + 2) {
+            EXPECT_EQ(undo[undo.size() - 2], beforeDrag);
+        }
         // Undo gives the sound as the drag left it, then as it was before the drag.
         clickButton(d, 4);
         EXPECT_EQ(engine::Synth::writeState(d.synth()), afterDrag);

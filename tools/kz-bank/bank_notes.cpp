@@ -33,7 +33,7 @@ const BankNote kBankNotes[kFactoryPresetCount] = {
     {"808", "A clean 808: the deep sine boom with a gentle drop into the note.", "", "", ""},  // 25
     {"808", "A kick-like bass: a hard pitch drop and a short, distorted tail.", "", "", ""},  // 26
     {"pluck bass", "A psytrance bass pulse: very short, tight and clicky.", "", "", ""},  // 27
-    {"talking bass", "A low dub siren: the talking loop swept by a slow filter.", "", "", ""},  // 28
+    {"talking bass", "A low dub siren: the talking loop swept by a slow filter.", "", "attack", "a siren winds up into its note"},  // 28
     {"instrument bass", "A plucked upright bass: woody attack and a soft, round decay.", "", "", ""},  // 29
     {"pluck bass", "A fingered funk bass: soft pluck, fast decay, ready for ghost notes.", "", "", ""},  // 30
     {"saw bass", "An italo-disco bass: bright saw with a short envelope made for octave runs.", "", "", ""},  // 31
@@ -49,11 +49,11 @@ const BankNote kBankNotes[kFactoryPresetCount] = {
     {"reese", "A titanic reese: more voices, more drive, more width above the lows.", "", "", ""},  // 41
     {"fm bass", "A locked, punchy bass: phase-locked attack and a hard edge.", "", "", ""},  // 42
     {"sub", "A sub with three floors: the square, its octave and a soft fifth.", "", "", ""},  // 43
-    {"saw bass", "A power-fifth bass: the saw stacked with its fifth for a heavy riff.", "", "", ""},  // 44
+    {"saw bass", "A power-fifth bass: the saw stacked with its fifth for a heavy riff.", "", "pitch", "a power fifth sounds the root and its fifth at once, so no single pitch reads"},  // 44
     {"saw bass", "A bass in a crushed hall: the reverb comes first and the distortion crushes it.", "", "", ""},  // 45
     {"square bass", "Two pulses grinding against each other under a driven filter.", "", "", ""},  // 46
     {"wobble", "A widescreen wobble: wide on top, centred below, slow swings.", "", "", ""},  // 47
-    {"saw bass", "A minor-chord stab in the bass: the saw stacked into a dark chord.", "", "", ""},  // 48
+    {"saw bass", "A minor-chord stab in the bass: the saw stacked into a dark chord.", "", "pitch", "a minor chord in the bass reads as its chord, not as one note"},  // 48
     {"square bass", "A drifting dub bass: deep pulse with a slow filter sway and a dub delay.", "", "", ""},  // 49
     {"fm bass", "A knuckle-hard bass: short, punchy and clipped.", "", "", ""},  // 50
     {"reese", "An octave monster: the reese stacked in octaves and driven.", "", "", ""},  // 51
@@ -216,7 +216,7 @@ const BankNote kBankNotes[kFactoryPresetCount] = {
     {"supersaw chord", "A future-bass chord: wide saws with a swell.", "", "", ""},  // 208
     {"supersaw chord", "A festival stack: the chord as big as it goes.", "", "", ""},  // 209
     {"vowel synth", "A robot choir: vowels with a metallic edge.", "", "", ""},  // 210
-    {"strings synth", "A bowed machine: strings on the Bowed Shiver recording.", "", "", ""},  // 211
+    {"strings synth", "A bowed machine: strings on the Bowed Shiver recording.", "", "attack", "a bowed machine starts with the bow"},  // 211
     {"organ", "A pipe chamber: small pipe organ in a room.", "", "", ""},  // 212
     {"brass stab", "A reed section: the brass swell through a clarinet body.", "", "", ""},  // 213
     {"comp", "A metal comb: a comb of metallic partials.", "", "", ""},  // 214
@@ -232,14 +232,14 @@ const BankNote kBankNotes[kFactoryPresetCount] = {
     {"comp", "A wide comp: the short chord spread far.", "", "", ""},  // 224
     {"rave stab", "A suspended stab: the stab stacked into a sus 4.", "", "", ""},  // 225
     {"rave stab", "A reverb crusher: the stab's reverb runs first and the distortion crushes it.", "", "", ""},  // 226
-    {"organ", "A cathedral organ: pipes and a long hall.", "", "", ""},  // 227
+    {"organ", "A cathedral organ: pipes and a long hall.", "", "attack", "cathedral pipes speak slowly, as the pipe recording does"},  // 227
     {"keys", "Phase-locked keys: every note starts the same, crisp.", "", "", ""},  // 228
     {"vowel synth", "Stacked vowels: the singing chord stacked in octaves.", "", "", ""},  // 229
     {"rave stab", "A power grid: the stab in power chords.", "", "", ""},  // 230
     {"organ", "A reed organ: the organ wave breathing through a reed.", "", "", ""},  // 231
     {"mallet synth", "A glass harp: wet glass rims struck softly.", "", "", ""},  // 232
     {"mallet synth", "A bronze hybrid: a bell chord over a saw.", "", "", ""},  // 233
-    {"strings synth", "A saw with a string body: cello recording looped.", "", "", ""},  // 234
+    {"strings synth", "A saw with a string body: cello recording looped.", "", "attack", "the string body swells in as the cellos do"},  // 234
     {"vowel synth", "A breathing machine: a chord that breathes in and out.", "", "", ""},  // 235
     {"supersaw chord", "An arctic supersaw: bright, cold, glistening.", "", "", ""},  // 236
     {"supersaw chord", "A velvet stack: the supersaw soft and round.", "", "", ""},  // 237
@@ -299,7 +299,7 @@ const BankNote kBankNotes[kFactoryPresetCount] = {
     {"sync lead", "A sync-style lead: the tearing fifth.", "", "", ""},  // 291
     {"pwm lead", "An afterhours solo: a moody pulse lead.", "", "", ""},  // 292
     {"supersaw lead", "A happy-hardcore lead: bright, fast and a little cheesy.", "", "", ""},  // 293
-    {"vocal lead", "A hand-wah lead: the Hand Wah recording opening the tone.", "", "", ""},  // 294
+    {"vocal lead", "A hand-wah lead: the Hand Wah recording opening the tone.", "", "attack", "a hand wah opens slowly, as its recording does"},  // 294
     {"supersaw lead", "A clean supersaw lead with no effects in the way.", "", "", ""},  // 295
     {"supersaw lead", "The classic trance lead: detuned saws, a dotted delay.", "", "", ""},  // 296
     {"supersaw lead", "A hands-up lead: the brightest saws.", "", "", ""},  // 297
@@ -309,14 +309,14 @@ const BankNote kBankNotes[kFactoryPresetCount] = {
     {"supersaw lead", "A portamento hero: long, dramatic glides.", "", "", ""},  // 301
     {"sine lead", "A theremin: a wavering sine with wide vibrato.", "", "", ""},  // 302
     {"sine lead", "A G-funk whistle: a high, sliding sine.", "", "", ""},  // 303
-    {"flute lead", "A flute lead: a breathy, soft flute.", "", "", ""},  // 304
+    {"flute lead", "A flute lead: a breathy, soft flute.", "", "attack", "a flute speaks with its breath, as the recording does"},  // 304
     {"square lead", "A nasal pulse: a thin, reedy pulse.", "", "", ""},  // 305
     {"pwm lead", "The PWM lead: a breathing pulse stack.", "", "", ""},  // 306
     {"saw lead", "A ladder solo: a saw through a singing ladder filter.", "", "", ""},  // 307
     {"saw lead", "A velvet solo: a soft saw with vibrato.", "", "", ""},  // 308
     {"sync lead", "A sync scream: the torn fifth, screaming.", "", "", ""},  // 309
-    {"vocal lead", "A vocal lead: a synth that sings.", "", "", ""},  // 310
-    {"vocal lead", "A talk box: vowels moving over a saw.", "", "", ""},  // 311
+    {"vocal lead", "A vocal lead: a synth that sings.", "", "attack", "a sung note swells in the way the voice recording does"},  // 310
+    {"vocal lead", "A talk box: vowels moving over a saw.", "", "attack", "the talk box opens its mouth before the note speaks"},  // 311
     {"screech", "A laser edge: a thin, cutting lead.", "", "", ""},  // 312
     {"screech", "A raw-style lead: distorted and angry.", "", "", ""},  // 313
     {"square lead", "A bitter square: a driven, sour pulse.", "", "", ""},  // 314
@@ -340,11 +340,11 @@ const BankNote kBankNotes[kFactoryPresetCount] = {
     {"supersaw lead", "An octave cannon: the lead in wide octaves, driven.", "", "", ""},  // 332
     {"sine lead", "A stereo whistle: two whistles left and right.", "", "", ""},  // 333
     {"saw lead", "Echo into fire: the delay runs first and the distortion sets its echoes alight.", "", "", ""},  // 334
-    {"vocal lead", "A solo harmonica: a reedy wave breathing.", "", "", ""},  // 335
-    {"horn lead", "A muted horn solo: the Muted Brass recording.", "", "", ""},  // 336
-    {"horn lead", "A tenor breath: a breathy reed lead.", "", "", ""},  // 337
+    {"vocal lead", "A solo harmonica: a reedy wave breathing.", "", "attack", "a harmonica breathes into its note"},  // 335
+    {"horn lead", "A muted horn solo: the Muted Brass recording.", "", "attack", "a muted horn speaks softly into its note"},  // 336
+    {"horn lead", "A tenor breath: a breathy reed lead.", "", "attack", "a tenor breath starts with the breath"},  // 337
     {"pwm lead", "A flex lead: a pulse lead that bends and flexes.", "", "", ""},  // 338
-    {"bowed lead", "A bowed lead: a solo string line.", "", "", ""},  // 339
+    {"bowed lead", "A bowed lead: a solo string line.", "", "attack", "a bowed note starts with the bow, as the string recording does"},  // 339
     {"lead arp", "An uplifting arpeggio over three octaves.", "", "", ""},  // 340
     {"lead riff", "A euro riff: a bouncy supersaw riff.", "", "", ""},  // 341
     {"lead riff", "A hard runner: a fast, driven riff.", "", "", ""},  // 342

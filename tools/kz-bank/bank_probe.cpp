@@ -105,9 +105,9 @@ float fitLevel(const FactoryPresetRow& row, int32_t kind, float* loudnessOut) {
     return level;
 }
 
-std::vector<float> envelopeDb(const Render& r) {
+std::vector<float> envelopeDb(const Render& r, int32_t windowMs) {
     const size_t n = r.left.size();
-    const size_t hop = kProbeRate / 1000, window = 5 * hop;
+    const size_t hop = kProbeRate / 1000, window = static_cast<size_t>(windowMs) * hop;
     std::vector<double> power(n + 1, 0.0);
     for (size_t i = 0; i < n; ++i)
         power[i + 1] = power[i] + 0.5 * (double(r.left[i]) * r.left[i] + double(r.right[i]) * r.right[i]);

@@ -48,8 +48,9 @@ float fitLevel(const FactoryPresetRow& row, int32_t kind, float* loudnessOut = n
 // The measurement of the row at its level.
 SoundMeasure measureRow(const FactoryPresetRow& row, int32_t kind, float levelDb, float* scoreOut);
 
-// Envelope: RMS over 5 ms windows every millisecond, in dB of both channels' mean power.
-std::vector<float> envelopeDb(const Render& r);
+// Envelope: RMS over windows of the given length centred on every millisecond, in dB of
+// both channels' mean power.
+std::vector<float> envelopeDb(const Render& r, int32_t windowMs);
 // Fundamental in Hz of the mixed channels around a time, 0 when no pitch reads.
 float pitchAt(const Render& r, double seconds, float lowestHz = 30.0f);
 // Strongest bin power in dB within +-3 % of each frequency over the window.

@@ -10,7 +10,7 @@ namespace {
 
 const char* const kUsage =
     "usage: kz-bank generate FILE [--sounds DIR] [--notes FILE] [--keep-levels] [--jobs N]\n"
-    "       kz-bank check [--kind NAME] [--row N] [--jobs N]\n"
+    "       kz-bank check [--kind NAME] [--row N [--set \"NAME=VALUE; ...\"]] [--every N] [--jobs N]\n"
     "       kz-bank audition OUTDIR [--kind NAME] [--jobs N]\n"
     "\n"
     "generate  reads the authoring files (default: library/bank/ of the source tree), resolves\n"
@@ -20,7 +20,8 @@ const char* const kUsage =
     "          --keep-levels takes the levels of the compiled-in table instead of measuring.\n"
     "check     measures the compiled-in bank and prints one line per row, the declared\n"
     "          exceptions, the ten closest pairs and \"checked N presets: F failed\".\n"
-    "          --kind takes a kind as the table spells it (\"FX & Risers\"); --row one row.\n"
+    "          --kind takes a kind as the table spells it (\"FX & Risers\"); --row one row;\n"
+    "          --every N every Nth row; --set tries changes on the row (its level fitted anew).\n"
     "audition  renders each preset's demonstration to OUTDIR/<kind>/<row> <name>.wav and one\n"
     "          reel per kind, OUTDIR/<kind>.wav, with OUTDIR/<kind>.txt (start times, sentences,\n"
     "          figures).\n"

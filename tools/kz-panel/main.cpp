@@ -30,13 +30,16 @@ const char* const kUsage =
     "row), button:N, eq:NAME, at:X,Y (design units), tile:NAME and section:NAME\n"
     "(an effect on the FX page: Distortion, Phaser, Chorus, Delay, Reverb,\n"
     "Compressor, EQ), key:NOTE (a MIDI note on the keyboard strip), pitch-wheel,\n"
-    "mod-wheel, tempo. Names with blanks in double quotes; TEXT is the rest of the\n"
-    "line; DX, DY in design units; NOTCHES positive away from the user.\n"
+    "mod-wheel, tempo, row:NAME (a preset browser row shown). Names with blanks in\n"
+    "double quotes; TEXT is the rest of the line; DX, DY in design units; NOTCHES\n"
+    "positive away from the user.\n"
     "  drag TARGET DX DY [shift]     press TARGET     move DX DY     release\n"
     "  lose-capture   click|double-click|ctrl-click|hover|right-click TARGET     leave\n"
     "  wheel TARGET NOTCHES [shift]\n"
     "  type TEXT   enter   escape   wait MS   close\n"
-    "  print host|undo|hint|status|name|order|param NAME\n"
+    "  menu PATH   answers the next popup by item texts joined with /, - dismisses it\n"
+    "  search TEXT (the browser's search box)   key up|down|enter|escape|pageup|pagedown\n"
+    "  print host|undo|hint|status|name|order|rows|param NAME\n"
     "  expect param NAME TEXT|undo N|hint TEXT|name TEXT|order N N N N N N N\n"
     "  await-job [SECONDS]   open-answer PATH   save-answer PATH   drop PATH\n"
     "  print recording|morph-message|morph-window|messages\n"
@@ -134,6 +137,21 @@ std::string statusLine(PanelDriver& d) {
     PanelImpl& p = d.panel();
     const bool live = !p.statusText.empty() && static_cast<int32_t>(p.statusExpiry - tickCount()) > 0;
     return live ? utf16ToUtf8(p.statusText) : std::string();
+}
+
+// The browser's list: its size, the current and first shown rows, then each
+// row shown, tab-separated, marked when current or a favourite.
+void printRows(PanelDriver& d) {
+    PanelImpl& p = d.panel();
+    const int32_t rows = static_cast<int32_t>(p.filteredRows.size());
+    std::printf("rows=%d current=%d scroll=%d\n", rows, p.currentRow, p.scrollRow);
+    if (p.page != kPageBrowser) return;
+    for (int32_t i = 0; i < 14 && p.scrollRow + i < rows; ++i) {
+        const int32_t row = p.scrollRow + i;
+        const PresetListEntry& e = p.presetList[static_cast<size_t>(p.filteredRows[static_cast<size_t>(row)])];
+        std::printf("row\t%d\t%s\t%s%s\n", row, e.name.c_str(), row == p.currentRow ? "current" : "-",
+                    p.isFavourite(e) ? "\tfavourite" : "");
+    }
 }
 
 struct Script {
@@ -235,6 +253,24 @@ void Script::run(const std::string& text) {
         double ms = 0;
         if (!nextWord(line, at, a) || !readNumber(a, ms) || ms < 0 || ms > 86400000) return refuse("wait MS");
         d.wait(static_cast<uint32_t>(ms));
+    } else if (command == "menu") {
+        const std::string path = restOfLine(line, at);
+        if (path.empty()) return refuse("menu PATH|-");
+        if (d.menuAnswerPending()) return unmet("the menu answer before this one was never asked for");
+        d.answerMenu(path.size() >= 2 && path.front() == '"' && path.back() == '"' ? path.substr(1, path.size() - 2) : path);
+    } else if (command == "search") {
+        if (!open()) return;
+        if (!d.search(utf8ToUtf16(restOfLine(line, at).c_str()))) return refuse("the search box is not open");
+    } else if (command == "key") {
+        static const char* const kKeys[] = {"up", "down", "enter", "escape", "pageup", "pagedown"};
+        if (!nextWord(line, at, a)) return refuse("key up|down|enter|escape|pageup|pagedown");
+        int32_t code = 0;
+        for (int32_t k = 0; k < 6; ++k)
+            if (a == kKeys[k]) code = k + 1;
+        if (code == 0) return refuse("key up|down|enter|escape|pageup|pagedown");
+        if (!open()) return;
+        if (!d.window().searchOpen) return refuse("the search box is not open");
+        d.browserKey(code);
     } else if (command == "close") {
         if (open()) d.close();
     } else if (command == "await-job") {
@@ -274,6 +310,8 @@ void Script::run(const std::string& text) {
             std::printf("status %s\n", statusLine(d).c_str());
         } else if (a == "name") {
             std::printf("name %s\n", soundName(d).c_str());
+        } else if (a == "rows") {
+            printRows(d);
         } else if (a == "order") {
             std::printf("order %s\n", orderText(d).c_str());
         } else if (a == "param") {
@@ -282,7 +320,7 @@ void Script::run(const std::string& text) {
             if (p < 0) return refuse("no parameter \"" + b + "\"");
             std::printf("param \"%s\" = %s\n", b.c_str(), paramText(d, p).c_str());
         } else {
-            return refuse("print host|undo|hint|status|name|order|param NAME|recording|morph-message|morph-window|messages");
+            return refuse("print host|undo|hint|status|name|order|rows|param NAME|recording|morph-message|morph-window|messages");
         }
     } else if (command == "expect") {
         if (!nextWord(line, at, a)) return refuse("expect param NAME TEXT|undo N|hint TEXT|name TEXT|order N N N N N N N");
@@ -338,6 +376,10 @@ void Script::run(const std::string& text) {
         }
     } else {
         return refuse("unknown command \"" + command + "\"");
+    }
+    if (exitCode == 0 && !d.menuError().empty()) {
+        unmet(d.menuError());
+        return;
     }
     if (exitCode == 0 && !d.failure().empty()) {
         std::printf("line %d: %s\ninvariant broken: %s\n", lineNumber, line.c_str(), d.failure().c_str());
@@ -436,6 +478,10 @@ int main(int argc, char** argv) {
         ++script.lineNumber;
         script.run(text);
         if (script.exitCode != 0) return script.exitCode;
+    }
+    if (driver.menuAnswerPending()) {
+        std::printf("the last menu answer was never asked for\n");
+        return 1;
     }
     return 0;
 }
