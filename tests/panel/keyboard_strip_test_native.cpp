@@ -214,3 +214,27 @@ TEST(KeyboardStrip, AHostTempoThatIsNotANumberIsNeverSent) {
     EXPECT_EQ(d.host.hostTempo, 300.0);
     EXPECT_EQ(d.failure(), "");
 }
+
+TEST(KeyboardStrip, TogglingTheStripInOneEditorResizesTheOtherWithinATick) {
+    PanelDriver first(hostOf(FakeHostKind::Plugin));
+    PanelDriver second(hostOf(FakeHostKind::Plugin));
+    ASSERT_FALSE(first.panel().keyboardShown);
+    ASSERT_FALSE(second.panel().keyboardShown);
+    first.takeHostLog();
+    second.takeHostLog();
+    first.panel().runButton(81);
+    EXPECT_TRUE(first.panel().keyboardShown);
+    EXPECT_EQ(first.window().height, 780);
+    second.wait(33);
+    EXPECT_TRUE(second.panel().keyboardShown);
+    EXPECT_EQ(second.window().height, 780);
+    const std::vector<std::string> log = second.takeHostLog();
+    EXPECT_NE(std::find(log.begin(), log.end(), "resizeEditor 1120 780"), log.end());
+    // And hidden again from the second one.
+    second.panel().runButton(81);
+    first.wait(33);
+    EXPECT_FALSE(first.panel().keyboardShown);
+    EXPECT_EQ(first.window().height, 672);
+    EXPECT_EQ(first.failure(), "");
+    EXPECT_EQ(second.failure(), "");
+}

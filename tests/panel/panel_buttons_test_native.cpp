@@ -4,11 +4,13 @@
 // sharing buttons, each ending with a full repaint.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "design/instrument.h"
+#include "library/factory_presets.h"
 #include "engine/synth.h"
 #include "library/preset_folders.h"
 #include "panel/driver/panel_driver.h"
@@ -280,5 +282,23 @@ TEST(PanelButtons, SharingACategoryWithOnlyEmptyCategoriesShowsTheStatusAndNoMen
     ASSERT_EQ(d.window().menus.size(), 1u);
     EXPECT_EQ(texts(d.window().menus[0]), (std::vector<std::wstring>{L"Keys"}));
     EXPECT_EQ(d.window().menus[0][0].id, 3);  // "My presets", "Empty one", "Keys"
+    EXPECT_EQ(d.failure(), "");
+}
+
+TEST(PanelButtons, PreviousFromInitLoadsTheLastFactoryPresetAndNextWrapsBack) {
+    PanelDriver d;
+    PanelImpl& p = d.panel();
+    p.selectFactoryPreset(0);
+    ASSERT_EQ(p.factoryPresetIndex(), 0);
+    d.takeHostLog();
+    p.runButton(0);  // no browser filter: through the factory bank, wrapping round
+    EXPECT_EQ(p.factoryPresetIndex(), kFactoryPresetCount - 1);
+    EXPECT_EQ(std::string(d.synth().name, strnlen(d.synth().name, sizeof d.synth().name)),
+              kFactoryPresets[kFactoryPresetCount - 1].name);
+    EXPECT_EQ(p.undoStack.size(), 2u);
+    p.runButton(2);
+    EXPECT_EQ(p.factoryPresetIndex(), 0);
+    p.runButton(2);
+    EXPECT_EQ(p.factoryPresetIndex(), 1);
     EXPECT_EQ(d.failure(), "");
 }
