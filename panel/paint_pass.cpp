@@ -38,6 +38,8 @@ PixelRect PanelImpl::paintPanel(Canvas& canvas, bool full) {
     const int32_t width = static_cast<int32_t>(std::lround(kDesignWidth * scale));
     const int32_t height =
         static_cast<int32_t>(std::lround((keyboardShown ? kDesignHeightWithKeyboard : kDesignHeight) * scale));
+    // A graphics object kept from an earlier paint may still carry its transform.
+    canvas.resetTransform();
     // 3. The static background, made when missing. When no bitmap can be had it
     // is drawn straight into the target below.
     if (background && (background->width() != width || background->height() != height)) dropBackground();

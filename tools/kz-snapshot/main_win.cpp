@@ -168,6 +168,16 @@ void showPage(PanelImpl& panel, int32_t page) {
     panel.repaintEverything();
 }
 
+// A new window scale as the window-size command sets it, but without writing the
+// "Scale" setting: other programs reading the user's settings meanwhile see them
+// unchanged.
+void applyScale(PanelImpl& panel, int32_t percent) {
+    if (percent == static_cast<int32_t>(std::lround(uiScale() * 100.0f))) return;
+    setUiScale(static_cast<float>(percent) / 100.0f);
+    panel.dropBackground();
+    panel.repaintEverything();
+}
+
 int32_t pixelHeight(const PanelImpl& panel, int32_t scale) {
     return static_cast<int32_t>(
         std::lround((panel.keyboardShown ? kDesignHeightWithKeyboard : kDesignHeight) * static_cast<float>(scale) / 100.0f));
@@ -237,7 +247,7 @@ int runBench(PanelImpl& panel, engine::Synth& synth, const Options& o) {
     if (scales.empty()) scales.assign(std::begin(kzsnapshot::kScales), std::end(kzsnapshot::kScales));
     using Clock = std::chrono::steady_clock;
     for (int32_t scale : scales) {
-        if (scale != static_cast<int32_t>(std::lround(uiScale() * 100.0f))) panel.setWindowScale(scale);
+        applyScale(panel, scale);
         for (int32_t page : pages) {
             showPage(panel, page);
             settle(panel);
@@ -302,7 +312,7 @@ int runSnapshots(PanelImpl& panel, const Options& o) {
     if (scales.empty()) scales.assign(std::begin(kzsnapshot::kScales), std::end(kzsnapshot::kScales));
     const std::wstring folder = wide(o.out);
     for (int32_t scale : scales) {
-        if (scale != static_cast<int32_t>(std::lround(uiScale() * 100.0f))) panel.setWindowScale(scale);
+        applyScale(panel, scale);
         for (int32_t skin : skins) {
             setSkinIndex(skin);
             for (int32_t page : pages) {

@@ -16,6 +16,7 @@
 #include "panel/draw/canvas.h"
 #include "panel/driver/fake_panel_host.h"
 #include "panel/panel_impl.h"
+#include "platform/services.h"
 #include "platform/windows/win_panel.h"
 
 namespace {
@@ -80,6 +81,8 @@ class PaintPixels : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { startGdiplus(); }
     void SetUp() override {
+        // Whatever the editor writes of "Scale" is put back in TearDown.
+        scaleSetting = readSetting("Scale", kMissing);
         resetPanelProcessState();
         setUiScale(1.0f);
         setSkinIndex(0);
@@ -94,7 +97,17 @@ protected:
         panel = nullptr;
         setPanelWindowFactory(nullptr);
         resetPanelProcessState();
+        if (scaleSetting == kMissing)
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\KorvalZYN", L"Scale");
+        else
+            writeSetting("Scale", scaleSetting);
     }
+    // A new UI scale without the window-size command, which writes the "Scale"
+    // setting that programs run beside these tests read: the paint sees the new
+    // size and rebuilds the background.
+    void scaleTo(int32_t percent) { setUiScale(static_cast<float>(percent) / 100.0f); }
+    static constexpr int32_t kMissing = -2147483647 - 1;
+    int32_t scaleSetting = kMissing;
     std::unique_ptr<Target> newTarget() {
         const int32_t h = static_cast<int32_t>(
             std::lround((panel->keyboardShown ? kDesignHeightWithKeyboard : kDesignHeight) * uiScale()));
@@ -154,7 +167,7 @@ protected:
 TEST_F(PaintPixels, EveryPageSkinAndScalePaintsWithoutAGdiplusFailure) {
     const int32_t pages[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
     for (int32_t scale : {100, 125, 150, 175, 200}) {
-        panel->setWindowScale(scale);
+        scaleTo(scale);
         for (int32_t skin = 0; skin < 3; ++skin) {
             setSkinIndex(skin);
             for (int32_t page : pages) {
@@ -287,7 +300,7 @@ TEST_F(PaintPixels, SteadyPaintsKeepTheBackgroundAndANewScaleRebuildsIt) {
     ASSERT_NE(first, nullptr);
     ASSERT_EQ(paint(*t, true), 0);
     EXPECT_EQ(panel->background, first);
-    panel->setWindowScale(150);
+    scaleTo(150);
     std::unique_ptr<Target> bigger = newTarget();
     ASSERT_EQ(paint(*bigger, true), 0);
     ASSERT_NE(panel->background, nullptr);
