@@ -8,6 +8,7 @@
 #include <mutex>
 #include <vector>
 
+#include "design/morph_source.h"
 #include "engine/synth.h"
 #include "panel/panel_impl.h"
 
@@ -66,9 +67,7 @@ void suggestMorphSettings(engine::Synth& synth, float amount) {
 void PanelImpl::applyMorphSuggestions() {
     float before[engine::kParamCount];
     for (int32_t p = 0; p < engine::kParamCount; ++p) before[p] = synth->params[p].load();
-    float amount = limit01(before[engine::pid::MorphAmount]);
-    if (amount < 0.2f || before[engine::pid::MorphMode] < 0.25f) amount = 0.7f;
-    suggestMorphSettings(*synth, amount);
+    suggestMorphSettings(*synth, suggestedMorphAmount(*synth));
     for (int32_t p = 0; p < engine::kParamCount; ++p) {
         const float now = synth->params[p].load();
         if (now == before[p]) continue;  // a NaN on either side counts as a change

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <mutex>
 
+#include <unistd.h>
+
 #include "design/audio_decode.h"
 #include "design/morph_source.h"
 #include "engine/synth.h"
@@ -22,10 +24,20 @@ namespace pid = engine::pid;
 
 namespace {
 
+// One folder per process, so that two runs of the suite at once keep their files apart;
+// removed when the run ends.
 std::filesystem::path scratchFolder() {
-    const auto dir = std::filesystem::temp_directory_path() / "kz_morph_source_test";
-    std::filesystem::create_directories(dir);
-    return dir;
+    struct Folder {
+        std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("kz_morph_source_test-" + std::to_string(::getpid()));
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    };
+    static const Folder folder;
+    std::filesystem::create_directories(folder.dir);
+    return folder.dir;
 }
 
 std::string writeScratch(const std::string& name, const std::vector<uint8_t>& bytes) {

@@ -1,12 +1,15 @@
 // The tone track of a recording: frame counts and trimming, steady frames,
 // levels relative to the loudest frame, empty bands of low-rate recordings,
-// byte limits, refusals, and the source's name and body.
+// byte limits, refusals, the source's name and body, and real recordings against the plain sums.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstring>
+#include <vector>
 
+#include "design/audio_decode.h"
 #include "design/recording_analysis.h"
 #include "engine/morph/morph.h"
 #include "tests/design/audio_fixtures.h"
@@ -141,4 +144,128 @@ TEST(AnalyseRecording, NameFramesToneAndACalibratedBody) {
     EXPECT_EQ(copy.gain[0], out.body->gain[0]);
     EXPECT_EQ(copy.gain[1], out.body->gain[1]);
     EXPECT_NE(out.body->gain[1], 1.0f);
+}
+
+namespace {
+
+// The tone track computed the plain way, one transform per frame with a textbook FFT
+// and every sum written out, to hold the analysis (two frames per transform, weights
+// kept per band) to it.
+void plainFft(std::vector<std::complex<double>>& a) {
+    const size_t n = a.size();
+    for (size_t i = 1, j = 0; i < n; ++i) {
+        size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1) j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(a[i], a[j]);
+    }
+    for (size_t len = 2; len <= n; len <<= 1) {
+        const std::complex<double> step = std::polar(1.0, -2 * M_PI / double(len));
+        for (size_t i = 0; i < n; i += len) {
+            std::complex<double> w(1.0);
+            for (size_t j = 0; j < len / 2; ++j, w *= step) {
+                const std::complex<double> u = a[i + j], v = a[i + j + len / 2] * w;
+                a[i + j] = u + v;
+                a[i + j + len / 2] = u - v;
+            }
+        }
+    }
+}
+
+std::vector<uint8_t> plainToneTrack(const std::vector<float>& x, double rate) {
+    const size_t n = x.size();
+    float peak = 0;
+    for (float v : x)
+        if (std::isfinite(v)) peak = std::max(peak, std::fabs(v));
+    const double hop = rate / 100;
+    size_t onset = n, last = n;
+    for (size_t i = 0; i < n && onset == n; ++i)
+        if (std::fabs(x[i]) > 0.02f * peak) onset = i;
+    for (size_t i = n; onset < n && i-- > onset;)
+        if (std::fabs(x[i]) > 0.006f * peak) {
+            last = i + 1;
+            break;
+        }
+    const long start = std::max(0L, long(onset) - long(0.005 * rate));
+    const int frames = int(std::min<size_t>(size_t(double(long(last) - start) / hop), 1200));
+    size_t size = 1024;
+    while (0.03 * rate > double(size)) size *= 2;
+    std::vector<std::vector<double>> smooth(size_t(frames), std::vector<double>(24));
+    std::vector<double> loud(static_cast<size_t>(frames));
+    for (int k = 0; k < frames; ++k) {
+        const long p = long((k + 0.5) * hop + double(start));
+        std::vector<std::complex<double>> a(size);
+        for (size_t l = 0; l < size; ++l) {
+            const long i = p - long(size / 2) + long(l);
+            const double v = i >= 0 && i < long(n) && std::isfinite(x[size_t(i)]) ? x[size_t(i)] / double(peak) : 0.0;
+            a[l] = v * (0.5 - 0.5 * std::cos(2 * M_PI * double(l) / double(size)));
+        }
+        plainFft(a);
+        double power[24], mean = 0;
+        for (int b = 0; b < 24; ++b) {
+            const double lo = toneBandCentre(b - 1), centre = toneBandCentre(b), hi = toneBandCentre(b + 1);
+            const long first = std::max(1L, long(std::floor(double(size) * lo / rate)));
+            const long end = std::min(long(std::ceil(double(size) * hi / rate)), long(size / 2) - 1);
+            double pw = 0.0010000001;
+            if (end >= first) {
+                double sum = 0, weights = 0;
+                for (long m = first; m <= end; ++m) {
+                    const double f = double(m) * rate / double(size);
+                    const double w = f < centre ? (f - lo) / (centre - lo) : (hi - f) / (hi - centre);
+                    if (w <= 0) continue;
+                    sum += w * std::norm(a[size_t(m)]);
+                    weights += w;
+                }
+                pw = (1e-12 + sum) / (1e-9 + weights) + 1e-10;
+            }
+            power[b] = std::pow(10.0, (10 * std::log10(pw) + 3 * std::log2(centre / 1000)) / 10);
+            mean += power[b];
+        }
+        loud[size_t(k)] = 10 * std::log10(mean / 24 + 1e-10);
+        std::vector<double>& s = smooth[size_t(k)];
+        s[0] = 10 * std::log10(0.75 * power[0] + 0.25 * power[1]);
+        for (int b = 1; b < 23; ++b) s[b] = 10 * std::log10(0.25 * power[b - 1] + 0.5 * power[b] + 0.25 * power[b + 1]);
+        s[23] = 10 * std::log10(0.25 * power[22] + 0.75 * power[23]);
+    }
+    double num = 0, den = 0;
+    for (int b = 0; b < 24; ++b) {
+        double avg = 0;
+        for (int k = 0; k < frames; ++k) avg += std::max(-40.0, smooth[size_t(k)][b] - loud[size_t(k)]);
+        num += (b - 11.5) * avg / frames;
+        den += (b - 11.5) * (b - 11.5);
+    }
+    const double tilt = 0.8 * num / den;
+    const double maxLoud = *std::max_element(loud.begin(), loud.end());
+    std::vector<uint8_t> tone(size_t(frames) * 24);
+    for (int k = 0; k < frames; ++k) {
+        double e[24], mean = 0;
+        for (int b = 0; b < 24; ++b) {
+            e[b] = smooth[size_t(k)][b] - (b - 11.5) * tilt;
+            mean += std::pow(10.0, e[b] / 10);
+        }
+        const double m = 10 * std::log10(mean / 24 + 1e-12);
+        const double rel = 0.45 * std::max(-60.0, loud[size_t(k)] - maxLoud);
+        for (int b = 0; b < 24; ++b) {
+            const double v = 4 * (std::max(toneBandCentre(b) < 260 ? -9.0 : -34.0, e[b] - m) + rel) + 192;
+            tone[size_t(k) * 24 + b] = uint8_t(std::clamp(std::round(v), 0.0, 255.0));
+        }
+    }
+    return tone;
+}
+
+}  // namespace
+
+TEST(ToneTrack, RealRecordingsGiveThePlainComputationsBytes) {
+    for (const char* name : {"sound-icons/guitar-12.wav", "sound-icons/cymbaly-1.wav", "piano/C4v10.mp3",
+                             "fixtures/trumpet-48k.mp3"}) {
+        const auto bytes = fixtures::recording(name);
+        std::vector<float> x;
+        double rate = 44100;
+        ASSERT_TRUE(decodeAudioFile(bytes.data(), bytes.size(), x, rate)) << name;
+        x.resize(std::min(x.size(), size_t(12 * rate)));
+        int32_t frames = 0;
+        std::vector<uint8_t> tone;
+        ASSERT_TRUE(analyseToneTrack(x.data(), x.size(), rate, frames, tone)) << name;
+        EXPECT_EQ(tone, plainToneTrack(x, rate)) << name;
+    }
 }

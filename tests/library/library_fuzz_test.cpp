@@ -209,12 +209,18 @@ TEST_F(LibraryImportFuzz, RefusedImportsChangeNothing) {
         const auto state = engine::Synth::writeState(synth());
         const auto undo = panel->undoStack;
         const size_t messageCount = window().messages.size();
+        panel->statusText.clear();
         panel->openPresetFile(pathToUtf8(dropped));
         if (window().messages.size() != messageCount) {
-            ++refused;
-            ASSERT_EQ(treeOf(presets), before) << i;
+            // A message: the file was refused, or a pack was filed and its first entry
+            // would not load (entries are checked only when loaded, and the pack's status
+            // says they were added). The sound and the undo stack stay either way.
             ASSERT_EQ(engine::Synth::writeState(synth()), state) << i;
             ASSERT_EQ(panel->undoStack, undo) << i;
+            if (panel->statusText.empty()) {
+                ++refused;
+                ASSERT_EQ(treeOf(presets), before) << i;
+            }
         }
         // Accepted or not, nothing that was in the library is overwritten or removed.
         const auto after = treeOf(presets);

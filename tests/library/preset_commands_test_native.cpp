@@ -362,6 +362,19 @@ TEST_F(PresetCommands, DroppedPacksFileEveryEntry) {
     // Entries too short to be filed are left out of the count.
     panel->openPresetFile(outside("tiny.korvalzyn", writeCategoryPack({std::vector<uint8_t>(20, 1)}, {"T", "", "", ""})));
     EXPECT_EQ(panel->statusText, L"0 presets added to T. They are in the preset menu");
+
+    // A first entry that is no sound is filed all the same; only loading it is refused,
+    // and the sound and the undo stack stay as they were.
+    std::vector<uint8_t> broken = presetFileOf("Broken");
+    broken[11] ^= 0xAE;
+    const auto state = engine::Synth::writeState(synth());
+    const auto undo = panel->undoStack;
+    panel->openPresetFile(outside("broken.korvalzyn", writeCategoryPack({broken, presetFileOf("Whole")}, {"B", "", "", ""})));
+    EXPECT_EQ(messages(), (std::vector<std::wstring>{L"That file is not a KorvalZYN preset."}));
+    EXPECT_EQ(panel->statusText, L"2 presets added to B. They are in the preset menu");
+    EXPECT_EQ(entries(presets / "B"), (std::vector<std::string>{"Broken.korvalzyn", "Whole.korvalzyn"}));
+    EXPECT_EQ(engine::Synth::writeState(synth()), state);
+    EXPECT_EQ(panel->undoStack, undo);
 }
 
 TEST_F(PresetCommands, PresetMenuItemsInColumnsOf25) {

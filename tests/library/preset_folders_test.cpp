@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 
@@ -188,7 +189,8 @@ TEST_F(PresetFolders, CreateNeverReplaces) {
 
 TEST(PresetFoldersWithoutDocuments, TheLibraryIsUnavailable) {
     // No Documents folder: nothing may land beside the host process.
-    const fs::path here = fs::temp_directory_path() / "kz-no-documents";
+    const fs::path here = fs::temp_directory_path() /
+                          ("kz-no-documents-" + std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     fs::create_directories(here);
     const fs::path before = fs::current_path();
     fs::current_path(here);

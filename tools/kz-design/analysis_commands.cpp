@@ -15,6 +15,7 @@
 #include "engine/params.h"
 #include "engine/synth.h"
 #include "library/preset_folders.h"
+#include "platform/services.h"
 #include "tools/kz-design/analysis_commands.h"
 
 namespace {
@@ -29,25 +30,6 @@ int usageError(const std::string& message) {
 int refused(const std::string& message) {
     std::fprintf(stderr, "kz-design: %s\n", message.c_str());
     return 2;
-}
-
-// The Morph page's words (wide) as UTF-8 for the console.
-std::string narrow(const wchar_t* text) {
-    std::string out;
-    for (; *text; ++text) {
-        const uint32_t c = static_cast<uint32_t>(*text);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
 }
 
 // %g in the "C" locale.
@@ -92,10 +74,10 @@ std::vector<uint8_t> monoFloatWav(const std::vector<float>& samples, uint32_t ra
 std::string decodeFile(const std::string& path, std::vector<float>& samples, double& rate) {
     try {
         std::vector<uint8_t> bytes;
-        if (!readFileBytes(path, bytes, kAudioFileCap)) return narrow(kMorphFileNotOpened);
-        if (!decodeAudioFile(bytes.data(), bytes.size(), samples, rate)) return narrow(kMorphFileNotRead);
+        if (!readFileBytes(path, bytes, kAudioFileCap)) return utf16ToUtf8(kMorphFileNotOpened);
+        if (!decodeAudioFile(bytes.data(), bytes.size(), samples, rate)) return utf16ToUtf8(kMorphFileNotRead);
     } catch (const std::bad_alloc&) {
-        return narrow(kMorphFileNotRead);
+        return utf16ToUtf8(kMorphFileNotRead);
     }
     return {};
 }
@@ -149,7 +131,7 @@ bool installRecordingFile(const std::string& file, double startSeconds, engine::
     engine::MorphSource source;
     const std::string name = presetNameFromPath(file, kMorphNameLimit);
     if (!analyseMorphFilePart(samples, rate, static_cast<float>(startSeconds), name, source)) {
-        why = narrow(kMorphPartSilent);
+        why = utf16ToUtf8(kMorphPartSilent);
         return false;
     }
     if (installed) *installed = source;
