@@ -106,19 +106,7 @@ tresult Instance::process(float* left, float* right, int32_t frames)
 {
     float* channels[2] = {left, right};
     AudioBusBuffers bus;
-    bus.numChannels = 2;
-    bus.silenceFlags = 0;
-    bus.channelBuffers32 = channels;
-    ProcessData data;
-    data.processMode = kRealtime;
-    data.symbolicSampleSize = kSample32;
-    data.numSamples = frames;
-    data.numOutputs = 1;
-    data.outputs = &bus;
-    data.inputEvents = &events;
-    data.inputParameterChanges = &changes;
-    data.outputParameterChanges = &outChanges;
-    data.processContext = &context;
+    ProcessData data = kzhost::processData(bus, channels, frames, &events, &changes, &outChanges, &context);
     outChanges.clear();
     const tresult r = processor->process(data);
     silenceFlags = bus.silenceFlags;
@@ -175,6 +163,22 @@ tresult Instance::restoreState(const std::vector<char>& bytes)
     MemoryStream own(const_cast<char*>(bytes.data()), TSize(bytes.size()));
     controller->setState(&own);
     return r;
+}
+
+std::string narrow(const TChar* s)
+{
+    std::string out;
+    for (; *s; ++s)
+        out.push_back(*s < 0x80 ? char(*s) : '?');
+    return out;
+}
+
+std::u16string wide(const std::string& s)
+{
+    std::u16string out;
+    for (char c : s)
+        out.push_back(char16_t(uint8_t(c)));
+    return out;
 }
 
 double rmsOf(const float* x, size_t n)

@@ -89,6 +89,11 @@ private:
     Instance() = default;
 };
 
+// Host strings: a plug-in's UTF-16 text as bytes (anything beyond ASCII as '?'),
+// and a single-byte text widened unit by unit.
+std::string narrow(const Vst::TChar* s);
+std::u16string wide(const std::string& s);
+
 // Signal measures.
 double rmsOf(const float* x, size_t n);
 float peakOf(const float* x, size_t n);
