@@ -145,7 +145,6 @@ RowFigures checkRow(const FactoryPresetRow* rows, int32_t row, const BankNote& n
         if (variant == 1) p = transposed(probe, 96);
         if (variant == 2) p.velocity = 0.2f;
         if (variant == 3) p.velocity = 1.0f;
-        p.holdSeconds = std::min(p.holdSeconds, 2.5);
         auto synth = engineForRow(r, false, r.levelDb);
         const Render x = renderProbe(*synth, p);
         finite = finite && isFinite(x);
