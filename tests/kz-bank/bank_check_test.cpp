@@ -100,3 +100,12 @@ TEST(BankCheck, ExtremeProbesAreHeldAsLongAsTheKindsProbe) {
     ASSERT_GT(lowPeak, f.peak);  // the low key, not the row's own probe, is the loudest
     EXPECT_GE(f.extremePeak, lowPeak);
 }
+
+// A hard note comes from a host with more gain as well as its velocity: the velocity-1 probe
+// of a plain sub, which no velocity modulates, peaks higher by that gain.
+TEST(BankCheck, HardNotesAreProbedAtTheGainAHostGivesThem) {
+    const int sub = 7;  // Pure Sub
+    const RowFigures f = checkRow(kFactoryPresets, sub, kBankNotes[sub]);
+    const float hostRatio = (0.65f + 0.15f) / (0.65f * kProbeVelocity * kProbeVelocity + 0.15f);
+    EXPECT_GT(f.extremePeak, f.peak * hostRatio * 0.9f) << f.peak;
+}
