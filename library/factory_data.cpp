@@ -629,7 +629,7 @@ const FactoryValue kRow73[] = {
 // Acid Line (acid line): A classic acid line with slides, accents and octave jumps.
 const FactoryValue kRow74[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterType, 4}, {FilterCutoff, 320},
-    {FilterResonance, 0.72f}, {FilterEnvelope, 0.55f}, {FilterDecay, 240}, {FilterSustain, 0.05f},
+    {FilterResonance, 0.62f}, {FilterEnvelope, 0.45f}, {FilterDecay, 240}, {FilterSustain, 0.05f},
     {VelocityToFilter, 0.4f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.85f}, {AmpRelease, 40},
     {VoiceMode, 2}, {Glide, 60}, {MonoLows, 1}, {DistortionType, 3}, {DistortionDrive, 0.35f},
     {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
@@ -711,7 +711,7 @@ const FactoryValue kRow82[] = {
 // Acid Two (acid line): A second acid line, lower and more insistent.
 const FactoryValue kRow83[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterType, 4}, {FilterCutoff, 320},
-    {FilterResonance, 0.8f}, {FilterEnvelope, 0.55f}, {FilterDecay, 240}, {FilterSustain, 0.05f},
+    {FilterResonance, 0.68f}, {FilterEnvelope, 0.45f}, {FilterDecay, 240}, {FilterSustain, 0.05f},
     {VelocityToFilter, 0.4f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.85f}, {AmpRelease, 40},
     {VoiceMode, 2}, {Glide, 60}, {MonoLows, 1}, {DistortionType, 3}, {DistortionDrive, 0.35f},
     {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
@@ -799,7 +799,7 @@ const FactoryValue kRow92[] = {
 // Seven Step Acid (acid line): A seven-step acid line that drifts against the bar.
 const FactoryValue kRow93[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterType, 4}, {FilterCutoff, 320},
-    {FilterResonance, 0.72f}, {FilterEnvelope, 0.55f}, {FilterDecay, 240}, {FilterSustain, 0.05f},
+    {FilterResonance, 0.72f}, {FilterEnvelope, 0.45f}, {FilterDecay, 240}, {FilterSustain, 0.05f},
     {VelocityToFilter, 0.4f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.85f}, {AmpRelease, 40},
     {VoiceMode, 2}, {Glide, 60}, {MonoLows, 1}, {DistortionType, 3}, {DistortionDrive, 0.35f},
     {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55}, {SequencerLength, 7},
@@ -1253,9 +1253,9 @@ const FactoryValue kRow144[] = {
 
 // Liquid Sub (sub): A liquid sub: round, smooth and deep.
 const FactoryValue kRow145[] = {
-    {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.35f},
-    {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 420}, {FilterResonance, 0}, {FilterEnvelope, 0},
-    {AmpAttack, 2}, {AmpDecay, 400}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1}, {MonoLows, 1},
+    {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.5f},
+    {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 330}, {FilterResonance, 0}, {FilterEnvelope, 0},
+    {AmpAttack, 2}, {AmpDecay, 400}, {AmpSustain, 1}, {AmpRelease, 200}, {VoiceMode, 1}, {MonoLows, 1},
     {Drift, 0.05f},
 };
 
@@ -3353,7 +3353,7 @@ const FactoryValue kRow397[] = {
 // Noise Ocean (noise pad): A noise ocean: filtered noise rolling like the sea.
 const FactoryValue kRow398[] = {
     {Osc1Wave, 0}, {Osc1Voices, 5}, {Osc1Width, 0.9f}, {Osc1Level, 0.6f}, {NoiseLevel, 0.8f}, {FilterType, 9},
-    {FilterCutoff, 1400}, {FilterResonance, 0.35f}, {FilterEnvelope, 0}, {LFORate, 0.12f},
+    {FilterCutoff, 800}, {FilterResonance, 0.35f}, {FilterEnvelope, 0}, {LFORate, 0.12f},
     {LFOToFilter, 0.35f}, {AmpAttack, 900}, {AmpSustain, 1}, {AmpRelease, 2200}, {ReverbMix, 0.4f},
     {ReverbDecay, 6}, {MorphMode, 2}, {MorphAmount, 0.4f}, {MorphBody, 0.2f},
 };
@@ -3642,7 +3642,7 @@ const FactoryValue kRow433[] = {
 // Satellite Drift (noise pad): A satellite drift: a pad of distant signals.
 const FactoryValue kRow434[] = {
     {Osc1Wave, 0}, {Osc1Voices, 5}, {Osc1Width, 0.9f}, {Osc1Level, 0.5f}, {NoiseLevel, 0.3f}, {FilterType, 9},
-    {FilterCutoff, 1400}, {FilterResonance, 0.35f}, {FilterEnvelope, 0}, {LFORate, 0.25f},
+    {FilterCutoff, 800}, {FilterResonance, 0.35f}, {FilterEnvelope, 0}, {LFORate, 0.25f},
     {LFOToFilter, 0.35f}, {AmpAttack, 900}, {AmpSustain, 1}, {AmpRelease, 2200}, {ReverbMix, 0.4f},
     {ReverbDecay, 6},
 };
@@ -5713,7 +5713,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Club Engine", KZ_VALUES(kRow71), "", 0, 0, 9.58f, nullptr, nullptr},  // 71
     {0, 0, "Octave Rider", KZ_VALUES(kRow72), "", 0, 0, 6.88f, nullptr, nullptr},  // 72
     {0, 1, "Rolling Sixteenths", KZ_VALUES(kRow73), "0- 0 0! 0 0- 0 0! 0 0- 0 0! 0 0- 0 0! 0", 0, 0, 3.30f, nullptr, nullptr},  // 73
-    {0, 1, "Acid Line", KZ_VALUES(kRow74), "0! 0 12~ 0 . 0! 3 0 0 . 12! 0~ 0 10 0! .", 0, 0, 6.45f, nullptr, nullptr},  // 74
+    {0, 1, "Acid Line", KZ_VALUES(kRow74), "0! 0 12~ 0 . 0! 3 0 0 . 12! 0~ 0 10 0! .", 0, 0, 7.76f, nullptr, nullptr},  // 74
     {0, 1, "Octave Disco", KZ_VALUES(kRow75), "0 12 0 12 0 12 0 12 0 12 0 12 0 12 0 12", 0, 0, 2.18f, nullptr, nullptr},  // 75
     {0, 1, "Offbeat Bounce", KZ_VALUES(kRow76), ". . 0! . . . 0! . . . 0! . . . 0! 0-", 0, 0, 2.53f, nullptr, nullptr},  // 76
     {0, 1, "Garage Skip", KZ_VALUES(kRow77), "0! . . 0 . 0! . . 0 . . 0 . 0! . 3", 0, 0, 4.85f, nullptr, nullptr},  // 77
@@ -5722,7 +5722,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 1, "Psy Gallop", KZ_VALUES(kRow80), ". 0 0 0 . 0 0 0 . 0 0 0 . 0 0 0", 0, 0, 6.37f, nullptr, nullptr},  // 80
     {0, 1, "Tech Roller", KZ_VALUES(kRow81), "0! 0 0 0- 0 0 0! 0- 0 0 0 0- 0! 0 0 0-", 0, 0, 3.30f, nullptr, nullptr},  // 81
     {0, 1, "Slap Groove", KZ_VALUES(kRow82), "0! . 12 . 0 0 . 12! . 0 . 0 12 . 10 .", 0, 0, 5.30f, nullptr, nullptr},  // 82
-    {0, 1, "Acid Two", KZ_VALUES(kRow83), "0 0! 0 3 0 0! 7~ 5 0 0! 0 10 0 . 12! 0", 0, 0, 6.18f, nullptr, nullptr},  // 83
+    {0, 1, "Acid Two", KZ_VALUES(kRow83), "0 0! 0 3 0 0! 7~ 5 0 0! 0 10 0 . 12! 0", 0, 0, 7.45f, nullptr, nullptr},  // 83
     {0, 1, "Wobble Steps", KZ_VALUES(kRow84), "0! 0 . 0 3! . 0 0 -2! . 0 . 5 0 . 0", 0, 0, 1.26f, nullptr, nullptr},  // 84
     {0, 1, "Garage Organ Two", KZ_VALUES(kRow85), "0! . . 0 . . 0! . . 0 . 12 . . 0 .", 16, 0, 7.30f, nullptr, nullptr},  // 85
     {0, 1, "Italo Drive", KZ_VALUES(kRow86), "0 12 0 12 0 12 0 12 3 15 3 15 5 17 5 17", 0, 0, 1.69f, nullptr, nullptr},  // 86
@@ -5732,7 +5732,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 1, "Hard Offbeat", KZ_VALUES(kRow90), ". . 0! 0 . . 0! 0 . . 0! 0 . . 0! 0", 0, 0, 5.08f, nullptr, nullptr},  // 90
     {0, 1, "Dub Stepper", KZ_VALUES(kRow91), "0! . . . 0 . 3 . 0! . . . -2 . 0 .", 0, 0, 3.21f, nullptr, nullptr},  // 91
     {0, 1, "Night Arp Bass", KZ_VALUES(kRow92), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 6.14f, nullptr, nullptr},  // 92
-    {0, 1, "Seven Step Acid", KZ_VALUES(kRow93), "0! 12 0 3~ 0 0! 10", 0, 0, 7.37f, nullptr, nullptr},  // 93
+    {0, 1, "Seven Step Acid", KZ_VALUES(kRow93), "0! 12 0 3~ 0 0! 10", 0, 0, 7.07f, nullptr, nullptr},  // 93
     {0, 1, "Massive Roller", KZ_VALUES(kRow94), "0! 0 . 0 0 . 0! 0 . 0 0 . 0 . 0! .", 0, 0, 6.81f, nullptr, nullptr},  // 94
     {0, 1, "Twelve Bar Grind", KZ_VALUES(kRow95), "0! 0 3 0 5 0 0! 0 7 5 3 0", 0, 0, 0.69f, nullptr, nullptr},  // 95
     {0, 1, "Rumble Temple", KZ_VALUES(kRow96), "0! . 0 0 . . 0 . 0! . 0 0 . . 0 0", 0, 0, 2.69f, "RDPCEQX", nullptr},  // 96
@@ -5784,7 +5784,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Mud Wobble", KZ_VALUES(kRow142), "", 0, 0, 0.49f, nullptr, "DNB"},  // 142
     {0, 0, "Heavy Step", KZ_VALUES(kRow143), "", 0, 0, 1.00f, nullptr, "DNB"},  // 143
     {0, 0, "Stagger", KZ_VALUES(kRow144), "", 0, 0, 0.68f, nullptr, "DNB"},  // 144
-    {0, 0, "Liquid Sub", KZ_VALUES(kRow145), "", 0, 0, 1.27f, nullptr, "DNB"},  // 145
+    {0, 0, "Liquid Sub", KZ_VALUES(kRow145), "", 0, 0, 1.83f, nullptr, "DNB"},  // 145
     {0, 0, "Rain Glass Bass", KZ_VALUES(kRow146), "", 12, 0, 1.09f, nullptr, "DNB"},  // 146
     {0, 0, "Velvet Floor", KZ_VALUES(kRow147), "", 0, 0, 1.50f, nullptr, "DNB"},  // 147
     {0, 0, "Soft Roller", KZ_VALUES(kRow148), "", 0, 0, 7.63f, nullptr, "DNB"},  // 148
@@ -6037,7 +6037,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {3, 0, "Sweeping Phase", KZ_VALUES(kRow395), "", 0, 0, 3.76f, "", nullptr},  // 395
     {3, 0, "Resonant Drift", KZ_VALUES(kRow396), "", 0, 0, 1.59f, "", nullptr},  // 396
     {3, 0, "Notch Dream", KZ_VALUES(kRow397), "", 0, 0, 0.50f, "", nullptr},  // 397
-    {3, 0, "Noise Ocean", KZ_VALUES(kRow398), "", 0, 43, 10.28f, "", nullptr},  // 398
+    {3, 0, "Noise Ocean", KZ_VALUES(kRow398), "", 0, 43, 9.40f, "", nullptr},  // 398
     {3, 0, "Dark Cinema", KZ_VALUES(kRow399), "", 0, 1, 3.31f, "RDPCEX", nullptr},  // 399
     {3, 0, "Hope", KZ_VALUES(kRow400), "", 0, 0, 0.36f, "", nullptr},  // 400
     {3, 0, "Vinyl Pad", KZ_VALUES(kRow401), "", 0, 42, 4.98f, "", nullptr},  // 401
@@ -6073,7 +6073,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {3, 0, "Halo Strings", KZ_VALUES(kRow431), "", 0, 28, 3.42f, "", nullptr},  // 431
     {3, 0, "Slow Bloom", KZ_VALUES(kRow432), "", 0, 0, 0.26f, "", nullptr},  // 432
     {3, 0, "Ember Glow", KZ_VALUES(kRow433), "", 0, 44, 2.61f, "", nullptr},  // 433
-    {3, 0, "Satellite Drift", KZ_VALUES(kRow434), "", 0, 0, 8.84f, "", nullptr},  // 434
+    {3, 0, "Satellite Drift", KZ_VALUES(kRow434), "", 0, 0, 7.92f, "", nullptr},  // 434
     {3, 0, "Gentle Giant", KZ_VALUES(kRow435), "", 0, 29, 4.34f, "", nullptr},  // 435
     {3, 0, "Morning Mist", KZ_VALUES(kRow436), "", 15, 0, 2.90f, "", nullptr},  // 436
     {3, 0, "Deep Horizon", KZ_VALUES(kRow437), "", 0, 0, 1.69f, "", nullptr},  // 437
@@ -6799,7 +6799,7 @@ const FactoryPresetTag kFactoryPresetTags[kFactoryPresetCount - 1] = {
     {"House Pluck", "House, Pure Synth"},
     {"Guitar Mute Clean", "Pop, Chillout, Plucked"},
     {"Nylon", "Chillout, Pop, Plucked"},
-    {"Harp", "Cinematic, Ambient, Strings"},
+    {"Harp", "Cinematic, Ambient, Plucked"},
     {"Koto Bend", "Cinematic, Ambient, Plucked"},
     {"Kalimba", "Chillout, Pop, Bells & Mallets"},
     {"Wood Block", "Techno, House, Bells & Mallets"},
