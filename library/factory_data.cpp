@@ -49,7 +49,7 @@ const FactoryValue kRow5[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterType, 0}, {FilterCutoff, 340},
     {FilterResonance, 0.25f}, {FilterEnvelope, 0.6f}, {FilterDecay, 140}, {FilterSustain, 0},
     {VelocityToFilter, 0.3f}, {AmpAttack, 1}, {AmpDecay, 450}, {AmpSustain, 0.35f}, {AmpRelease, 70},
-    {VoiceMode, 1}, {MonoLows, 1}, {DistortionType, 3}, {DistortionDrive, 0.25f}, {DistortionMix, 0.2f},
+    {VoiceMode, 1}, {MonoLows, 1}, {DistortionType, 3}, {DistortionDrive, 0.4f}, {DistortionMix, 0.4f},
 };
 
 // Donk (pluck bass): A hollow donk: square-ish pluck with a resonant filter blip and a short decay.
@@ -110,7 +110,7 @@ const FactoryValue kRow12[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.12f}, {Osc1Width, 0.2f}, {FilterType, 0},
     {FilterCutoff, 360}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.25f}, {FilterDecay, 260},
     {FilterSustain, 0.15f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.9f}, {AmpRelease, 80},
-    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0.25f},
+    {VoiceMode, 1}, {MonoLows, 1}, {SubLevel, 0},
 };
 
 // Deep Tech (square bass): A deep tech bass: muted pulse with a short thump and a dark ladder.
@@ -437,10 +437,10 @@ const FactoryValue kRow50[] = {
 // Octave Monster (reese): An octave monster: the reese stacked in octaves and driven.
 const FactoryValue kRow51[] = {
     {Osc1Wave, 0}, {Osc1Voices, 4}, {Osc1Detune, 0.28f}, {Osc1Mix, 0.8f}, {Osc1Width, 0.55f}, {Osc2Wave, 0},
-    {Osc2Level, 0.55f}, {Osc2Fine, -16}, {UnisonBassFocus, 0.7f}, {FilterType, 4}, {FilterCutoff, 650},
+    {Osc2Level, 0.3f}, {Osc2Fine, -16}, {UnisonBassFocus, 0.7f}, {FilterType, 4}, {FilterCutoff, 650},
     {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {FilterKeyTrack, 0.4f}, {AmpAttack, 3}, {AmpSustain, 1},
-    {AmpRelease, 120}, {VoiceMode, 1}, {MonoLows, 1}, {Osc1Stack, 1}, {DistortionType, 7},
-    {DistortionDrive, 0.3f}, {DistortionMix, 0.25f},
+    {AmpRelease, 120}, {VoiceMode, 1}, {MonoLows, 1}, {Osc1Stack, 0}, {DistortionType, 7},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.25f}, {Osc2Octave, 3},
 };
 
 // Log Drum (instrument bass): An amapiano log drum: a hollow wooden strike with a short pitch
@@ -629,7 +629,7 @@ const FactoryValue kRow73[] = {
 // Acid Line (acid line): A classic acid line with slides, accents and octave jumps.
 const FactoryValue kRow74[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterType, 4}, {FilterCutoff, 320},
-    {FilterResonance, 0.72f}, {FilterEnvelope, 0.55f}, {FilterDecay, 240}, {FilterSustain, 0.05f},
+    {FilterResonance, 0.62f}, {FilterEnvelope, 0.45f}, {FilterDecay, 240}, {FilterSustain, 0.05f},
     {VelocityToFilter, 0.4f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.85f}, {AmpRelease, 40},
     {VoiceMode, 2}, {Glide, 60}, {MonoLows, 1}, {DistortionType, 3}, {DistortionDrive, 0.35f},
     {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
@@ -677,7 +677,8 @@ const FactoryValue kRow79[] = {
     {FilterCutoff, 800}, {FilterResonance, 0.45f}, {FilterEnvelope, 0.2f}, {LFO2Wave, 1}, {LFO2Sync, 4},
     {LFO2TargetA, 4}, {LFO2AmountA, 0.3f}, {AmpSustain, 1}, {AmpRelease, 40}, {VoiceMode, 1}, {MonoLows, 1},
     {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1}, {Sequencer, 1},
-    {SequencerRate, 3}, {SequencerGate, 60},
+    {SequencerRate, 3}, {SequencerGate, 60}, {DistortionType, 0}, {DistortionDrive, 0.4f},
+    {DistortionMix, 0.4f},
 };
 
 // Psy Gallop (pluck roll): A psytrance gallop: three short notes after every kick.
@@ -710,7 +711,7 @@ const FactoryValue kRow82[] = {
 // Acid Two (acid line): A second acid line, lower and more insistent.
 const FactoryValue kRow83[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterType, 4}, {FilterCutoff, 320},
-    {FilterResonance, 0.8f}, {FilterEnvelope, 0.55f}, {FilterDecay, 240}, {FilterSustain, 0.05f},
+    {FilterResonance, 0.68f}, {FilterEnvelope, 0.45f}, {FilterDecay, 240}, {FilterSustain, 0.05f},
     {VelocityToFilter, 0.4f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.85f}, {AmpRelease, 40},
     {VoiceMode, 2}, {Glide, 60}, {MonoLows, 1}, {DistortionType, 3}, {DistortionDrive, 0.35f},
     {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55},
@@ -798,7 +799,7 @@ const FactoryValue kRow92[] = {
 // Seven Step Acid (acid line): A seven-step acid line that drifts against the bar.
 const FactoryValue kRow93[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterType, 4}, {FilterCutoff, 320},
-    {FilterResonance, 0.72f}, {FilterEnvelope, 0.55f}, {FilterDecay, 240}, {FilterSustain, 0.05f},
+    {FilterResonance, 0.72f}, {FilterEnvelope, 0.45f}, {FilterDecay, 240}, {FilterSustain, 0.05f},
     {VelocityToFilter, 0.4f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.85f}, {AmpRelease, 40},
     {VoiceMode, 2}, {Glide, 60}, {MonoLows, 1}, {DistortionType, 3}, {DistortionDrive, 0.35f},
     {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 55}, {SequencerLength, 7},
@@ -944,10 +945,10 @@ const FactoryValue kRow108[] = {
 
 // Tower Block (reese): A tower-block reese: tall, square-shouldered saws.
 const FactoryValue kRow109[] = {
-    {Osc1Wave, 0}, {Osc1Voices, 4}, {Osc1Detune, 0.28f}, {Osc1Mix, 0.8f}, {Osc1Width, 0.55f}, {Osc2Wave, 1},
+    {Osc1Wave, 0}, {Osc1Voices, 4}, {Osc1Detune, 0.28f}, {Osc1Mix, 0.8f}, {Osc1Width, 0.55f}, {Osc2Wave, 0},
     {Osc2Level, 0.55f}, {Osc2Fine, -16}, {UnisonBassFocus, 0.7f}, {FilterType, 4}, {FilterCutoff, 650},
     {FilterResonance, 0.25f}, {FilterEnvelope, 0.1f}, {FilterKeyTrack, 0.4f}, {AmpAttack, 3}, {AmpSustain, 1},
-    {AmpRelease, 120}, {VoiceMode, 1}, {MonoLows, 1},
+    {AmpRelease, 120}, {VoiceMode, 1}, {MonoLows, 1}, {Osc3Wave, 1}, {Osc3Level, 0.3f},
 };
 
 // Graffiti Wall (reese): A graffiti-wall reese: bold and bright on top.
@@ -1245,16 +1246,16 @@ const FactoryValue kRow143[] = {
 // Stagger (wobble): A stagger: a triplet wobble that trips.
 const FactoryValue kRow144[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.18f}, {Osc1Width, 0.3f}, {Osc2Wave, 1}, {Osc2Level, 0.45f},
-    {FilterType, 6}, {FilterCutoff, 380}, {FilterResonance, 0.45f}, {FilterEnvelope, 0}, {LFOWave, 0},
-    {LFOSync, 9}, {LFOToFilter, 0.55f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1},
+    {FilterType, 6}, {FilterCutoff, 380}, {FilterResonance, 0.3f}, {FilterEnvelope, 0}, {LFOWave, 0},
+    {LFOSync, 7}, {LFOToFilter, 0.55f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1},
     {MonoLows, 1}, {DistortionType, 7}, {DistortionDrive, 0.35f}, {DistortionMix, 0.35f},
 };
 
 // Liquid Sub (sub): A liquid sub: round, smooth and deep.
 const FactoryValue kRow145[] = {
-    {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.35f},
-    {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 420}, {FilterResonance, 0}, {FilterEnvelope, 0},
-    {AmpAttack, 2}, {AmpDecay, 400}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1}, {MonoLows, 1},
+    {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.5f},
+    {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 330}, {FilterResonance, 0}, {FilterEnvelope, 0},
+    {AmpAttack, 2}, {AmpDecay, 400}, {AmpSustain, 1}, {AmpRelease, 200}, {VoiceMode, 1}, {MonoLows, 1},
     {Drift, 0.05f},
 };
 
@@ -1263,7 +1264,7 @@ const FactoryValue kRow146[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.45f},
     {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 420}, {FilterResonance, 0}, {FilterEnvelope, 0},
     {AmpAttack, 2}, {AmpDecay, 400}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1}, {MonoLows, 1},
-    {Drift, 0.05f}, {Osc2Wave, 4}, {Osc2Level, 0.2f}, {Osc2Octave, 4},
+    {Drift, 0.05f}, {Osc2Wave, 4}, {Osc2Level, 0.35f}, {Osc2Octave, 4},
 };
 
 // Velvet Floor (sub): A velvet floor: a soft sub with a little saw.
@@ -1292,8 +1293,8 @@ const FactoryValue kRow149[] = {
 
 // Deep Pool (sub): A deep pool: a sub with a long, soft release.
 const FactoryValue kRow150[] = {
-    {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.45f},
-    {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 420}, {FilterResonance, 0}, {FilterEnvelope, 0},
+    {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.3f},
+    {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 300}, {FilterResonance, 0}, {FilterEnvelope, 0},
     {AmpAttack, 2}, {AmpDecay, 400}, {AmpSustain, 1}, {AmpRelease, 300}, {VoiceMode, 1}, {MonoLows, 1},
     {Drift, 0.05f},
 };
@@ -1308,8 +1309,8 @@ const FactoryValue kRow151[] = {
 
 // Calm Water (sub): Calm water: a still, pure sub.
 const FactoryValue kRow152[] = {
-    {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.45f},
-    {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 420}, {FilterResonance, 0}, {FilterEnvelope, 0},
+    {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.6f},
+    {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 600}, {FilterResonance, 0}, {FilterEnvelope, 0},
     {AmpAttack, 2}, {AmpDecay, 400}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1}, {MonoLows, 1},
     {Drift, 0},
 };
@@ -1538,7 +1539,8 @@ const FactoryValue kRow177[] = {
     {FilterCutoff, 800}, {FilterResonance, 0.45f}, {FilterEnvelope, 0.2f}, {LFO2Wave, 1}, {LFO2Sync, 4},
     {LFO2TargetA, 4}, {LFO2AmountA, 0.3f}, {AmpSustain, 1}, {AmpRelease, 40}, {VoiceMode, 1}, {MonoLows, 1},
     {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1}, {Sequencer, 1},
-    {SequencerRate, 3}, {SequencerGate, 60},
+    {SequencerRate, 3}, {SequencerGate, 60}, {DistortionType, 0}, {DistortionDrive, 0.4f},
+    {DistortionMix, 0.4f},
 };
 
 // Foghorn Riddim (horn bass): A foghorn riddim: the foghorn blasting a riddim pattern.
@@ -1547,7 +1549,8 @@ const FactoryValue kRow178[] = {
     {FilterCutoff, 700}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.25f}, {FilterAttack, 5},
     {FilterDecay, 400}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 50}, {VoiceMode, 1}, {MonoLows, 1},
     {MorphMode, 2}, {MorphAmount, 0.4f}, {MorphBody, 0.35f}, {Osc1Level, 1}, {Sequencer, 1},
-    {SequencerRate, 3}, {SequencerGate, 65},
+    {SequencerRate, 3}, {SequencerGate, 65}, {DistortionType, 0}, {DistortionDrive, 0.4f},
+    {DistortionMix, 0.4f},
 };
 
 // Deep Patrol (sub roll): A deep patrol: a sparse, searching sub pattern.
@@ -1579,7 +1582,7 @@ const FactoryValue kRow181[] = {
 const FactoryValue kRow182[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.55f}, {Osc1Mix, 0.85f}, {Osc1Width, 0.8f}, {Osc2Wave, 1},
     {Osc2Octave, 2}, {Osc2Level, 0.5f}, {Osc2PulseWidth, 30}, {LFOToPulseWidth, 0.3f}, {LFORate, 0.8f},
-    {Glide, 0}, {EnvelopeToPitch, -2}, {FilterDecay, 300}, {FilterEnvelope, 0.15f}, {FilterCutoff, 2400},
+    {Glide, 0}, {EnvelopeToPitch, 0}, {FilterDecay, 300}, {FilterEnvelope, 0.15f}, {FilterCutoff, 2400},
     {AmpSustain, 1}, {AmpRelease, 150}, {VoiceMode, 0}, {MonoLows, 0}, {UnisonBassFocus, 0.8f},
     {ChorusType, 2}, {ChorusMix, 0.3f}, {ReverbMix, 0.15f},
 };
@@ -1655,7 +1658,7 @@ const FactoryValue kRow191[] = {
     {Osc1Wave, 0}, {Osc1Voices, 7}, {Osc1Detune, 0.25f}, {Osc1Width, 0.8f}, {FilterType, 13},
     {FilterCutoff, 2600}, {FilterResonance, 0.05f}, {FilterEnvelope, 0.1f}, {AmpAttack, 10}, {AmpDecay, 800},
     {AmpSustain, 0.9f}, {AmpRelease, 500}, {ChorusType, 3}, {ChorusMix, 0.4f}, {ReverbMix, 0.2f},
-    {MorphMode, 2}, {MorphAmount, 0.4f}, {MorphBody, 0.3f},
+    {MorphMode, 0}, {MorphAmount, 0.6f}, {MorphBody, 0.5f},
 };
 
 // Soft Brass (brass stab): A soft brass: the swell with the edge taken off.
@@ -1712,7 +1715,8 @@ const FactoryValue kRow198[] = {
     {Osc1Wave, 3}, {Osc1Voices, 1}, {Osc1Width, 0}, {Osc2Wave, 3}, {Osc2Level, 0.4f}, {FilterCutoff, 3500},
     {FilterEnvelope, 0.3f}, {FilterDecay, 600}, {FilterResonance, 0}, {AmpAttack, 1}, {AmpDecay, 1800},
     {AmpSustain, 0.35f}, {AmpRelease, 350}, {MorphMode, 1}, {MorphAmount, 0.5f}, {MorphBody, 0.45f},
-    {MorphStrike, 0.4f}, {MorphGrain, 0.05f}, {ChorusType, 1}, {ChorusMix, 0.2f},
+    {MorphStrike, 0.4f}, {MorphGrain, 0.05f}, {ChorusType, 1}, {ChorusMix, 0.2f}, {DistortionType, 0},
+    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Digital Piano (keys): A digital piano: bright, clean, struck.
@@ -1799,7 +1803,7 @@ const FactoryValue kRow209[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.4f}, {Osc1Mix, 0.8f}, {Osc1Width, 0.85f},
     {FilterCutoff, 5000}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.1f}, {AmpAttack, 4}, {AmpDecay, 800},
     {AmpSustain, 0.85f}, {AmpRelease, 400}, {HighPass, 120}, {ReverbMix, 0.18f}, {ReverbSize, 0.7f},
-    {Osc1Stack, 1},
+    {Osc1Stack, 1}, {UnisonPhaseLock, 1},
 };
 
 // Robot Choir (vowel synth): A robot choir: vowels with a metallic edge.
@@ -2044,9 +2048,9 @@ const FactoryValue kRow238[] = {
 // Golden Hour Chord (warm chord): A golden-hour chord: warm, slow and glowing.
 const FactoryValue kRow239[] = {
     {Osc1Wave, 0}, {Osc1Voices, 4}, {Osc1Detune, 0.2f}, {Osc1Width, 0.7f}, {Osc2Wave, 0}, {Osc2Level, 0.4f},
-    {Osc2Fine, -8}, {FilterType, 0}, {FilterCutoff, 1500}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.2f},
-    {FilterDecay, 700}, {FilterSustain, 0.5f}, {AmpAttack, 5}, {AmpSustain, 0.9f}, {AmpRelease, 450},
-    {ChorusType, 3}, {ChorusMix, 0.35f}, {ReverbMix, 0.15f},
+    {Osc2Fine, -8}, {FilterType, 0}, {FilterCutoff, 1100}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.2f},
+    {FilterDecay, 700}, {FilterSustain, 0.5f}, {AmpAttack, 15}, {AmpSustain, 0.9f}, {AmpRelease, 450},
+    {ChorusType, 3}, {ChorusMix, 0.35f}, {ReverbMix, 0.25f},
 };
 
 // Harbor Lights (keys): Harbor lights: keys over water, with delay.
@@ -2239,7 +2243,7 @@ const FactoryValue kRow262[] = {
     {FilterType, 1}, {FilterCutoff, 1100}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.35f},
     {FilterDecay, 300}, {FilterSustain, 0.2f}, {AmpAttack, 1}, {AmpDecay, 500}, {AmpSustain, 0.6f},
     {AmpRelease, 50}, {ChorusMix, 0.2f}, {DelayMix, 0.2f}, {DelayTime, 3}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
+    {SequencerGate, 70}, {DistortionType, 0}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
     {DelayFeedback, 0.5f},
 };
 
@@ -2455,7 +2459,7 @@ const FactoryValue kRow287[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Mix, 0.75f}, {Osc1Width, 0.75f},
     {FilterCutoff, 6500}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.1f}, {AmpAttack, 3},
     {AmpSustain, 0.95f}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 40}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {ReverbMix, 0.12f}, {HighPass, 120}, {Osc1Stack, 1},
+    {ReverbMix, 0.12f}, {HighPass, 120}, {Osc1Stack, 1}, {UnisonPhaseLock, 1},
 };
 
 // Whistle Glide (sine lead): A whistle that glides between notes.
@@ -2675,7 +2679,7 @@ const FactoryValue kRow315[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Mix, 0.75f}, {Osc1Width, 0.75f},
     {FilterCutoff, 6500}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.1f}, {AmpAttack, 3},
     {AmpSustain, 0.95f}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 40}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {ReverbMix, 0.12f}, {HighPass, 120}, {Osc2Wave, 0}, {Osc2Octave, 3}, {Osc2Level, 0.4f},
+    {ReverbMix, 0.12f}, {HighPass, 120}, {Osc2Wave, 0}, {Osc2Octave, 3}, {Osc2Level, 0.25f}, {Osc2Fine, 4},
 };
 
 // Fifth Lead (supersaw lead): A fifth lead: the saw stacked with its fifth.
@@ -2683,7 +2687,7 @@ const FactoryValue kRow316[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Mix, 0.75f}, {Osc1Width, 0.75f},
     {FilterCutoff, 6500}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.1f}, {AmpAttack, 3},
     {AmpSustain, 0.95f}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 40}, {DelayMix, 0.15f}, {DelayTime, 3},
-    {ReverbMix, 0.12f}, {HighPass, 120}, {Osc1Stack, 3},
+    {ReverbMix, 0.12f}, {HighPass, 120}, {Osc1Stack, 3}, {UnisonPhaseLock, 1},
 };
 
 // Glass Lead (bell lead): A glass lead: glassy and pure.
@@ -2757,7 +2761,7 @@ const FactoryValue kRow325[] = {
     {FilterCutoff, 6500}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.1f}, {AmpAttack, 3},
     {AmpSustain, 0.95f}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 40}, {DelayMix, 0.15f}, {DelayTime, 3},
     {ReverbMix, 0.12f}, {HighPass, 120}, {Osc2Wave, 0}, {Osc2Level, 0.4f}, {Osc2Fine, 12}, {Osc3Wave, 0},
-    {Osc3Level, 0.4f}, {Osc3Fine, -12},
+    {Osc3Level, 0.4f}, {Osc3Fine, -12}, {UnisonPhaseLock, 0.3f},
 };
 
 // Left Right Hero (supersaw lead): A left-right hero: the lead swung across the stereo field.
@@ -2771,8 +2775,8 @@ const FactoryValue kRow326[] = {
 // Solid Gold (horn lead): Solid gold: a bright brass lead.
 const FactoryValue kRow327[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.08f}, {Osc1Width, 0.3f}, {FilterType, 12},
-    {FilterCutoff, 2000}, {FilterEnvelope, 0.3f}, {FilterAttack, 20}, {FilterDecay, 600},
-    {FilterSustain, 0.5f}, {AmpAttack, 5}, {AmpSustain, 0.95f}, {AmpRelease, 220}, {VoiceMode, 2},
+    {FilterCutoff, 2000}, {FilterEnvelope, 0.3f}, {FilterAttack, 5}, {FilterDecay, 600},
+    {FilterSustain, 0.5f}, {AmpAttack, 2}, {AmpSustain, 0.95f}, {AmpRelease, 220}, {VoiceMode, 2},
     {Glide, 40}, {MorphMode, 2}, {MorphAmount, 0.55f}, {MorphBody, 0.4f}, {ReverbMix, 0.18f},
 };
 
@@ -3115,13 +3119,14 @@ const FactoryValue kRow368[] = {
     {Osc1Wave, 0}, {Osc1Voices, 4}, {Osc1Detune, 0.22f}, {Osc1Width, 0.7f}, {Osc2Wave, 0}, {Osc2Level, 0.4f},
     {Osc2Fine, -9}, {FilterType, 0}, {FilterCutoff, 1600}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.2f},
     {FilterAttack, 900}, {FilterDecay, 2000}, {FilterSustain, 0.6f}, {AmpAttack, 500}, {AmpSustain, 0.95f},
-    {AmpRelease, 1500}, {ChorusType, 3}, {ChorusMix, 0.5f}, {ReverbMix, 0.25f},
+    {AmpRelease, 1500}, {ChorusType, 3}, {ChorusMix, 0.5f}, {ReverbMix, 0.25f}, {MorphMode, 2},
+    {MorphAmount, 0.3f}, {MorphBody, 0.1f}, {MorphStrike, 0},
 };
 
 // Hollow PWM Strings (pwm pad): Hollow PWM strings: a pulse ensemble breathing slowly.
 const FactoryValue kRow369[] = {
-    {Osc1Wave, 1}, {Osc1Voices, 5}, {Osc1Detune, 0.2f}, {Osc1Width, 0.8f}, {Osc2Wave, 1}, {Osc2Level, 0.5f},
-    {LFOToPulseWidth, 0.5f}, {LFORate, 0.4f}, {FilterType, 1}, {FilterCutoff, 2200}, {FilterEnvelope, 0},
+    {Osc1Wave, 1}, {Osc1Voices, 7}, {Osc1Detune, 0.28f}, {Osc1Width, 0.8f}, {Osc2Wave, 1}, {Osc2Level, 0.25f},
+    {LFOToPulseWidth, 0.3f}, {LFORate, 0.4f}, {FilterType, 1}, {FilterCutoff, 2200}, {FilterEnvelope, 0},
     {AmpAttack, 450}, {AmpSustain, 0.95f}, {AmpRelease, 1500}, {ChorusMix, 0.35f}, {ReverbMix, 0.25f},
     {MorphMode, 2}, {MorphAmount, 0.4f}, {MorphBody, 0.25f},
 };
@@ -3130,7 +3135,7 @@ const FactoryValue kRow369[] = {
 const FactoryValue kRow370[] = {
     {Osc1Wave, 3}, {Osc1Voices, 5}, {Osc1Detune, 0.15f}, {Osc1Width, 0.85f}, {FilterCutoff, 6000},
     {FilterEnvelope, 0}, {AmpAttack, 700}, {AmpSustain, 0.9f}, {AmpRelease, 2200}, {MorphMode, 2},
-    {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 5},
+    {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 5}, {MorphStrike, 0},
 };
 
 // Sunrise Trance (supersaw pad): A sunrise trance pad: bright saws opening slowly.
@@ -3161,7 +3166,7 @@ const FactoryValue kRow374[] = {
     {Osc1Wave, 0}, {Osc1Voices, 5}, {Osc1Detune, 0.3f}, {Osc1Width, 0.8f}, {FilterType, 14},
     {FilterCutoff, 700}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {LFORate, 0.1f},
     {LFOToFilter, 0.15f}, {AmpAttack, 1200}, {AmpSustain, 1}, {AmpRelease, 2500}, {MorphMode, 2},
-    {MorphAmount, 0.5f}, {MorphBody, 0.3f}, {ReverbMix, 0.35f}, {ReverbDecay, 6},
+    {MorphAmount, 0.5f}, {MorphBody, 0.3f}, {ReverbMix, 0.35f}, {ReverbDecay, 6}, {MorphStrike, 0},
 };
 
 // Melodic Techno Veil (phase pad): A melodic-techno veil: a resonant, phasing pad.
@@ -3176,7 +3181,7 @@ const FactoryValue kRow375[] = {
 const FactoryValue kRow376[] = {
     {Osc1Wave, 3}, {Osc1Voices, 5}, {Osc1Detune, 0.15f}, {Osc1Width, 0.85f}, {FilterCutoff, 4500},
     {FilterEnvelope, 0}, {AmpAttack, 700}, {AmpSustain, 0.9f}, {AmpRelease, 2200}, {MorphMode, 2},
-    {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 8},
+    {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 8}, {MorphStrike, 0},
 };
 
 // Warm Analogue (warm pad): A warm analogue pad: two saws and a slow filter.
@@ -3192,7 +3197,7 @@ const FactoryValue kRow377[] = {
 const FactoryValue kRow378[] = {
     {Osc1Wave, 3}, {Osc1Voices, 5}, {Osc1Detune, 0.15f}, {Osc1Width, 0.85f}, {FilterCutoff, 6000},
     {FilterEnvelope, 0}, {AmpAttack, 700}, {AmpSustain, 0.9f}, {AmpRelease, 2200}, {MorphMode, 2},
-    {MorphAmount, 0.65f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 5},
+    {MorphAmount, 0.65f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 5}, {MorphStrike, 0},
 };
 
 // Wide Analogue (warm pad): A wide analogue pad: the warm pad spread far.
@@ -3228,8 +3233,8 @@ const FactoryValue kRow382[] = {
 
 // String Machine (pwm pad): A string machine: the classic ensemble pad.
 const FactoryValue kRow383[] = {
-    {Osc1Wave, 0}, {Osc1Voices, 5}, {Osc1Detune, 0.2f}, {Osc1Width, 0.8f}, {Osc2Wave, 1}, {Osc2Level, 0.5f},
-    {LFOToPulseWidth, 0.5f}, {LFORate, 0.4f}, {FilterType, 1}, {FilterCutoff, 2200}, {FilterEnvelope, 0},
+    {Osc1Wave, 0}, {Osc1Voices, 7}, {Osc1Detune, 0.28f}, {Osc1Width, 0.8f}, {Osc2Wave, 1}, {Osc2Level, 0.25f},
+    {LFOToPulseWidth, 0.3f}, {LFORate, 0.4f}, {FilterType, 1}, {FilterCutoff, 2200}, {FilterEnvelope, 0},
     {AmpAttack, 450}, {AmpSustain, 0.95f}, {AmpRelease, 1500}, {ChorusMix, 0.5f}, {ReverbMix, 0.25f},
     {ChorusType, 3},
 };
@@ -3239,14 +3244,14 @@ const FactoryValue kRow384[] = {
     {Osc1Wave, 0}, {Osc1Voices, 7}, {Osc1Detune, 0.22f}, {Osc1Width, 0.85f}, {FilterType, 13},
     {FilterCutoff, 2600}, {FilterEnvelope, 0}, {AmpAttack, 900}, {AmpSustain, 0.95f}, {AmpRelease, 1800},
     {MorphMode, 2}, {MorphAmount, 0.45f}, {MorphBody, 0.3f}, {ChorusType, 3}, {ChorusMix, 0.3f},
-    {ReverbMix, 0.3f},
+    {ReverbMix, 0.3f}, {MorphStrike, 0},
 };
 
 // Cathedral (organ pad): A cathedral: pipes in a vast space.
 const FactoryValue kRow385[] = {
     {Osc1Wave, 3}, {Osc1Voices, 3}, {Osc1Detune, 0.08f}, {Osc1Width, 0.7f}, {FilterCutoff, 5000},
     {FilterEnvelope, 0}, {AmpAttack, 400}, {AmpSustain, 1}, {AmpRelease, 1500}, {MorphMode, 2},
-    {MorphAmount, 0.35f}, {MorphBody, 0.25f}, {ReverbMix, 0.45f}, {ReverbDecay, 9},
+    {MorphAmount, 0.35f}, {MorphBody, 0.25f}, {ReverbMix, 0.45f}, {ReverbDecay, 9}, {MorphStrike, 0},
 };
 
 // Gong Cloud (metal pad): A gong cloud: the Temple Gong stretched into a cloud.
@@ -3254,6 +3259,7 @@ const FactoryValue kRow386[] = {
     {Osc1Wave, 2}, {Osc1Voices, 5}, {Osc1Detune, 0.2f}, {Osc1Width, 0.85f}, {FilterCutoff, 4000},
     {FilterEnvelope, 0}, {AmpAttack, 700}, {AmpSustain, 0.9f}, {AmpRelease, 2500}, {MorphMode, 2},
     {MorphAmount, 0.55f}, {MorphBody, 0.5f}, {MorphSpeed, 0.5f}, {ReverbMix, 0.4f}, {ReverbDecay, 7},
+    {MorphStrike, 0},
 };
 
 // Drone Breath (drone pad): A drone breath: a drone that inhales and exhales.
@@ -3261,14 +3267,15 @@ const FactoryValue kRow387[] = {
     {Osc1Wave, 0}, {Osc1Voices, 5}, {Osc1Detune, 0.3f}, {Osc1Width, 0.8f}, {FilterType, 14},
     {FilterCutoff, 700}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {LFORate, 0.15f},
     {LFOToFilter, 0.25f}, {AmpAttack, 1200}, {AmpSustain, 1}, {AmpRelease, 2500}, {MorphMode, 2},
-    {MorphAmount, 0.5f}, {MorphBody, 0.3f}, {ReverbMix, 0.35f}, {ReverbDecay, 6},
+    {MorphAmount, 0.5f}, {MorphBody, 0.3f}, {ReverbMix, 0.35f}, {ReverbDecay, 6}, {MorphStrike, 0},
 };
 
 // Reed Air (organ pad): Reed air: a breathy reed pad.
 const FactoryValue kRow388[] = {
     {Osc1Wave, 3}, {Osc1Voices, 3}, {Osc1Detune, 0.08f}, {Osc1Width, 0.7f}, {FilterCutoff, 5000},
     {FilterEnvelope, 0}, {AmpAttack, 400}, {AmpSustain, 1}, {AmpRelease, 1500}, {MorphMode, 2},
-    {MorphAmount, 0.35f}, {MorphBody, 0.25f}, {ReverbMix, 0.4f}, {ReverbDecay, 6}, {NoiseLevel, 0.04f},
+    {MorphAmount, 0.35f}, {MorphBody, 0.25f}, {ReverbMix, 0.4f}, {ReverbDecay, 6}, {MorphStrike, 0},
+    {NoiseLevel, 0.04f},
 };
 
 // Human Pad (choir pad): A human pad: warm voices humming.
@@ -3299,15 +3306,15 @@ const FactoryValue kRow391[] = {
 const FactoryValue kRow392[] = {
     {Osc1Wave, 3}, {Osc1Voices, 5}, {Osc1Detune, 0.15f}, {Osc1Width, 0.85f}, {FilterCutoff, 6000},
     {FilterEnvelope, 0}, {AmpAttack, 700}, {AmpSustain, 0.9f}, {AmpRelease, 2200}, {MorphMode, 2},
-    {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 5}, {DistortionType, 10},
-    {DistortionDrive, 0.15f}, {DistortionMix, 0.15f},
+    {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 5}, {MorphStrike, 0},
+    {DistortionType, 10}, {DistortionDrive, 0.15f}, {DistortionMix, 0.15f},
 };
 
 // Crystal (glass pad): Crystal: a clear, bright partial pad.
 const FactoryValue kRow393[] = {
     {Osc1Wave, 3}, {Osc1Voices, 5}, {Osc1Detune, 0.15f}, {Osc1Width, 0.85f}, {FilterCutoff, 6000},
     {FilterEnvelope, 0}, {AmpAttack, 700}, {AmpSustain, 0.9f}, {AmpRelease, 2200}, {MorphMode, 2},
-    {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 5},
+    {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 5}, {MorphStrike, 0},
 };
 
 // Submerged (drone pad): Submerged: a pad heard through water.
@@ -3315,7 +3322,8 @@ const FactoryValue kRow394[] = {
     {Osc1Wave, 0}, {Osc1Voices, 5}, {Osc1Detune, 0.3f}, {Osc1Width, 0.8f}, {FilterType, 14},
     {FilterCutoff, 450}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {LFORate, 0.1f},
     {LFOToFilter, 0.15f}, {AmpAttack, 1200}, {AmpSustain, 1}, {AmpRelease, 2500}, {MorphMode, 2},
-    {MorphAmount, 0.5f}, {MorphBody, 0.3f}, {ReverbMix, 0.35f}, {ReverbDecay, 6}, {ChorusMix, 0.4f},
+    {MorphAmount, 0.5f}, {MorphBody, 0.3f}, {ReverbMix, 0.35f}, {ReverbDecay, 6}, {MorphStrike, 0},
+    {ChorusMix, 0.15f},
 };
 
 // Sweeping Phase (phase pad): A sweeping phase: a slow phaser over saws.
@@ -3345,7 +3353,7 @@ const FactoryValue kRow397[] = {
 // Noise Ocean (noise pad): A noise ocean: filtered noise rolling like the sea.
 const FactoryValue kRow398[] = {
     {Osc1Wave, 0}, {Osc1Voices, 5}, {Osc1Width, 0.9f}, {Osc1Level, 0.6f}, {NoiseLevel, 0.8f}, {FilterType, 9},
-    {FilterCutoff, 1400}, {FilterResonance, 0.35f}, {FilterEnvelope, 0}, {LFORate, 0.12f},
+    {FilterCutoff, 800}, {FilterResonance, 0.35f}, {FilterEnvelope, 0}, {LFORate, 0.12f},
     {LFOToFilter, 0.35f}, {AmpAttack, 900}, {AmpSustain, 1}, {AmpRelease, 2200}, {ReverbMix, 0.4f},
     {ReverbDecay, 6}, {MorphMode, 2}, {MorphAmount, 0.4f}, {MorphBody, 0.2f},
 };
@@ -3355,8 +3363,8 @@ const FactoryValue kRow399[] = {
     {Osc1Wave, 0}, {Osc1Voices, 5}, {Osc1Detune, 0.3f}, {Osc1Width, 0.8f}, {FilterType, 14},
     {FilterCutoff, 700}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {LFORate, 0.1f},
     {LFOToFilter, 0.15f}, {AmpAttack, 1200}, {AmpSustain, 1}, {AmpRelease, 2500}, {MorphMode, 2},
-    {MorphAmount, 0.5f}, {MorphBody, 0.3f}, {ReverbMix, 0.35f}, {ReverbDecay, 6}, {DistortionType, 3},
-    {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
+    {MorphAmount, 0.5f}, {MorphBody, 0.3f}, {ReverbMix, 0.35f}, {ReverbDecay, 6}, {MorphStrike, 0},
+    {DistortionType, 3}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
 };
 
 // Hope (supersaw pad): Hope: a rising, major-feeling pad.
@@ -3373,7 +3381,7 @@ const FactoryValue kRow401[] = {
     {FilterCutoff, 1800}, {FilterEnvelope, 0}, {LFOToPitch, 8}, {LFORate, 0.7f}, {AmpAttack, 500},
     {AmpSustain, 0.95f}, {AmpRelease, 1600}, {MorphMode, 2}, {MorphAmount, 0.35f}, {MorphBody, 0.1f},
     {DistortionType, 11}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {ChorusMix, 0.3f},
-    {ReverbMix, 0.25f},
+    {ReverbMix, 0.25f}, {MorphStrike, 0},
 };
 
 // Quick Pad (warm pad): A quick pad: the warm pad, ready at once for fast chords.
@@ -3405,12 +3413,13 @@ const FactoryValue kRow405[] = {
     {Osc1Wave, 2}, {Osc1Voices, 5}, {Osc1Detune, 0.2f}, {Osc1Width, 0.85f}, {FilterCutoff, 4000},
     {FilterEnvelope, 0}, {AmpAttack, 700}, {AmpSustain, 0.9f}, {AmpRelease, 2500}, {MorphMode, 2},
     {MorphAmount, 0.55f}, {MorphBody, 0.5f}, {MorphSpeed, 0.5f}, {ReverbMix, 0.4f}, {ReverbDecay, 7},
+    {MorphStrike, 0},
 };
 
 // PWM Glow (pwm pad): A PWM glow: the pulse pad, warm and glowing.
 const FactoryValue kRow406[] = {
-    {Osc1Wave, 1}, {Osc1Voices, 5}, {Osc1Detune, 0.2f}, {Osc1Width, 0.8f}, {Osc2Wave, 1}, {Osc2Level, 0.5f},
-    {LFOToPulseWidth, 0.5f}, {LFORate, 0.4f}, {FilterType, 1}, {FilterCutoff, 1600}, {FilterEnvelope, 0},
+    {Osc1Wave, 1}, {Osc1Voices, 7}, {Osc1Detune, 0.28f}, {Osc1Width, 0.8f}, {Osc2Wave, 1}, {Osc2Level, 0.25f},
+    {LFOToPulseWidth, 0.3f}, {LFORate, 0.4f}, {FilterType, 1}, {FilterCutoff, 1600}, {FilterEnvelope, 0},
     {AmpAttack, 450}, {AmpSustain, 0.95f}, {AmpRelease, 1500}, {ChorusMix, 0.35f}, {ReverbMix, 0.25f},
 };
 
@@ -3461,6 +3470,7 @@ const FactoryValue kRow412[] = {
     {FilterCutoff, 1800}, {FilterEnvelope, 0}, {LFOToPitch, 8}, {LFORate, 0.7f}, {AmpAttack, 500},
     {AmpSustain, 0.95f}, {AmpRelease, 1600}, {MorphMode, 2}, {MorphAmount, 0.35f}, {MorphBody, 0.1f},
     {DistortionType, 4}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {ChorusMix, 0.3f}, {ReverbMix, 0.4f},
+    {MorphStrike, 0},
 };
 
 // Three Choirs (choir pad): Three choirs: the choir stacked in three octaves.
@@ -3475,7 +3485,8 @@ const FactoryValue kRow413[] = {
 const FactoryValue kRow414[] = {
     {Osc1Wave, 3}, {Osc1Voices, 5}, {Osc1Detune, 0.15f}, {Osc1Width, 0.85f}, {FilterCutoff, 6000},
     {FilterEnvelope, 0}, {AmpAttack, 700}, {AmpSustain, 0.9f}, {AmpRelease, 2200}, {MorphMode, 2},
-    {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 5}, {Osc1Stack, 1},
+    {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 5}, {MorphStrike, 0},
+    {Osc1Stack, 1},
 };
 
 // Velvet Fog (warm pad): A velvet fog: soft, dark and enveloping.
@@ -3490,13 +3501,13 @@ const FactoryValue kRow415[] = {
 const FactoryValue kRow416[] = {
     {Osc1Wave, 3}, {Osc1Voices, 5}, {Osc1Detune, 0.15f}, {Osc1Width, 0.85f}, {FilterCutoff, 6000},
     {FilterEnvelope, 0}, {AmpAttack, 700}, {AmpSustain, 0.9f}, {AmpRelease, 2200}, {MorphMode, 2},
-    {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 8},
+    {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 8}, {MorphStrike, 0},
 };
 
 // Slow Machine (pwm pad): A slow machine: a mechanical pulse pad.
 const FactoryValue kRow417[] = {
-    {Osc1Wave, 1}, {Osc1Voices, 5}, {Osc1Detune, 0.2f}, {Osc1Width, 0.8f}, {Osc2Wave, 1}, {Osc2Level, 0.5f},
-    {LFOToPulseWidth, 0.5f}, {LFORate, 0.2f}, {FilterType, 1}, {FilterCutoff, 2200}, {FilterEnvelope, 0},
+    {Osc1Wave, 1}, {Osc1Voices, 7}, {Osc1Detune, 0.28f}, {Osc1Width, 0.8f}, {Osc2Wave, 1}, {Osc2Level, 0.25f},
+    {LFOToPulseWidth, 0.3f}, {LFORate, 0.2f}, {FilterType, 1}, {FilterCutoff, 2200}, {FilterEnvelope, 0},
     {AmpAttack, 450}, {AmpSustain, 0.95f}, {AmpRelease, 1500}, {ChorusMix, 0.35f}, {ReverbMix, 0.25f},
 };
 
@@ -3514,7 +3525,7 @@ const FactoryValue kRow419[] = {
     {Osc1Wave, 0}, {Osc1Voices, 7}, {Osc1Detune, 0.22f}, {Osc1Width, 0.85f}, {FilterType, 13},
     {FilterCutoff, 2600}, {FilterEnvelope, 0}, {AmpAttack, 550}, {AmpSustain, 0.95f}, {AmpRelease, 1800},
     {MorphMode, 2}, {MorphAmount, 0.45f}, {MorphBody, 0.3f}, {ChorusType, 3}, {ChorusMix, 0.3f},
-    {ReverbMix, 0.3f},
+    {ReverbMix, 0.3f}, {MorphStrike, 0},
 };
 
 // Glass Choir (choir pad): A glass choir: voices with a glassy edge.
@@ -3529,7 +3540,7 @@ const FactoryValue kRow420[] = {
 const FactoryValue kRow421[] = {
     {Osc1Wave, 3}, {Osc1Voices, 3}, {Osc1Detune, 0.08f}, {Osc1Width, 0.7f}, {FilterCutoff, 5000},
     {FilterEnvelope, 0}, {AmpAttack, 400}, {AmpSustain, 1}, {AmpRelease, 1500}, {MorphMode, 2},
-    {MorphAmount, 0.35f}, {MorphBody, 0.25f}, {ReverbMix, 0.4f}, {ReverbDecay, 6},
+    {MorphAmount, 0.35f}, {MorphBody, 0.25f}, {ReverbMix, 0.4f}, {ReverbDecay, 6}, {MorphStrike, 0},
 };
 
 // Bronze Mist (metal pad): A bronze mist: bell bronze in a mist.
@@ -3537,13 +3548,14 @@ const FactoryValue kRow422[] = {
     {Osc1Wave, 2}, {Osc1Voices, 5}, {Osc1Detune, 0.2f}, {Osc1Width, 0.85f}, {FilterCutoff, 4000},
     {FilterEnvelope, 0}, {AmpAttack, 700}, {AmpSustain, 0.9f}, {AmpRelease, 2500}, {MorphMode, 2},
     {MorphAmount, 0.55f}, {MorphBody, 0.5f}, {MorphSpeed, 0.5f}, {ReverbMix, 0.4f}, {ReverbDecay, 7},
+    {MorphStrike, 0},
 };
 
 // Pipe Garden (organ pad): A pipe garden: flutey pipes in a garden.
 const FactoryValue kRow423[] = {
     {Osc1Wave, 3}, {Osc1Voices, 3}, {Osc1Detune, 0.08f}, {Osc1Width, 0.7f}, {FilterCutoff, 5000},
     {FilterEnvelope, 0}, {AmpAttack, 400}, {AmpSustain, 1}, {AmpRelease, 1500}, {MorphMode, 2},
-    {MorphAmount, 0.35f}, {MorphBody, 0.25f}, {ReverbMix, 0.4f}, {ReverbDecay, 6},
+    {MorphAmount, 0.35f}, {MorphBody, 0.25f}, {ReverbMix, 0.4f}, {ReverbDecay, 6}, {MorphStrike, 0},
 };
 
 // Aurora Supersaw (supersaw pad): An aurora supersaw: shimmering saws with a phaser.
@@ -3575,7 +3587,7 @@ const FactoryValue kRow426[] = {
 const FactoryValue kRow427[] = {
     {Osc1Wave, 3}, {Osc1Voices, 5}, {Osc1Detune, 0.15f}, {Osc1Width, 0.85f}, {FilterCutoff, 6000},
     {FilterEnvelope, 0}, {AmpAttack, 700}, {AmpSustain, 0.9f}, {AmpRelease, 2200}, {MorphMode, 2},
-    {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 5},
+    {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 5}, {MorphStrike, 0},
 };
 
 // Endless Summer (warm pad): An endless summer: a bright, easy pad.
@@ -3588,8 +3600,8 @@ const FactoryValue kRow428[] = {
 
 // Violet Sky (pwm pad): A violet sky: a pulse pad at dusk.
 const FactoryValue kRow429[] = {
-    {Osc1Wave, 1}, {Osc1Voices, 5}, {Osc1Detune, 0.2f}, {Osc1Width, 0.8f}, {Osc2Wave, 1}, {Osc2Level, 0.5f},
-    {LFOToPulseWidth, 0.5f}, {LFORate, 0.4f}, {FilterType, 1}, {FilterCutoff, 1500}, {FilterEnvelope, 0},
+    {Osc1Wave, 1}, {Osc1Voices, 7}, {Osc1Detune, 0.28f}, {Osc1Width, 0.8f}, {Osc2Wave, 1}, {Osc2Level, 0.25f},
+    {LFOToPulseWidth, 0.3f}, {LFORate, 0.4f}, {FilterType, 1}, {FilterCutoff, 1500}, {FilterEnvelope, 0},
     {AmpAttack, 450}, {AmpSustain, 0.95f}, {AmpRelease, 1500}, {ChorusMix, 0.35f}, {ReverbMix, 0.35f},
 };
 
@@ -3598,7 +3610,8 @@ const FactoryValue kRow430[] = {
     {Osc1Wave, 0}, {Osc1Voices, 5}, {Osc1Detune, 0.3f}, {Osc1Width, 0.8f}, {FilterType, 14},
     {FilterCutoff, 500}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {LFORate, 0.1f},
     {LFOToFilter, 0.15f}, {AmpAttack, 1200}, {AmpSustain, 1}, {AmpRelease, 2500}, {MorphMode, 2},
-    {MorphAmount, 0.5f}, {MorphBody, 0.3f}, {ReverbMix, 0.35f}, {ReverbDecay, 6}, {ChorusMix, 0.3f},
+    {MorphAmount, 0.5f}, {MorphBody, 0.3f}, {ReverbMix, 0.35f}, {ReverbDecay, 6}, {MorphStrike, 0},
+    {ChorusMix, 0.3f},
 };
 
 // Halo Strings (string pad): Halo strings: high, glowing strings.
@@ -3606,7 +3619,7 @@ const FactoryValue kRow431[] = {
     {Osc1Wave, 0}, {Osc1Voices, 7}, {Osc1Detune, 0.22f}, {Osc1Width, 0.85f}, {FilterType, 13},
     {FilterCutoff, 2600}, {FilterEnvelope, 0}, {AmpAttack, 550}, {AmpSustain, 0.95f}, {AmpRelease, 1800},
     {MorphMode, 2}, {MorphAmount, 0.45f}, {MorphBody, 0.3f}, {ChorusType, 3}, {ChorusMix, 0.3f},
-    {ReverbMix, 0.3f}, {Osc1Octave, 3},
+    {ReverbMix, 0.3f}, {MorphStrike, 0}, {Osc1Octave, 3},
 };
 
 // Slow Bloom (warm pad): A slow bloom: a pad whose filter opens over seconds.
@@ -3623,13 +3636,13 @@ const FactoryValue kRow433[] = {
     {FilterCutoff, 1800}, {FilterEnvelope, 0}, {LFOToPitch, 8}, {LFORate, 0.7f}, {AmpAttack, 500},
     {AmpSustain, 0.95f}, {AmpRelease, 1600}, {MorphMode, 2}, {MorphAmount, 0.35f}, {MorphBody, 0.1f},
     {DistortionType, 4}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {ChorusMix, 0.3f},
-    {ReverbMix, 0.25f},
+    {ReverbMix, 0.25f}, {MorphStrike, 0},
 };
 
 // Satellite Drift (noise pad): A satellite drift: a pad of distant signals.
 const FactoryValue kRow434[] = {
     {Osc1Wave, 0}, {Osc1Voices, 5}, {Osc1Width, 0.9f}, {Osc1Level, 0.5f}, {NoiseLevel, 0.3f}, {FilterType, 9},
-    {FilterCutoff, 1400}, {FilterResonance, 0.35f}, {FilterEnvelope, 0}, {LFORate, 0.25f},
+    {FilterCutoff, 800}, {FilterResonance, 0.35f}, {FilterEnvelope, 0}, {LFORate, 0.25f},
     {LFOToFilter, 0.35f}, {AmpAttack, 900}, {AmpSustain, 1}, {AmpRelease, 2200}, {ReverbMix, 0.4f},
     {ReverbDecay, 6},
 };
@@ -3639,7 +3652,7 @@ const FactoryValue kRow435[] = {
     {Osc1Wave, 0}, {Osc1Voices, 7}, {Osc1Detune, 0.22f}, {Osc1Width, 0.85f}, {FilterType, 13},
     {FilterCutoff, 2600}, {FilterEnvelope, 0}, {AmpAttack, 550}, {AmpSustain, 0.95f}, {AmpRelease, 1800},
     {MorphMode, 2}, {MorphAmount, 0.45f}, {MorphBody, 0.3f}, {ChorusType, 3}, {ChorusMix, 0.3f},
-    {ReverbMix, 0.3f}, {Osc1Octave, 1},
+    {ReverbMix, 0.3f}, {MorphStrike, 0}, {Osc1Octave, 1},
 };
 
 // Morning Mist (choir pad): A morning mist: soft voices in the distance.
@@ -3661,7 +3674,8 @@ const FactoryValue kRow437[] = {
 const FactoryValue kRow438[] = {
     {Osc1Wave, 3}, {Osc1Voices, 5}, {Osc1Detune, 0.15f}, {Osc1Width, 0.85f}, {FilterCutoff, 6000},
     {FilterEnvelope, 0}, {AmpAttack, 700}, {AmpSustain, 0.9f}, {AmpRelease, 2200}, {MorphMode, 2},
-    {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 5}, {PhaserMix, 0.3f},
+    {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 5}, {MorphStrike, 0},
+    {PhaserMix, 0.3f},
 };
 
 // Tape Memories (tape pad): Tape memories: a pad remembered on worn tape.
@@ -3670,7 +3684,7 @@ const FactoryValue kRow439[] = {
     {FilterCutoff, 1800}, {FilterEnvelope, 0}, {LFOToPitch, 8}, {LFORate, 0.7f}, {AmpAttack, 500},
     {AmpSustain, 0.95f}, {AmpRelease, 1600}, {MorphMode, 2}, {MorphAmount, 0.35f}, {MorphBody, 0.1f},
     {DistortionType, 4}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f}, {ChorusMix, 0.3f},
-    {ReverbMix, 0.25f},
+    {ReverbMix, 0.25f}, {MorphStrike, 0},
 };
 
 // Trance Gate (gated pad): The trance gate: a supersaw pad chopped in sixteenths.
@@ -3828,7 +3842,7 @@ const FactoryValue kRow457[] = {
 // Cinema Pulse (pump pad): A cinema pulse: a dramatic, throbbing pad.
 const FactoryValue kRow458[] = {
     {Osc1Wave, 0}, {Osc1Voices, 4}, {Osc1Detune, 0.22f}, {Osc1Width, 0.7f}, {Osc2Wave, 0}, {Osc2Level, 0.4f},
-    {Osc2Fine, -9}, {FilterType, 0}, {FilterCutoff, 1200}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.2f},
+    {Osc2Fine, -9}, {FilterType, 0}, {FilterCutoff, 800}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.2f},
     {FilterAttack, 900}, {FilterDecay, 2000}, {FilterSustain, 0.6f}, {AmpAttack, 8}, {AmpSustain, 0.95f},
     {AmpRelease, 60}, {ChorusType, 3}, {ChorusMix, 0.4f}, {ReverbMix, 0.12f}, {Sequencer, 1},
     {SequencerRate, 1}, {SequencerGate, 60},
@@ -4053,8 +4067,8 @@ const FactoryValue kRow484[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 120},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
-    {DistortionMix, 0.3f},
+    {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.45f},
+    {DistortionMix, 0.45f},
 };
 
 // Long Pluck (pluck): A long pluck: a pluck that rings out.
@@ -4069,7 +4083,7 @@ const FactoryValue kRow485[] = {
 // Progressive Pluck (pluck): A progressive pluck: filtered, patient, echoed.
 const FactoryValue kRow486[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
-    {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
+    {FilterCutoff, 800}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
     {ReverbMix, 0.12f}, {DelayMix, 0.18f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
     {DistortionMix, 0.3f}, {DelayFeedback, 0.35f},
@@ -4096,7 +4110,7 @@ const FactoryValue kRow488[] = {
 // Acid Pluck (pluck): An acid pluck: a squelchy, resonant pluck.
 const FactoryValue kRow489[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 4},
-    {FilterCutoff, 600}, {FilterResonance, 0.65f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
+    {FilterCutoff, 600}, {FilterResonance, 0.5f}, {FilterEnvelope, 0.35f}, {FilterDecay, 150},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 700}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
     {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
     {DistortionMix, 0.3f},
@@ -4237,7 +4251,7 @@ const FactoryValue kRow505[] = {
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.2f}, {DelayTime, 3},
     {DelayFeedback, 0.3f}, {ReverbMix, 0.2f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
-    {DistortionMix, 0.3f},
+    {DistortionMix, 0},
 };
 
 // Dark Pluck (pluck): A dark pluck: closed and low.
@@ -4353,8 +4367,8 @@ const FactoryValue kRow518[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
-    {ReverbMix, 0.12f}, {DelayMix, 0.2f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
-    {DistortionMix, 0.3f}, {CompMix, 0.6f}, {CompPush, 8},
+    {ReverbMix, 0.12f}, {DelayMix, 0.2f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.4f},
+    {DistortionMix, 0.4f}, {CompMix, 0.6f}, {CompPush, 8},
 };
 
 // Detuned Toybox (bell): A detuned toybox: a little out-of-tune music box.
@@ -4367,8 +4381,8 @@ const FactoryValue kRow519[] = {
 
 // Stadium Pluck (supersaw pluck): A stadium pluck: a huge pluck with a long echo.
 const FactoryValue kRow520[] = {
-    {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
-    {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
+    {Osc1Wave, 0}, {Osc1Voices, 12}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
+    {FilterCutoff, 1200}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
     {DelayFeedback, 0.4f}, {ReverbMix, 0.2f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
     {DistortionMix, 0.3f},
@@ -4729,8 +4743,8 @@ const FactoryValue kRow559[] = {
 
 // Daybreak Pluck (pluck): A daybreak pluck: a warm pluck with an echo.
 const FactoryValue kRow560[] = {
-    {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
-    {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
+    {Osc1Wave, 2}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
+    {FilterCutoff, 900}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
     {ReverbMix, 0.12f}, {DelayMix, 0.15f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
     {DistortionMix, 0.3f},
@@ -4784,9 +4798,9 @@ const FactoryValue kRow565[] = {
 // Halo Drops (bell): Halo drops: shining bell drops.
 const FactoryValue kRow566[] = {
     {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
-    {AmpDecay, 1200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
+    {AmpDecay, 1500}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
     {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
-    {DistortionMix, 0.3f},
+    {DistortionMix, 0.3f}, {Osc1Octave, 3},
 };
 
 // Silver Lining (supersaw pluck): A silver lining: a bright, hopeful pluck.
@@ -4857,7 +4871,7 @@ const FactoryValue kRow574[] = {
     {Osc1Wave, 3}, {Osc1Voices, 1}, {Osc1Width, 0}, {FilterCutoff, 8000}, {FilterEnvelope, 0}, {AmpAttack, 1},
     {AmpDecay, 1200}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 600}, {MorphMode, 1}, {MorphAmount, 0.7f},
     {MorphBody, 0.65f}, {MorphStrike, 0.5f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
-    {DistortionMix, 0.3f},
+    {DistortionMix, 0.3f}, {Osc1Octave, 3}, {DelayMix, 0.2f},
 };
 
 // Polar Light (supersaw pluck): Polar light: a cold, shimmering pluck.
@@ -4904,7 +4918,7 @@ const FactoryValue kRow579[] = {
 
 // Opal Pluck (supersaw pluck): An opal pluck: a colourful, shifting pluck.
 const FactoryValue kRow580[] = {
-    {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
+    {Osc1Wave, 1}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
     {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
     {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
@@ -5010,8 +5024,8 @@ const FactoryValue kRow591[] = {
 // Comet Tail (supersaw pluck): A comet tail: a pluck with a long echo tail.
 const FactoryValue kRow592[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
-    {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
-    {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
+    {FilterCutoff, 700}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
+    {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 300}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 5},
     {DelayFeedback, 0.45f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
     {DistortionMix, 0.3f},
 };
@@ -5019,8 +5033,8 @@ const FactoryValue kRow592[] = {
 // Tidal Light (pluck): Tidal light: a pluck on the waves.
 const FactoryValue kRow593[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
-    {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
-    {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
+    {FilterCutoff, 450}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
+    {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 900}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
     {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
     {DistortionMix, 0.3f}, {LFORate, 0.3f}, {LFOToFilter, 0.1f},
 };
@@ -5125,8 +5139,8 @@ const FactoryValue kRow604[] = {
 
 // Orbit Pluck (pluck): An orbit pluck: a pluck circling in stereo.
 const FactoryValue kRow605[] = {
-    {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
-    {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
+    {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 0},
+    {FilterCutoff, 750}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
     {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
     {DistortionMix, 0.3f}, {LFO2Sync, 3}, {LFO2TargetA, 17}, {LFO2AmountA, 0.4f},
@@ -5135,11 +5149,11 @@ const FactoryValue kRow605[] = {
 // Endless Arp (pluck arp): An endless arpeggio: up and down without end.
 const FactoryValue kRow606[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.35f}, {Osc1Width, 0.85f}, {FilterType, 0},
-    {FilterCutoff, 900}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
+    {FilterCutoff, 1200}, {FilterEnvelope, 0.45f}, {FilterDecay, 300}, {FilterSustain, 0}, {AmpAttack, 1},
     {AmpDecay, 700}, {AmpSustain, 0}, {AmpRelease, 100}, {HighPass, 110}, {DelayMix, 0.15f}, {DelayTime, 3},
     {DelayFeedback, 0.3f}, {ReverbMix, 0.15f}, {DistortionType, 0}, {DistortionDrive, 0.3f},
     {DistortionMix, 0.3f}, {Sequencer, 1}, {SequencerMode, 1}, {SequencerRate, 3}, {SequencerGate, 50},
-    {ArpOrder, 2}, {ArpOctaves, 2},
+    {ArpOrder, 2}, {ArpOctaves, 3},
 };
 
 // Spiral Arp (pluck arp): A spiral arpeggio: inward, turning.
@@ -5519,7 +5533,7 @@ const FactoryValue kRow649[] = {
 const FactoryValue kRow650[] = {
     {Osc1Level, 0}, {Osc2Wave, 3}, {Osc2Level, 1}, {NoiseLevel, 0.6f}, {EnvelopeToPitch, 24},
     {FilterAttack, 0}, {FilterDecay, 120}, {FilterEnvelope, 0.3f}, {FilterCutoff, 3000}, {AmpAttack, 0},
-    {AmpDecay, 1500}, {AmpSustain, 0}, {AmpRelease, 800}, {ReverbMix, 0.4f}, {ReverbDecay, 6},
+    {AmpDecay, 1000}, {AmpSustain, 0}, {AmpRelease, 800}, {ReverbMix, 0.25f}, {ReverbDecay, 6},
 };
 
 // Laser Zap (zap): Hit: a laser zap.
@@ -5527,7 +5541,8 @@ const FactoryValue kRow651[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.2f}, {Osc1Width, 0.6f}, {EnvelopeToPitch, 24},
     {FilterAttack, 0}, {FilterDecay, 140}, {FilterEnvelope, 0.4f}, {FilterCutoff, 2500},
     {FilterResonance, 0.4f}, {AmpAttack, 0}, {AmpDecay, 450}, {Osc1Level, 1}, {AmpSustain, 0},
-    {AmpRelease, 200}, {DelayMix, 0.15f}, {DelayTime, 2},
+    {AmpRelease, 200}, {DelayMix, 0.15f}, {DelayTime, 2}, {DistortionType, 0}, {DistortionDrive, 0.4f},
+    {DistortionMix, 0.4f}, {UnisonPhaseLock, 1},
 };
 
 // Photon Shot (zap): Hit: a photon shot, short and bright.
@@ -5535,7 +5550,8 @@ const FactoryValue kRow652[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.2f}, {Osc1Width, 0.6f}, {EnvelopeToPitch, 24},
     {FilterAttack, 0}, {FilterDecay, 80}, {FilterEnvelope, 0.4f}, {FilterCutoff, 2500},
     {FilterResonance, 0.4f}, {AmpAttack, 0}, {AmpDecay, 320}, {Osc1Level, 1}, {AmpSustain, 0},
-    {AmpRelease, 200}, {DelayMix, 0.15f}, {DelayTime, 2},
+    {AmpRelease, 200}, {DelayMix, 0.15f}, {DelayTime, 2}, {DistortionType, 0}, {DistortionDrive, 0.4f},
+    {DistortionMix, 0.4f}, {UnisonPhaseLock, 1},
 };
 
 // Night Siren (siren): Texture: a siren wailing in the night.
@@ -5592,9 +5608,10 @@ const FactoryValue kRow659[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.2f}, {Osc1Width, 0.6f}, {EnvelopeToPitch, 0},
     {FilterAttack, 0}, {FilterDecay, 140}, {FilterEnvelope, 0.4f}, {FilterCutoff, 2500},
     {FilterResonance, 0.4f}, {AmpAttack, 0}, {AmpDecay, 450}, {Osc1Level, 1}, {AmpSustain, 0},
-    {AmpRelease, 60}, {DelayMix, 0.15f}, {DelayTime, 2}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50}, {SequencerMode, 1}, {ArpOrder, 7}, {ArpOctaves, 3}, {MorphMode, 2},
-    {MorphAmount, 0.5f}, {MorphBody, 0.2f},
+    {AmpRelease, 60}, {DelayMix, 0.15f}, {DelayTime, 2}, {DistortionType, 0}, {DistortionDrive, 0.4f},
+    {DistortionMix, 0.4f}, {UnisonPhaseLock, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
+    {SequencerMode, 1}, {ArpOrder, 7}, {ArpOctaves, 3}, {MorphMode, 2}, {MorphAmount, 0.5f},
+    {MorphBody, 0.2f},
 };
 
 // Laser Burst (fx pattern): Texture: a burst of laser shots.
@@ -5602,8 +5619,8 @@ const FactoryValue kRow660[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.2f}, {Osc1Width, 0.6f}, {EnvelopeToPitch, 24},
     {FilterAttack, 0}, {FilterDecay, 140}, {FilterEnvelope, 0.4f}, {FilterCutoff, 2500},
     {FilterResonance, 0.4f}, {AmpAttack, 0}, {AmpDecay, 450}, {Osc1Level, 1}, {AmpSustain, 0},
-    {AmpRelease, 60}, {DelayMix, 0.15f}, {DelayTime, 2}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {AmpRelease, 60}, {DelayMix, 0.15f}, {DelayTime, 2}, {DistortionType, 0}, {DistortionDrive, 0.4f},
+    {DistortionMix, 0.4f}, {UnisonPhaseLock, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 // Alarm Pulse (fx pattern): Texture: an alarm pulsing two notes.
@@ -5611,8 +5628,8 @@ const FactoryValue kRow661[] = {
     {Osc1Wave, 1}, {Osc1Voices, 3}, {Osc1Detune, 0.2f}, {Osc1Width, 0.6f}, {EnvelopeToPitch, 0},
     {FilterAttack, 0}, {FilterDecay, 140}, {FilterEnvelope, 0.4f}, {FilterCutoff, 2500},
     {FilterResonance, 0.4f}, {AmpAttack, 0}, {AmpDecay, 450}, {Osc1Level, 1}, {AmpSustain, 0.8f},
-    {AmpRelease, 60}, {DelayMix, 0.15f}, {DelayTime, 2}, {Sequencer, 1}, {SequencerRate, 3},
-    {SequencerGate, 50},
+    {AmpRelease, 60}, {DelayMix, 0.15f}, {DelayTime, 2}, {DistortionType, 0}, {DistortionDrive, 0.4f},
+    {DistortionMix, 0.4f}, {UnisonPhaseLock, 1}, {Sequencer, 1}, {SequencerRate, 3}, {SequencerGate, 50},
 };
 
 }  // namespace
@@ -5627,14 +5644,14 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Acid Wire", KZ_VALUES(kRow2), "", 0, 0, 7.99f, nullptr, nullptr},  // 2
     {0, 0, "Warehouse Reese", KZ_VALUES(kRow3), "", 0, 0, 10.11f, nullptr, nullptr},  // 3
     {0, 0, "House Organ", KZ_VALUES(kRow4), "", 16, 0, 4.06f, nullptr, nullptr},  // 4
-    {0, 0, "Slap House", KZ_VALUES(kRow5), "", 0, 0, 9.39f, nullptr, nullptr},  // 5
+    {0, 0, "Slap House", KZ_VALUES(kRow5), "", 0, 0, 4.75f, nullptr, nullptr},  // 5
     {0, 0, "Donk", KZ_VALUES(kRow6), "", 0, 0, 4.86f, nullptr, nullptr},  // 6
     {0, 0, "Pure Sub", KZ_VALUES(kRow7), "", 0, 0, 1.34f, nullptr, nullptr},  // 7
     {0, 0, "Digital Punch", KZ_VALUES(kRow8), "", 0, 0, 0.00f, nullptr, nullptr},  // 8
     {0, 0, "Hoover Low", KZ_VALUES(kRow9), "", 0, 0, 3.92f, nullptr, nullptr},  // 9
     {0, 0, "Electro Square", KZ_VALUES(kRow10), "", 0, 0, 6.87f, nullptr, nullptr},  // 10
     {0, 0, "Growl Morph", KZ_VALUES(kRow11), "", 0, 2, -0.45f, nullptr, nullptr},  // 11
-    {0, 0, "Round House", KZ_VALUES(kRow12), "", 0, 0, 7.16f, nullptr, nullptr},  // 12
+    {0, 0, "Round House", KZ_VALUES(kRow12), "", 0, 0, 7.84f, nullptr, nullptr},  // 12
     {0, 0, "Deep Tech", KZ_VALUES(kRow13), "", 0, 0, 6.93f, nullptr, nullptr},  // 13
     {0, 0, "Rubber Ball", KZ_VALUES(kRow14), "", 0, 0, 4.22f, nullptr, nullptr},  // 14
     {0, 0, "Offshore Sub", KZ_VALUES(kRow15), "", 0, 0, 0.48f, nullptr, nullptr},  // 15
@@ -5673,7 +5690,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Minor Stab Bass", KZ_VALUES(kRow48), "", 0, 0, 10.78f, nullptr, nullptr},  // 48
     {0, 0, "Drifting Dub", KZ_VALUES(kRow49), "", 0, 0, 6.88f, nullptr, nullptr},  // 49
     {0, 0, "Knuckle", KZ_VALUES(kRow50), "", 0, 0, 1.35f, nullptr, nullptr},  // 50
-    {0, 0, "Octave Monster", KZ_VALUES(kRow51), "", 0, 0, 3.24f, nullptr, nullptr},  // 51
+    {0, 0, "Octave Monster", KZ_VALUES(kRow51), "", 0, 0, 4.81f, nullptr, nullptr},  // 51
     {0, 0, "Log Drum", KZ_VALUES(kRow52), "", 0, 24, 6.25f, nullptr, nullptr},  // 52
     {0, 0, "Bass Zither", KZ_VALUES(kRow53), "", 0, 12, 6.09f, nullptr, nullptr},  // 53
     {0, 0, "Didge Floor", KZ_VALUES(kRow54), "", 0, 6, 11.15f, nullptr, nullptr},  // 54
@@ -5696,16 +5713,16 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Club Engine", KZ_VALUES(kRow71), "", 0, 0, 9.58f, nullptr, nullptr},  // 71
     {0, 0, "Octave Rider", KZ_VALUES(kRow72), "", 0, 0, 6.88f, nullptr, nullptr},  // 72
     {0, 1, "Rolling Sixteenths", KZ_VALUES(kRow73), "0- 0 0! 0 0- 0 0! 0 0- 0 0! 0 0- 0 0! 0", 0, 0, 3.30f, nullptr, nullptr},  // 73
-    {0, 1, "Acid Line", KZ_VALUES(kRow74), "0! 0 12~ 0 . 0! 3 0 0 . 12! 0~ 0 10 0! .", 0, 0, 6.45f, nullptr, nullptr},  // 74
+    {0, 1, "Acid Line", KZ_VALUES(kRow74), "0! 0 12~ 0 . 0! 3 0 0 . 12! 0~ 0 10 0! .", 0, 0, 7.76f, nullptr, nullptr},  // 74
     {0, 1, "Octave Disco", KZ_VALUES(kRow75), "0 12 0 12 0 12 0 12 0 12 0 12 0 12 0 12", 0, 0, 2.18f, nullptr, nullptr},  // 75
     {0, 1, "Offbeat Bounce", KZ_VALUES(kRow76), ". . 0! . . . 0! . . . 0! . . . 0! 0-", 0, 0, 2.53f, nullptr, nullptr},  // 76
     {0, 1, "Garage Skip", KZ_VALUES(kRow77), "0! . . 0 . 0! . . 0 . . 0 . 0! . 3", 0, 0, 4.85f, nullptr, nullptr},  // 77
     {0, 1, "Techno Rumble", KZ_VALUES(kRow78), ". 0 0 0 . 0 0 0 . 0 0 0 . 0 0 0", 0, 0, 3.89f, "RDPCEX", nullptr},  // 78
-    {0, 1, "Talking Roller", KZ_VALUES(kRow79), "0! . 0 0 . 0 0! . 0 . 0 0 . 0! 0 .", 0, 37, 11.46f, nullptr, nullptr},  // 79
+    {0, 1, "Talking Roller", KZ_VALUES(kRow79), "0! . 0 0 . 0 0! . 0 . 0 0 . 0! 0 .", 0, 37, 4.41f, nullptr, nullptr},  // 79
     {0, 1, "Psy Gallop", KZ_VALUES(kRow80), ". 0 0 0 . 0 0 0 . 0 0 0 . 0 0 0", 0, 0, 6.37f, nullptr, nullptr},  // 80
     {0, 1, "Tech Roller", KZ_VALUES(kRow81), "0! 0 0 0- 0 0 0! 0- 0 0 0 0- 0! 0 0 0-", 0, 0, 3.30f, nullptr, nullptr},  // 81
     {0, 1, "Slap Groove", KZ_VALUES(kRow82), "0! . 12 . 0 0 . 12! . 0 . 0 12 . 10 .", 0, 0, 5.30f, nullptr, nullptr},  // 82
-    {0, 1, "Acid Two", KZ_VALUES(kRow83), "0 0! 0 3 0 0! 7~ 5 0 0! 0 10 0 . 12! 0", 0, 0, 6.18f, nullptr, nullptr},  // 83
+    {0, 1, "Acid Two", KZ_VALUES(kRow83), "0 0! 0 3 0 0! 7~ 5 0 0! 0 10 0 . 12! 0", 0, 0, 7.45f, nullptr, nullptr},  // 83
     {0, 1, "Wobble Steps", KZ_VALUES(kRow84), "0! 0 . 0 3! . 0 0 -2! . 0 . 5 0 . 0", 0, 0, 1.26f, nullptr, nullptr},  // 84
     {0, 1, "Garage Organ Two", KZ_VALUES(kRow85), "0! . . 0 . . 0! . . 0 . 12 . . 0 .", 16, 0, 7.30f, nullptr, nullptr},  // 85
     {0, 1, "Italo Drive", KZ_VALUES(kRow86), "0 12 0 12 0 12 0 12 3 15 3 15 5 17 5 17", 0, 0, 1.69f, nullptr, nullptr},  // 86
@@ -5715,7 +5732,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 1, "Hard Offbeat", KZ_VALUES(kRow90), ". . 0! 0 . . 0! 0 . . 0! 0 . . 0! 0", 0, 0, 5.08f, nullptr, nullptr},  // 90
     {0, 1, "Dub Stepper", KZ_VALUES(kRow91), "0! . . . 0 . 3 . 0! . . . -2 . 0 .", 0, 0, 3.21f, nullptr, nullptr},  // 91
     {0, 1, "Night Arp Bass", KZ_VALUES(kRow92), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 6.14f, nullptr, nullptr},  // 92
-    {0, 1, "Seven Step Acid", KZ_VALUES(kRow93), "0! 12 0 3~ 0 0! 10", 0, 0, 7.37f, nullptr, nullptr},  // 93
+    {0, 1, "Seven Step Acid", KZ_VALUES(kRow93), "0! 12 0 3~ 0 0! 10", 0, 0, 7.07f, nullptr, nullptr},  // 93
     {0, 1, "Massive Roller", KZ_VALUES(kRow94), "0! 0 . 0 0 . 0! 0 . 0 0 . 0 . 0! .", 0, 0, 6.81f, nullptr, nullptr},  // 94
     {0, 1, "Twelve Bar Grind", KZ_VALUES(kRow95), "0! 0 3 0 5 0 0! 0 7 5 3 0", 0, 0, 0.69f, nullptr, nullptr},  // 95
     {0, 1, "Rumble Temple", KZ_VALUES(kRow96), "0! . 0 0 . . 0 . 0! . 0 0 . . 0 0", 0, 0, 2.69f, "RDPCEQX", nullptr},  // 96
@@ -5731,7 +5748,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Underpass", KZ_VALUES(kRow106), "", 0, 0, 8.61f, nullptr, "DNB"},  // 106
     {0, 0, "Rust Belt", KZ_VALUES(kRow107), "", 0, 0, 4.34f, nullptr, "DNB"},  // 107
     {0, 0, "Ghost Train", KZ_VALUES(kRow108), "", 0, 0, 10.34f, nullptr, "DNB"},  // 108
-    {0, 0, "Tower Block", KZ_VALUES(kRow109), "", 0, 0, 6.37f, nullptr, "DNB"},  // 109
+    {0, 0, "Tower Block", KZ_VALUES(kRow109), "", 0, 0, 9.66f, nullptr, "DNB"},  // 109
     {0, 0, "Graffiti Wall", KZ_VALUES(kRow110), "", 0, 0, 8.95f, nullptr, "DNB"},  // 110
     {0, 0, "Wet Asphalt", KZ_VALUES(kRow111), "", 0, 0, 9.01f, nullptr, "DNB"},  // 111
     {0, 0, "Static Reese", KZ_VALUES(kRow112), "", 0, 0, 8.92f, nullptr, "DNB"},  // 112
@@ -5766,15 +5783,15 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Lurch", KZ_VALUES(kRow141), "", 0, 0, 0.73f, nullptr, "DNB"},  // 141
     {0, 0, "Mud Wobble", KZ_VALUES(kRow142), "", 0, 0, 0.49f, nullptr, "DNB"},  // 142
     {0, 0, "Heavy Step", KZ_VALUES(kRow143), "", 0, 0, 1.00f, nullptr, "DNB"},  // 143
-    {0, 0, "Stagger", KZ_VALUES(kRow144), "", 0, 0, 0.79f, nullptr, "DNB"},  // 144
-    {0, 0, "Liquid Sub", KZ_VALUES(kRow145), "", 0, 0, 1.27f, nullptr, "DNB"},  // 145
-    {0, 0, "Rain Glass Bass", KZ_VALUES(kRow146), "", 12, 0, 1.11f, nullptr, "DNB"},  // 146
+    {0, 0, "Stagger", KZ_VALUES(kRow144), "", 0, 0, 0.68f, nullptr, "DNB"},  // 144
+    {0, 0, "Liquid Sub", KZ_VALUES(kRow145), "", 0, 0, 1.83f, nullptr, "DNB"},  // 145
+    {0, 0, "Rain Glass Bass", KZ_VALUES(kRow146), "", 12, 0, 1.09f, nullptr, "DNB"},  // 146
     {0, 0, "Velvet Floor", KZ_VALUES(kRow147), "", 0, 0, 1.50f, nullptr, "DNB"},  // 147
     {0, 0, "Soft Roller", KZ_VALUES(kRow148), "", 0, 0, 7.63f, nullptr, "DNB"},  // 148
     {0, 0, "Silk Current", KZ_VALUES(kRow149), "", 0, 0, 5.04f, nullptr, "DNB"},  // 149
-    {0, 0, "Deep Pool", KZ_VALUES(kRow150), "", 0, 0, 1.12f, nullptr, "DNB"},  // 150
+    {0, 0, "Deep Pool", KZ_VALUES(kRow150), "", 0, 0, 2.42f, nullptr, "DNB"},  // 150
     {0, 0, "Late Train", KZ_VALUES(kRow151), "", 0, 0, 8.89f, nullptr, "DNB"},  // 151
-    {0, 0, "Calm Water", KZ_VALUES(kRow152), "", 0, 0, 1.12f, nullptr, "DNB"},  // 152
+    {0, 0, "Calm Water", KZ_VALUES(kRow152), "", 0, 0, -0.07f, nullptr, "DNB"},  // 152
     {0, 0, "Amber Sub", KZ_VALUES(kRow153), "", 0, 0, -0.82f, nullptr, "DNB"},  // 153
     {0, 0, "Sunset Roll", KZ_VALUES(kRow154), "", 0, 0, 8.36f, nullptr, "DNB"},  // 154
     {0, 0, "Honey Bass", KZ_VALUES(kRow155), "", 0, 0, 6.95f, nullptr, "DNB"},  // 155
@@ -5799,12 +5816,12 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 1, "Wobble Walk", KZ_VALUES(kRow174), "0! . 0 . -2! . -2 . -4! . -4 . -5! . 0 .", 0, 0, 2.50f, nullptr, "DNB"},  // 174
     {0, 1, "Stutter Sub", KZ_VALUES(kRow175), "0! 0 0 0 . . . . 0! . . . 0 0 . .", 0, 0, -0.29f, nullptr, "DNB"},  // 175
     {0, 1, "Late Rollers", KZ_VALUES(kRow176), "0! . 0 . 0 0 . 0 0! . 0 . 0 . 3 .", 0, 0, 4.48f, nullptr, "DNB"},  // 176
-    {0, 1, "Talking Steps", KZ_VALUES(kRow177), "0! . 0 0 . 0! . 0 0 . 0! . 0 0 . 0", 0, 37, 11.20f, nullptr, "DNB"},  // 177
-    {0, 1, "Foghorn Riddim", KZ_VALUES(kRow178), "0! . . 0! . . 0! . . . 0! . 0! . . .", 0, 40, 12.00f, nullptr, "DNB"},  // 178
+    {0, 1, "Talking Steps", KZ_VALUES(kRow177), "0! . 0 0 . 0! . 0 0 . 0! . 0 0 . 0", 0, 37, 4.35f, nullptr, "DNB"},  // 177
+    {0, 1, "Foghorn Riddim", KZ_VALUES(kRow178), "0! . . 0! . . 0! . . . 0! . 0! . . .", 0, 40, 5.79f, nullptr, "DNB"},  // 178
     {0, 1, "Deep Patrol", KZ_VALUES(kRow179), "0! . . 0 . . . . 0! . . 0 . 3 . .", 0, 0, 2.21f, nullptr, "DNB"},  // 179
     {1, 0, "Polysynth Brass", KZ_VALUES(kRow180), "", 0, 0, 4.12f, nullptr, nullptr},  // 180
     {1, 0, "Rave Stab", KZ_VALUES(kRow181), "", 0, 0, 6.96f, nullptr, nullptr},  // 181
-    {1, 0, "Hoover Classic", KZ_VALUES(kRow182), "", 0, 0, -0.81f, nullptr, nullptr},  // 182
+    {1, 0, "Hoover Classic", KZ_VALUES(kRow182), "", 0, 0, -0.86f, nullptr, nullptr},  // 182
     {1, 0, "Filter House Chord", KZ_VALUES(kRow183), "", 0, 0, 2.46f, nullptr, nullptr},  // 183
     {1, 0, "Swirl Keys", KZ_VALUES(kRow184), "", 0, 16, 6.41f, nullptr, nullptr},  // 184
     {1, 0, "Club Organ", KZ_VALUES(kRow185), "", 16, 0, -1.15f, nullptr, nullptr},  // 185
@@ -5813,14 +5830,14 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {1, 0, "Hyper Saw Chord", KZ_VALUES(kRow188), "", 0, 0, 2.61f, nullptr, nullptr},  // 188
     {1, 0, "Vowel Machine", KZ_VALUES(kRow189), "", 2, 0, 7.74f, nullptr, nullptr},  // 189
     {1, 0, "Muted Brass Morph", KZ_VALUES(kRow190), "", 0, 4, 6.82f, nullptr, nullptr},  // 190
-    {1, 0, "Vintage Strings", KZ_VALUES(kRow191), "", 0, 28, 5.18f, nullptr, nullptr},  // 191
+    {1, 0, "Vintage Strings", KZ_VALUES(kRow191), "", 0, 0, 2.26f, nullptr, nullptr},  // 191
     {1, 0, "Soft Brass", KZ_VALUES(kRow192), "", 0, 0, 4.46f, nullptr, nullptr},  // 192
     {1, 0, "Jump Brass", KZ_VALUES(kRow193), "", 0, 0, 7.15f, nullptr, nullptr},  // 193
     {1, 0, "Stab 91", KZ_VALUES(kRow194), "", 0, 0, 6.44f, nullptr, nullptr},  // 194
     {1, 0, "Minor Memory", KZ_VALUES(kRow195), "", 0, 16, 3.44f, nullptr, nullptr},  // 195
     {1, 0, "Detroit Chord", KZ_VALUES(kRow196), "", 0, 0, 2.44f, nullptr, nullptr},  // 196
     {1, 0, "Dub Chord", KZ_VALUES(kRow197), "", 0, 0, 2.36f, nullptr, nullptr},  // 197
-    {1, 0, "Glass Keys", KZ_VALUES(kRow198), "", 4, 23, 8.46f, nullptr, nullptr},  // 198
+    {1, 0, "Glass Keys", KZ_VALUES(kRow198), "", 4, 23, 3.49f, nullptr, nullptr},  // 198
     {1, 0, "Digital Piano", KZ_VALUES(kRow199), "", 8, 16, 6.70f, nullptr, nullptr},  // 199
     {1, 0, "Warm Electric", KZ_VALUES(kRow200), "", 8, 16, 5.98f, nullptr, nullptr},  // 200
     {1, 0, "Clav Bite", KZ_VALUES(kRow201), "", 0, 0, 3.44f, nullptr, nullptr},  // 201
@@ -5831,7 +5848,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {1, 0, "Nu Disco Wah", KZ_VALUES(kRow206), "", 0, 0, 3.47f, nullptr, nullptr},  // 206
     {1, 0, "Hyper Pop Wall", KZ_VALUES(kRow207), "", 0, 0, -1.21f, nullptr, nullptr},  // 207
     {1, 0, "Future Chord", KZ_VALUES(kRow208), "", 0, 0, 2.12f, nullptr, nullptr},  // 208
-    {1, 0, "Festival Stack", KZ_VALUES(kRow209), "", 0, 0, 1.39f, nullptr, nullptr},  // 209
+    {1, 0, "Festival Stack", KZ_VALUES(kRow209), "", 0, 0, 1.43f, nullptr, nullptr},  // 209
     {1, 0, "Robot Choir", KZ_VALUES(kRow210), "", 15, 0, 6.42f, nullptr, nullptr},  // 210
     {1, 0, "Bowed Machine", KZ_VALUES(kRow211), "", 0, 8, 5.02f, nullptr, nullptr},  // 211
     {1, 0, "Pipe Chamber", KZ_VALUES(kRow212), "", 11, 0, -2.07f, nullptr, nullptr},  // 212
@@ -5861,7 +5878,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {1, 0, "Arctic Supersaw", KZ_VALUES(kRow236), "", 0, 0, 2.15f, nullptr, nullptr},  // 236
     {1, 0, "Velvet Stack", KZ_VALUES(kRow237), "", 0, 0, 1.55f, nullptr, nullptr},  // 237
     {1, 0, "Neon Boulevard", KZ_VALUES(kRow238), "", 0, 0, 4.27f, nullptr, nullptr},  // 238
-    {1, 0, "Golden Hour Chord", KZ_VALUES(kRow239), "", 0, 0, 2.92f, nullptr, nullptr},  // 239
+    {1, 0, "Golden Hour Chord", KZ_VALUES(kRow239), "", 0, 0, 3.10f, nullptr, nullptr},  // 239
     {1, 0, "Harbor Lights", KZ_VALUES(kRow240), "", 0, 16, 4.47f, nullptr, nullptr},  // 240
     {1, 0, "Titanium Wall", KZ_VALUES(kRow241), "", 0, 0, -2.55f, nullptr, nullptr},  // 241
     {1, 0, "Soft Focus Saws", KZ_VALUES(kRow242), "", 0, 0, 2.75f, nullptr, nullptr},  // 242
@@ -5884,7 +5901,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {1, 1, "Disco Chops", KZ_VALUES(kRow259), ". 0! . 0 . 0! . 0 . 0! . 0 . 0! 0 0", 0, 0, 0.32f, nullptr, nullptr},  // 259
     {1, 1, "Future Bounce", KZ_VALUES(kRow260), "0! . 0 0 . 0! . 0 0! . 0 0 . 0! 0 .", 0, 0, 5.09f, nullptr, nullptr},  // 260
     {1, 1, "Organ Shuffle", KZ_VALUES(kRow261), "0! . 0 . 0! . 0 0 . 0 0! . 0 . 0 .", 16, 0, 1.96f, nullptr, nullptr},  // 261
-    {1, 1, "Dub Echoes", KZ_VALUES(kRow262), "0! . . . . . 0 . . . 0! . . . . .", 0, 0, 3.93f, nullptr, nullptr},  // 262
+    {1, 1, "Dub Echoes", KZ_VALUES(kRow262), "0! . . . . . 0 . . . 0! . . . . .", 0, 0, 2.70f, nullptr, nullptr},  // 262
     {1, 1, "Stab Pattern Two", KZ_VALUES(kRow263), "0! . . 0! . . 0 . 0! . . 0! . . 0 .", 0, 0, 6.44f, nullptr, nullptr},  // 263
     {1, 1, "Robot Talk", KZ_VALUES(kRow264), "0! 0 . 0 0! . 0 0 . 0! 0 . 0 . 0! 0", 2, 0, 11.29f, nullptr, nullptr},  // 264
     {1, 1, "Arcade Run", KZ_VALUES(kRow265), "0 3 7 12 0 3 7 12 0 5 9 12 0 5 9 12", 0, 0, -0.44f, nullptr, nullptr},  // 265
@@ -5909,7 +5926,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {2, 0, "Stadium Lead", KZ_VALUES(kRow284), "", 0, 0, 3.47f, nullptr, nullptr},  // 284
     {2, 0, "Future Rave", KZ_VALUES(kRow285), "", 0, 0, 1.23f, nullptr, nullptr},  // 285
     {2, 0, "Hard Screech", KZ_VALUES(kRow286), "", 0, 0, 2.37f, nullptr, nullptr},  // 286
-    {2, 0, "Euro Anthem", KZ_VALUES(kRow287), "", 0, 0, 3.56f, nullptr, nullptr},  // 287
+    {2, 0, "Euro Anthem", KZ_VALUES(kRow287), "", 0, 0, 3.36f, nullptr, nullptr},  // 287
     {2, 0, "Whistle Glide", KZ_VALUES(kRow288), "", 0, 0, 0.41f, nullptr, nullptr},  // 288
     {2, 0, "Square Hero", KZ_VALUES(kRow289), "", 0, 0, 4.29f, nullptr, nullptr},  // 289
     {2, 0, "Big Room Saw", KZ_VALUES(kRow290), "", 0, 0, 3.50f, nullptr, nullptr},  // 290
@@ -5937,8 +5954,8 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {2, 0, "Laser Edge", KZ_VALUES(kRow312), "", 0, 0, 2.09f, nullptr, nullptr},  // 312
     {2, 0, "Raw Style", KZ_VALUES(kRow313), "", 0, 0, -0.10f, nullptr, nullptr},  // 313
     {2, 0, "Bitter Square", KZ_VALUES(kRow314), "", 0, 0, -2.29f, nullptr, nullptr},  // 314
-    {2, 0, "Octave Lead", KZ_VALUES(kRow315), "", 0, 0, 3.19f, nullptr, nullptr},  // 315
-    {2, 0, "Fifth Lead", KZ_VALUES(kRow316), "", 0, 0, 3.38f, nullptr, nullptr},  // 316
+    {2, 0, "Octave Lead", KZ_VALUES(kRow315), "", 0, 0, 3.45f, nullptr, nullptr},  // 315
+    {2, 0, "Fifth Lead", KZ_VALUES(kRow316), "", 0, 0, 3.65f, nullptr, nullptr},  // 316
     {2, 0, "Glass Lead", KZ_VALUES(kRow317), "", 12, 9, 7.76f, nullptr, nullptr},  // 317
     {2, 0, "Bell Lead", KZ_VALUES(kRow318), "", 8, 20, 9.64f, nullptr, nullptr},  // 318
     {2, 0, "Sad Saw", KZ_VALUES(kRow319), "", 0, 0, 10.90f, nullptr, nullptr},  // 319
@@ -5947,9 +5964,9 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {2, 0, "Thin Cutter", KZ_VALUES(kRow322), "", 0, 0, 7.72f, nullptr, nullptr},  // 322
     {2, 0, "Night Solo", KZ_VALUES(kRow323), "", 0, 0, 11.30f, nullptr, nullptr},  // 323
     {2, 0, "Colossus", KZ_VALUES(kRow324), "", 0, 0, 3.62f, nullptr, nullptr},  // 324
-    {2, 0, "Three Headed Saw", KZ_VALUES(kRow325), "", 0, 0, 3.06f, nullptr, nullptr},  // 325
+    {2, 0, "Three Headed Saw", KZ_VALUES(kRow325), "", 0, 0, 2.59f, nullptr, nullptr},  // 325
     {2, 0, "Left Right Hero", KZ_VALUES(kRow326), "", 0, 0, 4.55f, nullptr, nullptr},  // 326
-    {2, 0, "Solid Gold", KZ_VALUES(kRow327), "", 0, 33, 8.22f, nullptr, nullptr},  // 327
+    {2, 0, "Solid Gold", KZ_VALUES(kRow327), "", 0, 33, 8.17f, nullptr, nullptr},  // 327
     {2, 0, "Minor Mode Lead", KZ_VALUES(kRow328), "", 0, 0, 10.93f, nullptr, nullptr},  // 328
     {2, 0, "Swarm", KZ_VALUES(kRow329), "", 0, 0, 4.06f, nullptr, nullptr},  // 329
     {2, 0, "Squeezed Screech", KZ_VALUES(kRow330), "", 0, 0, 5.65f, nullptr, nullptr},  // 330
@@ -5990,78 +6007,78 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {2, 1, "Zither Riff", KZ_VALUES(kRow365), "0! . 3 5 7 . 5 3 0! . 3 5 10 . 7 5", 1, 12, 8.97f, nullptr, nullptr},  // 365
     {2, 1, "Horn Call", KZ_VALUES(kRow366), "0! 0 7 . 12! . 7 . 12! 12 7 . 5 . 0 .", 0, 32, 7.53f, nullptr, nullptr},  // 366
     {2, 1, "Music Box Hook", KZ_VALUES(kRow367), "0 7 12 7 0 7 12 7 3 10 15 10 5 12 17 12", 8, 21, 10.98f, nullptr, nullptr},  // 367
-    {3, 0, "Summer 1984", KZ_VALUES(kRow368), "", 0, 0, 0.13f, "", nullptr},  // 368
-    {3, 0, "Hollow PWM Strings", KZ_VALUES(kRow369), "", 0, 28, -0.25f, "", nullptr},  // 369
-    {3, 0, "Glass Horizon", KZ_VALUES(kRow370), "", 4, 9, 6.77f, "", nullptr},  // 370
+    {3, 0, "Summer 1984", KZ_VALUES(kRow368), "", 0, 46, 1.68f, "", nullptr},  // 368
+    {3, 0, "Hollow PWM Strings", KZ_VALUES(kRow369), "", 0, 28, 1.03f, "", nullptr},  // 369
+    {3, 0, "Glass Horizon", KZ_VALUES(kRow370), "", 4, 9, 6.03f, "", nullptr},  // 370
     {3, 0, "Sunrise Trance", KZ_VALUES(kRow371), "", 0, 0, 0.63f, "", nullptr},  // 371
     {3, 0, "Deep House Haze", KZ_VALUES(kRow372), "", 0, 0, 0.33f, "", nullptr},  // 372
     {3, 0, "Choir Circuit", KZ_VALUES(kRow373), "", 15, 0, 1.68f, "", nullptr},  // 373
-    {3, 0, "Dark Drone", KZ_VALUES(kRow374), "", 0, 1, 7.55f, "", nullptr},  // 374
+    {3, 0, "Dark Drone", KZ_VALUES(kRow374), "", 0, 1, 6.76f, "", nullptr},  // 374
     {3, 0, "Melodic Techno Veil", KZ_VALUES(kRow375), "", 0, 0, 3.31f, "", nullptr},  // 375
-    {3, 0, "Frozen Lake", KZ_VALUES(kRow376), "", 4, 9, 6.41f, "", nullptr},  // 376
+    {3, 0, "Frozen Lake", KZ_VALUES(kRow376), "", 4, 9, 5.72f, "", nullptr},  // 376
     {3, 0, "Warm Analogue", KZ_VALUES(kRow377), "", 0, 46, 2.02f, "", nullptr},  // 377
-    {3, 0, "Wine Glass Morph", KZ_VALUES(kRow378), "", 12, 9, 5.76f, "", nullptr},  // 378
+    {3, 0, "Wine Glass Morph", KZ_VALUES(kRow378), "", 12, 9, 4.28f, "", nullptr},  // 378
     {3, 0, "Wide Analogue", KZ_VALUES(kRow379), "", 0, 46, 2.96f, "", nullptr},  // 379
     {3, 0, "Dusk", KZ_VALUES(kRow380), "", 0, 0, 0.32f, "", nullptr},  // 380
     {3, 0, "Bright Sky", KZ_VALUES(kRow381), "", 0, 0, 0.43f, "", nullptr},  // 381
     {3, 0, "Trance Wash", KZ_VALUES(kRow382), "", 0, 0, 0.00f, "", nullptr},  // 382
-    {3, 0, "String Machine", KZ_VALUES(kRow383), "", 0, 0, -2.25f, "", nullptr},  // 383
-    {3, 0, "Slow Strings", KZ_VALUES(kRow384), "", 0, 28, 4.32f, "", nullptr},  // 384
-    {3, 0, "Cathedral", KZ_VALUES(kRow385), "", 11, 7, 0.33f, "", nullptr},  // 385
-    {3, 0, "Gong Cloud", KZ_VALUES(kRow386), "", 0, 10, 6.28f, "", nullptr},  // 386
-    {3, 0, "Drone Breath", KZ_VALUES(kRow387), "", 0, 6, 10.93f, "", nullptr},  // 387
-    {3, 0, "Reed Air", KZ_VALUES(kRow388), "", 7, 6, 0.81f, "", nullptr},  // 388
+    {3, 0, "String Machine", KZ_VALUES(kRow383), "", 0, 0, -0.66f, "", nullptr},  // 383
+    {3, 0, "Slow Strings", KZ_VALUES(kRow384), "", 0, 28, 3.96f, "", nullptr},  // 384
+    {3, 0, "Cathedral", KZ_VALUES(kRow385), "", 11, 7, 0.06f, "", nullptr},  // 385
+    {3, 0, "Gong Cloud", KZ_VALUES(kRow386), "", 0, 10, 5.23f, "", nullptr},  // 386
+    {3, 0, "Drone Breath", KZ_VALUES(kRow387), "", 0, 6, 10.42f, "", nullptr},  // 387
+    {3, 0, "Reed Air", KZ_VALUES(kRow388), "", 7, 6, 0.53f, "", nullptr},  // 388
     {3, 0, "Human Pad", KZ_VALUES(kRow389), "", 2, 0, 1.26f, "", nullptr},  // 389
     {3, 0, "Male Choir", KZ_VALUES(kRow390), "", 15, 0, 2.47f, "", nullptr},  // 390
     {3, 0, "Angel Choir", KZ_VALUES(kRow391), "", 15, 0, 5.81f, "", nullptr},  // 391
-    {3, 0, "Digital Frost", KZ_VALUES(kRow392), "", 4, 9, 6.22f, "", nullptr},  // 392
-    {3, 0, "Crystal", KZ_VALUES(kRow393), "", 12, 9, 3.89f, "", nullptr},  // 393
-    {3, 0, "Submerged", KZ_VALUES(kRow394), "", 0, 1, 7.59f, "", nullptr},  // 394
+    {3, 0, "Digital Frost", KZ_VALUES(kRow392), "", 4, 9, 5.48f, "", nullptr},  // 392
+    {3, 0, "Crystal", KZ_VALUES(kRow393), "", 12, 9, 2.94f, "", nullptr},  // 393
+    {3, 0, "Submerged", KZ_VALUES(kRow394), "", 0, 1, 6.98f, "", nullptr},  // 394
     {3, 0, "Sweeping Phase", KZ_VALUES(kRow395), "", 0, 0, 3.76f, "", nullptr},  // 395
     {3, 0, "Resonant Drift", KZ_VALUES(kRow396), "", 0, 0, 1.59f, "", nullptr},  // 396
     {3, 0, "Notch Dream", KZ_VALUES(kRow397), "", 0, 0, 0.50f, "", nullptr},  // 397
-    {3, 0, "Noise Ocean", KZ_VALUES(kRow398), "", 0, 43, 10.28f, "", nullptr},  // 398
-    {3, 0, "Dark Cinema", KZ_VALUES(kRow399), "", 0, 1, 4.02f, "RDPCEX", nullptr},  // 399
+    {3, 0, "Noise Ocean", KZ_VALUES(kRow398), "", 0, 43, 9.40f, "", nullptr},  // 398
+    {3, 0, "Dark Cinema", KZ_VALUES(kRow399), "", 0, 1, 3.31f, "RDPCEX", nullptr},  // 399
     {3, 0, "Hope", KZ_VALUES(kRow400), "", 0, 0, 0.36f, "", nullptr},  // 400
-    {3, 0, "Vinyl Pad", KZ_VALUES(kRow401), "", 0, 42, 5.13f, "", nullptr},  // 401
+    {3, 0, "Vinyl Pad", KZ_VALUES(kRow401), "", 0, 42, 4.98f, "", nullptr},  // 401
     {3, 0, "Quick Pad", KZ_VALUES(kRow402), "", 0, 0, 2.31f, "", nullptr},  // 402
     {3, 0, "Fifth Horizon", KZ_VALUES(kRow403), "", 0, 0, 0.09f, "", nullptr},  // 403
     {3, 0, "Octave Halo", KZ_VALUES(kRow404), "", 0, 0, 0.35f, "", nullptr},  // 404
-    {3, 0, "Metal Haze", KZ_VALUES(kRow405), "", 0, 14, 6.73f, "", nullptr},  // 405
-    {3, 0, "PWM Glow", KZ_VALUES(kRow406), "", 0, 0, -3.85f, "", nullptr},  // 406
+    {3, 0, "Metal Haze", KZ_VALUES(kRow405), "", 0, 14, 3.57f, "", nullptr},  // 405
+    {3, 0, "PWM Glow", KZ_VALUES(kRow406), "", 0, 0, -2.63f, "", nullptr},  // 406
     {3, 0, "Grit Bed", KZ_VALUES(kRow407), "", 0, 0, -2.32f, "", nullptr},  // 407
     {3, 0, "Infinite Wall", KZ_VALUES(kRow408), "", 0, 0, 0.30f, "", nullptr},  // 408
     {3, 0, "Breathing Giant", KZ_VALUES(kRow409), "", 0, 0, 0.15f, "", nullptr},  // 409
     {3, 0, "Suspended Sky", KZ_VALUES(kRow410), "", 0, 0, 0.44f, "", nullptr},  // 410
     {3, 0, "Minor Nebula", KZ_VALUES(kRow411), "", 0, 0, 0.65f, "", nullptr},  // 411
-    {3, 0, "Tape Cathedral", KZ_VALUES(kRow412), "", 11, 41, 0.55f, "", nullptr},  // 412
+    {3, 0, "Tape Cathedral", KZ_VALUES(kRow412), "", 11, 41, 0.44f, "", nullptr},  // 412
     {3, 0, "Three Choirs", KZ_VALUES(kRow413), "", 15, 0, 3.35f, "", nullptr},  // 413
-    {3, 0, "Octave Aurora", KZ_VALUES(kRow414), "", 4, 9, 7.29f, "", nullptr},  // 414
+    {3, 0, "Octave Aurora", KZ_VALUES(kRow414), "", 4, 9, 6.91f, "", nullptr},  // 414
     {3, 0, "Velvet Fog", KZ_VALUES(kRow415), "", 0, 0, 0.00f, "", nullptr},  // 415
-    {3, 0, "Glass Cathedral", KZ_VALUES(kRow416), "", 11, 9, 5.54f, "", nullptr},  // 416
-    {3, 0, "Slow Machine", KZ_VALUES(kRow417), "", 0, 0, -4.14f, "", nullptr},  // 417
+    {3, 0, "Glass Cathedral", KZ_VALUES(kRow416), "", 11, 9, 5.05f, "", nullptr},  // 416
+    {3, 0, "Slow Machine", KZ_VALUES(kRow417), "", 0, 0, -2.39f, "", nullptr},  // 417
     {3, 0, "Pressure Front", KZ_VALUES(kRow418), "", 0, 0, 3.59f, "RXDPCE", nullptr},  // 418
-    {3, 0, "Living Strings", KZ_VALUES(kRow419), "", 0, 8, 3.28f, "", nullptr},  // 419
+    {3, 0, "Living Strings", KZ_VALUES(kRow419), "", 0, 8, 2.62f, "", nullptr},  // 419
     {3, 0, "Glass Choir", KZ_VALUES(kRow420), "", 15, 9, 5.96f, "", nullptr},  // 420
-    {3, 0, "Harmonium Dawn", KZ_VALUES(kRow421), "", 11, 6, 2.08f, "", nullptr},  // 421
-    {3, 0, "Bronze Mist", KZ_VALUES(kRow422), "", 0, 22, 6.13f, "", nullptr},  // 422
-    {3, 0, "Pipe Garden", KZ_VALUES(kRow423), "", 6, 7, 0.72f, "", nullptr},  // 423
+    {3, 0, "Harmonium Dawn", KZ_VALUES(kRow421), "", 11, 6, 1.91f, "", nullptr},  // 421
+    {3, 0, "Bronze Mist", KZ_VALUES(kRow422), "", 0, 22, 4.38f, "", nullptr},  // 422
+    {3, 0, "Pipe Garden", KZ_VALUES(kRow423), "", 6, 7, 0.45f, "", nullptr},  // 423
     {3, 0, "Aurora Supersaw", KZ_VALUES(kRow424), "", 0, 0, 2.58f, "", nullptr},  // 424
     {3, 0, "Cloud Nine Saws", KZ_VALUES(kRow425), "", 0, 0, 1.66f, "", nullptr},  // 425
     {3, 0, "Warm Blanket", KZ_VALUES(kRow426), "", 0, 45, 2.78f, "", nullptr},  // 426
-    {3, 0, "First Snow", KZ_VALUES(kRow427), "", 4, 23, 7.15f, "", nullptr},  // 427
+    {3, 0, "First Snow", KZ_VALUES(kRow427), "", 4, 23, 6.62f, "", nullptr},  // 427
     {3, 0, "Endless Summer", KZ_VALUES(kRow428), "", 0, 0, 0.14f, "", nullptr},  // 428
-    {3, 0, "Violet Sky", KZ_VALUES(kRow429), "", 0, 0, -4.34f, "", nullptr},  // 429
-    {3, 0, "Sunken City", KZ_VALUES(kRow430), "", 0, 1, 7.65f, "", nullptr},  // 430
-    {3, 0, "Halo Strings", KZ_VALUES(kRow431), "", 0, 28, 3.97f, "", nullptr},  // 431
+    {3, 0, "Violet Sky", KZ_VALUES(kRow429), "", 0, 0, -3.08f, "", nullptr},  // 429
+    {3, 0, "Sunken City", KZ_VALUES(kRow430), "", 0, 1, 6.87f, "", nullptr},  // 430
+    {3, 0, "Halo Strings", KZ_VALUES(kRow431), "", 0, 28, 3.42f, "", nullptr},  // 431
     {3, 0, "Slow Bloom", KZ_VALUES(kRow432), "", 0, 0, 0.26f, "", nullptr},  // 432
-    {3, 0, "Ember Glow", KZ_VALUES(kRow433), "", 0, 44, 2.77f, "", nullptr},  // 433
-    {3, 0, "Satellite Drift", KZ_VALUES(kRow434), "", 0, 0, 8.84f, "", nullptr},  // 434
-    {3, 0, "Gentle Giant", KZ_VALUES(kRow435), "", 0, 29, 4.22f, "", nullptr},  // 435
+    {3, 0, "Ember Glow", KZ_VALUES(kRow433), "", 0, 44, 2.61f, "", nullptr},  // 433
+    {3, 0, "Satellite Drift", KZ_VALUES(kRow434), "", 0, 0, 7.92f, "", nullptr},  // 434
+    {3, 0, "Gentle Giant", KZ_VALUES(kRow435), "", 0, 29, 4.34f, "", nullptr},  // 435
     {3, 0, "Morning Mist", KZ_VALUES(kRow436), "", 15, 0, 2.90f, "", nullptr},  // 436
     {3, 0, "Deep Horizon", KZ_VALUES(kRow437), "", 0, 0, 1.69f, "", nullptr},  // 437
-    {3, 0, "Prism Veil", KZ_VALUES(kRow438), "", 4, 9, 7.94f, "", nullptr},  // 438
-    {3, 0, "Tape Memories", KZ_VALUES(kRow439), "", 0, 41, 2.46f, "", nullptr},  // 439
+    {3, 0, "Prism Veil", KZ_VALUES(kRow438), "", 4, 9, 7.26f, "", nullptr},  // 438
+    {3, 0, "Tape Memories", KZ_VALUES(kRow439), "", 0, 41, 2.31f, "", nullptr},  // 439
     {3, 1, "Trance Gate", KZ_VALUES(kRow440), "0! . 0 0 . 0 0! . 0 . 0 0 . 0! 0 .", 0, 0, 4.71f, "", nullptr},  // 440
     {3, 1, "Slow Tide", KZ_VALUES(kRow441), "0! 0 0 0 0! 0 0 0", 0, 0, 2.05f, "", nullptr},  // 441
     {3, 1, "Breathing Chords", KZ_VALUES(kRow442), "0! . 0 . 0! . 0 .", 0, 0, 4.02f, "", nullptr},  // 442
@@ -6080,7 +6097,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {3, 1, "Morph Breaths", KZ_VALUES(kRow455), "0! . 0 . 0! . 0 . 0! . 0 . 0! . 0 .", 0, 6, 9.88f, "", nullptr},  // 455
     {3, 1, "Star Map", KZ_VALUES(kRow456), "0! 0 . 7 0! . 12 . 0! 0 . 7 0! . 5 .", 0, 0, 4.18f, "", nullptr},  // 456
     {3, 1, "Machine Tide", KZ_VALUES(kRow457), "0! . 0 0 . 0 0! . 0 0 . 0 0! . 0 0", 0, 0, 3.30f, "", nullptr},  // 457
-    {3, 1, "Cinema Pulse", KZ_VALUES(kRow458), "0! 0 0 0 0! 0 0 0", 0, 0, 2.05f, "", nullptr},  // 458
+    {3, 1, "Cinema Pulse", KZ_VALUES(kRow458), "0! 0 0 0! 0 0 0! 0", 0, 0, 1.84f, "", nullptr},  // 458
     {3, 1, "Ocean Gate", KZ_VALUES(kRow459), "0! 0 . 0 0! . 0 0", 0, 0, 3.85f, "", nullptr},  // 459
     {3, 1, "Seven Gates", KZ_VALUES(kRow460), "0! . 0 0 . 0! 0", 0, 0, 4.03f, "", nullptr},  // 460
     {3, 1, "Chord Tide", KZ_VALUES(kRow461), "0! 0 3 3 5! 5 3 3", 0, 0, 3.18f, "", nullptr},  // 461
@@ -6106,12 +6123,12 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {4, 0, "Koto Wire", KZ_VALUES(kRow481), "", 0, 12, 3.98f, nullptr, nullptr},  // 481
     {4, 0, "Thumb Piano Morph", KZ_VALUES(kRow482), "", 0, 11, 3.77f, nullptr, nullptr},  // 482
     {4, 0, "Clean Pluck", KZ_VALUES(kRow483), "", 0, 0, 3.45f, nullptr, nullptr},  // 483
-    {4, 0, "Short Pluck", KZ_VALUES(kRow484), "", 0, 0, 8.01f, nullptr, nullptr},  // 484
+    {4, 0, "Short Pluck", KZ_VALUES(kRow484), "", 0, 0, 4.93f, nullptr, nullptr},  // 484
     {4, 0, "Long Pluck", KZ_VALUES(kRow485), "", 0, 0, 2.26f, nullptr, nullptr},  // 485
-    {4, 0, "Progressive Pluck", KZ_VALUES(kRow486), "", 0, 0, 3.67f, nullptr, nullptr},  // 486
+    {4, 0, "Progressive Pluck", KZ_VALUES(kRow486), "", 0, 0, 3.04f, nullptr, nullptr},  // 486
     {4, 0, "Future Pluck", KZ_VALUES(kRow487), "", 0, 0, 3.65f, nullptr, nullptr},  // 487
     {4, 0, "Square Pluck", KZ_VALUES(kRow488), "", 0, 0, 1.80f, nullptr, nullptr},  // 488
-    {4, 0, "Acid Pluck", KZ_VALUES(kRow489), "", 0, 0, 7.15f, nullptr, nullptr},  // 489
+    {4, 0, "Acid Pluck", KZ_VALUES(kRow489), "", 0, 0, 7.68f, nullptr, nullptr},  // 489
     {4, 0, "House Pluck", KZ_VALUES(kRow490), "", 0, 0, 3.56f, nullptr, nullptr},  // 490
     {4, 0, "Guitar Mute Clean", KZ_VALUES(kRow491), "", 0, 25, 7.21f, nullptr, nullptr},  // 491
     {4, 0, "Nylon", KZ_VALUES(kRow492), "", 0, 17, 4.52f, nullptr, nullptr},  // 492
@@ -6127,7 +6144,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {4, 0, "Noise Tick", KZ_VALUES(kRow502), "", 0, 0, 5.38f, nullptr, nullptr},  // 502
     {4, 0, "Bubble", KZ_VALUES(kRow503), "", 0, 0, 3.12f, nullptr, nullptr},  // 503
     {4, 0, "Pizzicato", KZ_VALUES(kRow504), "", 0, 25, 6.74f, nullptr, nullptr},  // 504
-    {4, 0, "Dream Pluck", KZ_VALUES(kRow505), "", 0, 0, 3.75f, "DPCREX", nullptr},  // 505
+    {4, 0, "Dream Pluck", KZ_VALUES(kRow505), "", 0, 0, 8.41f, "DPCREX", nullptr},  // 505
     {4, 0, "Dark Pluck", KZ_VALUES(kRow506), "", 0, 0, 4.04f, nullptr, nullptr},  // 506
     {4, 0, "Sync Pluck", KZ_VALUES(kRow507), "", 0, 0, 1.12f, nullptr, nullptr},  // 507
     {4, 0, "Organ Pluck", KZ_VALUES(kRow508), "", 16, 0, 2.02f, nullptr, nullptr},  // 508
@@ -6140,9 +6157,9 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {4, 0, "Wide Mallet", KZ_VALUES(kRow515), "", 0, 19, 4.83f, nullptr, nullptr},  // 515
     {4, 0, "Seventh Heaven Pluck", KZ_VALUES(kRow516), "", 0, 0, 3.18f, nullptr, nullptr},  // 516
     {4, 0, "Drifting Harp", KZ_VALUES(kRow517), "", 0, 17, 5.53f, nullptr, nullptr},  // 517
-    {4, 0, "Squashed Echo", KZ_VALUES(kRow518), "", 0, 0, 6.31f, "DPCERX", nullptr},  // 518
+    {4, 0, "Squashed Echo", KZ_VALUES(kRow518), "", 0, 0, 4.66f, "DPCERX", nullptr},  // 518
     {4, 0, "Detuned Toybox", KZ_VALUES(kRow519), "", 0, 21, 6.85f, "", nullptr},  // 519
-    {4, 0, "Stadium Pluck", KZ_VALUES(kRow520), "", 0, 0, 3.67f, nullptr, nullptr},  // 520
+    {4, 0, "Stadium Pluck", KZ_VALUES(kRow520), "", 0, 0, 4.60f, nullptr, nullptr},  // 520
     {4, 0, "Left Hand Right Hand", KZ_VALUES(kRow521), "", 0, 0, 4.49f, nullptr, nullptr},  // 521
     {4, 0, "Power Plucker", KZ_VALUES(kRow522), "", 0, 0, 1.94f, nullptr, nullptr},  // 522
     {4, 0, "Real Kalimba", KZ_VALUES(kRow523), "", 0, 11, 2.54f, nullptr, nullptr},  // 523
@@ -6182,13 +6199,13 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {4, 0, "First Light", KZ_VALUES(kRow557), "", 0, 0, 3.62f, nullptr, "Trance"},  // 557
     {4, 0, "Starfall", KZ_VALUES(kRow558), "", 0, 21, 5.11f, "", "Trance"},  // 558
     {4, 0, "Lift Off", KZ_VALUES(kRow559), "", 0, 0, 3.46f, nullptr, "Trance"},  // 559
-    {4, 0, "Daybreak Pluck", KZ_VALUES(kRow560), "", 0, 0, 3.68f, nullptr, "Trance"},  // 560
+    {4, 0, "Daybreak Pluck", KZ_VALUES(kRow560), "", 0, 0, 3.40f, nullptr, "Trance"},  // 560
     {4, 0, "Ether Pluck", KZ_VALUES(kRow561), "", 0, 0, 3.63f, nullptr, "Trance"},  // 561
     {4, 0, "Zenith", KZ_VALUES(kRow562), "", 0, 0, 3.70f, nullptr, "Trance"},  // 562
     {4, 0, "Ascension", KZ_VALUES(kRow563), "", 0, 0, 2.74f, nullptr, "Trance"},  // 563
     {4, 0, "Lucid Pluck", KZ_VALUES(kRow564), "", 12, 0, 3.45f, nullptr, "Trance"},  // 564
     {4, 0, "Skyward", KZ_VALUES(kRow565), "", 0, 0, 2.94f, nullptr, "Trance"},  // 565
-    {4, 0, "Halo Drops", KZ_VALUES(kRow566), "", 0, 23, 5.91f, "", "Trance"},  // 566
+    {4, 0, "Halo Drops", KZ_VALUES(kRow566), "", 0, 23, 5.77f, "", "Trance"},  // 566
     {4, 0, "Silver Lining", KZ_VALUES(kRow567), "", 0, 0, 4.60f, nullptr, "Trance"},  // 567
     {4, 0, "Cloud Nine", KZ_VALUES(kRow568), "", 0, 0, 4.05f, nullptr, "Trance"},  // 568
     {4, 0, "Moonrise", KZ_VALUES(kRow569), "", 0, 0, 3.83f, nullptr, "Trance"},  // 569
@@ -6196,13 +6213,13 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {4, 0, "Solstice", KZ_VALUES(kRow571), "", 0, 0, 2.88f, nullptr, "Trance"},  // 571
     {4, 0, "Equinox", KZ_VALUES(kRow572), "", 0, 0, 3.34f, nullptr, "Trance"},  // 572
     {4, 0, "Blue Hour", KZ_VALUES(kRow573), "", 0, 0, 3.85f, nullptr, "Trance"},  // 573
-    {4, 0, "Glass Sky", KZ_VALUES(kRow574), "", 12, 9, 3.08f, "", "Trance"},  // 574
+    {4, 0, "Glass Sky", KZ_VALUES(kRow574), "", 12, 9, 3.22f, "", "Trance"},  // 574
     {4, 0, "Polar Light", KZ_VALUES(kRow575), "", 0, 0, 4.23f, nullptr, "Trance"},  // 575
     {4, 0, "Seraph", KZ_VALUES(kRow576), "", 15, 28, 1.51f, "", "Trance"},  // 576
     {4, 0, "Crystal Pulse", KZ_VALUES(kRow577), "", 0, 22, 9.26f, "", "Trance"},  // 577
     {4, 0, "Ion Drops", KZ_VALUES(kRow578), "", 0, 0, 1.44f, nullptr, "Trance"},  // 578
     {4, 0, "Translucent", KZ_VALUES(kRow579), "", 0, 0, 4.84f, nullptr, "Trance"},  // 579
-    {4, 0, "Opal Pluck", KZ_VALUES(kRow580), "", 0, 0, 5.24f, nullptr, "Trance"},  // 580
+    {4, 0, "Opal Pluck", KZ_VALUES(kRow580), "", 0, 0, 4.49f, nullptr, "Trance"},  // 580
     {4, 0, "Saturn Rings", KZ_VALUES(kRow581), "", 10, 22, 6.58f, "", "Trance"},  // 581
     {4, 0, "Celestial", KZ_VALUES(kRow582), "", 0, 20, 4.43f, "", "Trance"},  // 582
     {4, 0, "Northern Pluck", KZ_VALUES(kRow583), "", 0, 0, 3.69f, nullptr, "Trance"},  // 583
@@ -6215,7 +6232,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {4, 0, "Sun Shard", KZ_VALUES(kRow590), "", 0, 0, 3.38f, nullptr, "Trance"},  // 590
     {4, 0, "Lumen", KZ_VALUES(kRow591), "", 0, 0, 3.61f, nullptr, "Trance"},  // 591
     {4, 0, "Comet Tail", KZ_VALUES(kRow592), "", 0, 0, 3.63f, nullptr, "Trance"},  // 592
-    {4, 0, "Tidal Light", KZ_VALUES(kRow593), "", 0, 0, 3.59f, nullptr, "Trance"},  // 593
+    {4, 0, "Tidal Light", KZ_VALUES(kRow593), "", 0, 0, 2.89f, nullptr, "Trance"},  // 593
     {4, 0, "Weightless", KZ_VALUES(kRow594), "", 0, 0, 4.15f, nullptr, "Trance"},  // 594
     {4, 0, "Daydream Pluck", KZ_VALUES(kRow595), "", 0, 0, 4.25f, nullptr, "Trance"},  // 595
     {4, 0, "Featherfall", KZ_VALUES(kRow596), "", 0, 0, 3.64f, nullptr, "Trance"},  // 596
@@ -6227,8 +6244,8 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {4, 0, "Morning Star", KZ_VALUES(kRow602), "", 0, 21, 7.00f, "", "Trance"},  // 602
     {4, 0, "Silver Rain", KZ_VALUES(kRow603), "", 0, 0, 3.44f, nullptr, "Trance"},  // 603
     {4, 0, "Eventide", KZ_VALUES(kRow604), "", 0, 0, 3.59f, nullptr, "Trance"},  // 604
-    {4, 0, "Orbit Pluck", KZ_VALUES(kRow605), "", 0, 0, 4.07f, nullptr, "Trance"},  // 605
-    {4, 1, "Endless Arp", KZ_VALUES(kRow606), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 3.68f, nullptr, "Trance"},  // 606
+    {4, 0, "Orbit Pluck", KZ_VALUES(kRow605), "", 0, 0, 4.39f, nullptr, "Trance"},  // 605
+    {4, 1, "Endless Arp", KZ_VALUES(kRow606), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 3.83f, nullptr, "Trance"},  // 606
     {4, 1, "Spiral Arp", KZ_VALUES(kRow607), "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0", 0, 0, 4.70f, nullptr, "Trance"},  // 607
     {4, 1, "Night Flight", KZ_VALUES(kRow608), "0! 0 3 0 7 0 3 0 0! 0 3 0 10 0 7 0", 0, 0, -0.56f, nullptr, "Trance"},  // 608
     {4, 1, "Tide Gate", KZ_VALUES(kRow609), "0! . 0 0 . 0 0! . 0 . 0 0 . 0! 0 .", 0, 0, 0.66f, nullptr, "Trance"},  // 609
@@ -6272,18 +6289,18 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {5, 0, "Hall Slap", KZ_VALUES(kRow647), "", 0, 0, 11.57f, "", nullptr},  // 647
     {5, 0, "Steel Strike", KZ_VALUES(kRow648), "", 0, 14, 10.97f, "", nullptr},  // 648
     {5, 0, "Shard Burst", KZ_VALUES(kRow649), "", 0, 9, 11.71f, "", nullptr},  // 649
-    {5, 0, "Thunder Roll", KZ_VALUES(kRow650), "", 0, 0, 0.17f, "", nullptr},  // 650
-    {5, 0, "Laser Zap", KZ_VALUES(kRow651), "", 0, 0, 10.03f, "", nullptr},  // 651
-    {5, 0, "Photon Shot", KZ_VALUES(kRow652), "", 0, 0, 11.48f, "", nullptr},  // 652
+    {5, 0, "Thunder Roll", KZ_VALUES(kRow650), "", 0, 0, 2.82f, "", nullptr},  // 650
+    {5, 0, "Laser Zap", KZ_VALUES(kRow651), "", 0, 0, 2.98f, "", nullptr},  // 651
+    {5, 0, "Photon Shot", KZ_VALUES(kRow652), "", 0, 0, 4.15f, "", nullptr},  // 652
     {5, 0, "Night Siren", KZ_VALUES(kRow653), "", 0, 0, 1.10f, "", nullptr},  // 653
     {5, 0, "Night Wind", KZ_VALUES(kRow654), "", 0, 45, 10.50f, "", nullptr},  // 654
     {5, 0, "Orbit Hum", KZ_VALUES(kRow655), "", 0, 0, -2.31f, "", nullptr},  // 655
     {5, 0, "Shortwave", KZ_VALUES(kRow656), "", 0, 43, 8.86f, "", nullptr},  // 656
     {5, 0, "Tape Warp FX", KZ_VALUES(kRow657), "", 0, 41, 10.64f, "", nullptr},  // 657
     {5, 1, "Gate Wash", KZ_VALUES(kRow658), "0! 0 0 . 0! 0 . 0 0! 0 0 . 0! . 0 0", 0, 0, 10.38f, "", nullptr},  // 658
-    {5, 1, "Robot Chatter", KZ_VALUES(kRow659), "", 0, 37, 9.79f, "", nullptr},  // 659
-    {5, 1, "Laser Burst", KZ_VALUES(kRow660), "0! 0 0 0 12! 12 12 12 0! 0 0 0 24! 12 0 .", 0, 0, 4.54f, "", nullptr},  // 660
-    {5, 1, "Alarm Pulse", KZ_VALUES(kRow661), "0! 0! 7! 7! 0! 0! 7! 7! 0! 0! 7! 7! 0! 0! 7! 7!", 0, 0, -0.08f, "", nullptr},  // 661
+    {5, 1, "Robot Chatter", KZ_VALUES(kRow659), "", 0, 37, 0.91f, "", nullptr},  // 659
+    {5, 1, "Laser Burst", KZ_VALUES(kRow660), "0! 0 0 0 12! 12 12 12 0! 0 0 0 24! 12 0 .", 0, 0, -2.10f, "", nullptr},  // 660
+    {5, 1, "Alarm Pulse", KZ_VALUES(kRow661), "0! 0! 7! 7! 0! 0! 7! 7! 0! 0! 7! 7! 0! 0! 7! 7!", 0, 0, -5.20f, "", nullptr},  // 661
 };
 
 #undef KZ_VALUES
@@ -6782,7 +6799,7 @@ const FactoryPresetTag kFactoryPresetTags[kFactoryPresetCount - 1] = {
     {"House Pluck", "House, Pure Synth"},
     {"Guitar Mute Clean", "Pop, Chillout, Plucked"},
     {"Nylon", "Chillout, Pop, Plucked"},
-    {"Harp", "Cinematic, Ambient, Strings"},
+    {"Harp", "Cinematic, Ambient, Plucked"},
     {"Koto Bend", "Cinematic, Ambient, Plucked"},
     {"Kalimba", "Chillout, Pop, Bells & Mallets"},
     {"Wood Block", "Techno, House, Bells & Mallets"},

@@ -15,7 +15,7 @@ const wchar_t kNoMicrophone[] =
     L"No microphone available. Check that one is connected and that your computer lets this app use it.";
 
 const std::vector<RecordingGroup>& recordingGroups() {
-    static const std::vector<RecordingGroup> groups = {
+    static const std::vector<RecordingGroup> kRecordingGroups = {
         {L"Strings and keys", {"Grand Piano", "Harpsichord", "Concert Harp", "Zither Bend", "Pizzicato", "Upright Bass"}},
         {L"Mallets and bells",
          {"Marimba", "Vibraphone", "Glockenspiel", "Tubular Bell", "Hand Chime", "Wood Bars", "Thumb Piano", "Log Drum",
@@ -28,7 +28,7 @@ const std::vector<RecordingGroup>& recordingGroups() {
         {L"Drum & Bass",
          {"Reese Tear", "Neuro Grind", "Hoover Rasp", "Talking Bass", "Metal Snarl", "Liquid Round", "Foghorn"}},
     };
-    return groups;
+    return kRecordingGroups;
 }
 
 void PanelImpl::showRecordingsMenu() {

@@ -278,6 +278,12 @@ public:
     void paintCompressorPage(Canvas& canvas);
     void paintControllerPage(Canvas& canvas);
     void paintBrowserPage(Canvas& canvas);
+    // The FX page's EQ graph in eqGraph, and the compressor's crossover strip in r.
+    void paintEqGraph(Canvas& canvas);
+    void paintBandStrip(Canvas& canvas, const DesignRect& r);
+    // A browser column heading at x, and one tag filter row with its count.
+    void paintBrowserHeading(Canvas& canvas, const std::wstring& text, float x);
+    void paintBrowserTagRow(Canvas& canvas, const DesignRect& r, const char* name, bool lit, int32_t count);
     // Frees the cached background, the morph page picture, the fonts, the
     // string formats and the font family (the drawing code owns them).
     void freeDrawingResources();

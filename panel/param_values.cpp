@@ -105,12 +105,13 @@ int32_t displayText(int32_t p, float v, char* out, char* end) {
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 
-// Reads a number the way strtof does in the "C" locale: optional sign,
-// decimal or hexadecimal digits with an optional exponent; inf and nan are
-// read too (the caller refuses them). Returns the end of what was read, or
-// null when nothing was read.
+// Reads a number the way strtof does in the "C" locale: leading white space
+// skipped, optional sign, decimal or hexadecimal digits with an optional
+// exponent; inf and nan are read too (the caller refuses them). Returns the
+// end of what was read, or null when nothing was read.
 const char* readNumber(const char* text, float* value) {
     const char* s = text;
+    while (*s == ' ' || (*s >= '\t' && *s <= '\r')) ++s;
     bool negative = false;
     if (*s == '+' || *s == '-') {
         negative = *s == '-';

@@ -88,8 +88,10 @@ bool PanelImpl::reapSoundJob() {
     if (!job || !job->done.load()) return false;
     // A result applied under a drag would rebuild the layout and bracket its changes
     // inside the drag's own; it waits for the first pass after the release.
-    // Nor is it applied by a pass inside a one-shot edit's open bracket.
-    if (dragInProgress(*this) || hostEditOpen) return false;
+    // Nor is it applied by a pass inside a one-shot edit's open bracket, nor while a
+    // load keeps itself out of the history (a message box it shows runs the window's
+    // timer, and the result would then land without its undo step).
+    if (dragInProgress(*this) || hostEditOpen || undoSuspended) return false;
     if (job->thread.joinable()) job->thread.join();
     std::vector<uint8_t> result = std::move(job->result);
     deleteSoundJob(job);

@@ -71,8 +71,6 @@ private:
     void stopOwnerlessVoices();
     // The lowest slot free for a new voice, -1 when none.
     int32_t lowestFreeSlot() const;
-    // The engine voice to take when all are busy: released ones first, then the oldest.
-    int32_t chooseVictim() const;
     // The record of a host voice from its current levels.
     engine::NoteInfo hostNoteInfo(const FlVoiceParams& voice, float velocity);
     void setHeldKey(int32_t note);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/voice_choice.h"
 #include "hosts/fl/fl_plugin.h"
 
 namespace {
@@ -74,21 +75,6 @@ int32_t FLPlugin::lowestFreeSlot() const
     return -1;
 }
 
-int32_t FLPlugin::chooseVictim() const
-{
-    int32_t victim = 0;
-    uint64_t best = UINT64_MAX;
-    for (int32_t i = 0; i < engine::kMaxVoices; ++i) {
-        const engine::Voice& v = engine.voices[i];
-        const uint64_t key = (v.released ? 0 : (uint64_t(1) << 33)) + v.order;
-        if (key < best) {
-            best = key;
-            victim = i;
-        }
-    }
-    return victim;
-}
-
 intptr_t FLPlugin::triggerVoice(FlVoiceParams* voice, intptr_t voiceTag)
 {
     if (!voice)
@@ -108,7 +94,7 @@ intptr_t FLPlugin::triggerVoice(FlVoiceParams* voice, intptr_t voiceTag)
             return free + 1;
         }
 
-        const int32_t victim = chooseVictim();
+        const int32_t victim = engine::voiceToSteal(engine);
         FlVoiceSlot& slot = voiceSlots[victim];
         if (slot.panelVoice) {
             engine.killVoice(victim);

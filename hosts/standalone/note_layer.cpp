@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/controllers.h"
+#include "engine/voice_choice.h"
 #include "hosts/standalone/app.h"
 
 namespace {
@@ -21,28 +22,6 @@ void clearHeldKeys(engine::Synth& synth) {
 }
 
 bool sounds(const engine::Synth& synth, int32_t voice) { return synth.voices[voice].active != 0; }
-
-// The lowest voice that does not sound, -1 when all do.
-int32_t freeVoice(const engine::Synth& synth) {
-    for (int32_t i = 0; i < engine::kMaxVoices; ++i)
-        if (!sounds(synth, i)) return i;
-    return -1;
-}
-
-// The voice a new note takes from the others: released before held, then the oldest.
-int32_t victimVoice(const engine::Synth& synth) {
-    int32_t best = 0;
-    uint64_t bestKey = UINT64_MAX;
-    for (int32_t i = 0; i < engine::kMaxVoices; ++i) {
-        const engine::Voice& v = synth.voices[i];
-        const uint64_t key = (v.released ? 0ull : (1ull << 33)) + uint64_t(v.order);
-        if (key < bestKey) {
-            bestKey = key;
-            best = i;
-        }
-    }
-    return best;
-}
 
 void freeSlot(AppNoteSlot& slot) { slot = AppNoteSlot(); }
 
@@ -136,10 +115,10 @@ void App::noteOn(int32_t channel, int32_t note, float velocity) {
     info.gainLeft = info.gainRight = 0.65f * velocity * velocity + 0.15f;
     info.velocity = velocity;
 
-    int32_t voice = freeVoice(engine);
+    int32_t voice = engine::lowestSilentVoice(engine);
     if (voice < 0) {
-        engine.killVoice(victimVoice(engine));
-        voice = freeVoice(engine);
+        engine.killVoice(engine::voiceToSteal(engine));
+        voice = engine::lowestSilentVoice(engine);
     }
     if (voice >= 0) {
         engine.startVoice(voice, info);

@@ -7,6 +7,7 @@
 #include <new>
 
 #include "engine/controllers.h"
+#include "engine/voice_choice.h"
 #include "hosts/vst3/plugin.h"
 #include "pluginterfaces/vst/ivstevents.h"
 #include "pluginterfaces/vst/ivstparameterchanges.h"
@@ -145,26 +146,10 @@ void Plugin::noteOn(int32_t channel, int32_t key, int32_t noteId, float velocity
     if (!std::isfinite(note.pitch))
         return;
 
-    auto freeVoice = [this]() {
-        for (int32_t v = 0; v < engine::kMaxVoices; ++v)
-            if (!engine.voices[v].active)
-                return v;
-        return -1;
-    };
-    int32_t voice = freeVoice();
+    int32_t voice = engine::lowestSilentVoice(engine);
     if (voice < 0) {
-        // Steal: released voices first, then the oldest; the lowest index on ties.
-        uint64_t best = ~uint64_t(0);
-        int32_t victim = 0;
-        for (int32_t v = 0; v < engine::kMaxVoices; ++v) {
-            const uint64_t k = (engine.voices[v].released ? 0 : (uint64_t(1) << 33)) + engine.voices[v].order;
-            if (k < best) {
-                best = k;
-                victim = v;
-            }
-        }
-        engine.killVoice(victim);
-        voice = freeVoice();
+        engine.killVoice(engine::voiceToSteal(engine));
+        voice = engine::lowestSilentVoice(engine);
     }
     if (voice >= 0) {
         engine.startVoice(voice, note);

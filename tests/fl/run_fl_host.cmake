@@ -4,19 +4,7 @@
 # Variables: TOOL, MODULE, EMULATOR (may be empty), OUT (a folder).
 file(MAKE_DIRECTORY "${OUT}")
 
-function(run_host expect_rc match)
-  execute_process(COMMAND ${EMULATOR} "${TOOL}" "${MODULE}" ${ARGN}
-                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  string(REPLACE "\r" "" out "${out}")
-  string(REPLACE "\r" "" err "${err}")
-  message(STATUS "kz-fl-host ${ARGN}: exit ${rc}\n${out}${err}")
-  if(NOT rc EQUAL expect_rc)
-    message(FATAL_ERROR "kz-fl-host ${ARGN}: exit ${rc}, expected ${expect_rc}")
-  endif()
-  if(match AND NOT "${out}${err}" MATCHES "${match}")
-    message(FATAL_ERROR "kz-fl-host ${ARGN}: output does not match ${match}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_host_tool.cmake)
 
 run_host(0 "name: KorvalZYN\nshort name: KorvalZYN\nflags: 0x00200011\nparameters: 185\nversion: 1\n" info)
 

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 #include "engine/params.h"
 #include "engine/synth.h"
@@ -109,6 +111,47 @@ TEST(PresetOptions, AFactoryPresetIsAppliedAsTheEditorDoes) {
     for (int i = 0; i < 184; ++i) EXPECT_EQ(synth->params[i].load(), values[i]) << i;
     EXPECT_EQ(synth->params[engine::pid::ModWheelTarget].load(), 0.6f);
     EXPECT_EQ(synth->steps[0].load(), 0xFF4001u);
+}
+
+// Every factory row, applied by name as --preset does, plays finite and audible samples: a
+// second of its kind's notes (Bass C2, Lead and FX C4, the others a C minor chord). Under
+// Wine a sample of every kind, every twentieth row.
+TEST(PresetOptions, EveryFactoryRowPlaysFiniteAndAudible) {
+#ifdef _WIN32
+    const int step = 20;
+#else
+    const int step = 1;
+#endif
+    for (int row = 1; row < kFactoryPresetCount; row += step) {
+        const FactoryPresetRow& r = kFactoryPresets[row];
+        auto synth = std::make_unique<engine::Synth>();
+        RenderJob job;
+        job.presetName = r.name;
+        ASSERT_EQ(loadSound(*synth, job), "") << r.name;
+        synth->pool.stop();
+        synth->multiCore = 0;
+        synth->setSampleRate(48000.0);
+        std::vector<int> keys = {60, 63, 67};
+        if (r.kind == 0) keys = {36};
+        if (r.kind == 2 || r.kind == 5) keys = {60};
+        for (size_t i = 0; i < keys.size(); ++i) {
+            engine::NoteInfo note;
+            note.pitch = static_cast<float>(keys[i] * 100);
+            note.gainLeft = note.gainRight = keys.size() == 1 ? 0.7f : 0.45f;
+            synth->startVoice(static_cast<int32_t>(i), note);
+        }
+        std::vector<float> left(48000), right(48000);
+        for (int s = 0; s < 48000; s += 500) synth->render(left.data() + s, right.data() + s, 500);
+        float peak = 0.0f;
+        bool finite = true;
+        for (int i = 0; i < 48000; ++i) {
+            finite = finite && std::isfinite(left[i]) && std::isfinite(right[i]);
+            peak = std::max({peak, std::fabs(left[i]), std::fabs(right[i])});
+        }
+        EXPECT_TRUE(finite) << row << " " << r.name;
+        EXPECT_GT(peak, 0.01f) << row << " " << r.name << " is not audible";
+        EXPECT_LT(peak, 1.5f) << row << " " << r.name;
+    }
 }
 
 TEST_F(ScratchFolder, PresetFilesAreLoadedAndNamedAfterTheFile) {

@@ -78,6 +78,8 @@ struct ParseCase {
 const ParseCase kParseCases[] = {
     {engine::pid::FilterCutoff, "2.5k", true, 2500.0f},
     {engine::pid::FilterCutoff, "   440", true, 440.0f},
+    {engine::pid::FilterCutoff, "\r\n 2k", true, 2000.0f},  // pasted with a line break before it
+    {engine::pid::MasterVolume, "\v-6", true, -6.0f},
     {engine::pid::FilterAttack, "1,5 s", true, 1500.0f},
     {engine::pid::ReverbDecay, "1.5s", true, 1.5f},
     {engine::pid::Osc1Detune, "50", true, 0.5f},

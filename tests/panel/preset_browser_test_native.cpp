@@ -452,6 +452,31 @@ TEST_F(BrowserTest, ClicksToggleTagsAndStars) {
     EXPECT_EQ(d.failure(), "");
 }
 
+TEST_F(BrowserTest, FavouritesOnlyFindsUserFilesByTheirKey) {
+    writePreset("Bass", "Starred", "");
+    writePreset("", "Root file", "Pad");
+    writePreset("Live", "Plain", "Lead");
+    {
+        const std::string keys = "Bass/Starred.korvalzyn\nRoot file.korvalzyn\r\nFactory/Night Drive\n";
+        ASSERT_TRUE(writeFileBytes(pathToUtf8(presets / "Favourites.txt"), std::vector<uint8_t>(keys.begin(), keys.end())));
+    }
+    PanelDriver& d = open();
+    PanelImpl& p = d.panel();
+    p.filter.favouritesOnly = true;
+    p.openPresetBrowser();
+    EXPECT_EQ(rowNames(p), (std::vector<std::string>{"Night Drive", "Starred", "Root file"}));
+    // Its tags and name come back with Escape, as the sound does.
+    PresetTags before;
+    before.kind = kSoundPlucks;
+    p.currentTags = before;
+    p.closeOverlayPage();
+    p.openPresetBrowser();
+    d.browserKey(2);
+    EXPECT_EQ(p.currentTags.kind, kSoundBass);
+    d.browserKey(4);
+    EXPECT_EQ(p.currentTags, before);
+}
+
 TEST_F(BrowserTest, PreviousAndNextStepTheFilteredListAndWrap) {
     writePreset("Thirty", "One", "Pad");
     writePreset("Thirty", "Two", "Pad");

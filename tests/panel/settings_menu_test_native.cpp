@@ -180,7 +180,9 @@ TEST(SettingsMenu, ControllerMenuGroupsTheProfilesByMaker) {
     size_t i = 2;
     for (; i < items.size() && !items[i].separator; ++i) {
         ASSERT_FALSE(items[i].children.empty());
-        if (i > 2) EXPECT_NE(items[i].text, items[i - 1].text);
+        if (i > 2) {
+            EXPECT_NE(items[i].text, items[i - 1].text);
+        }
         for (const MenuItem& model : items[i].children) {
             EXPECT_EQ(model.id, 3000 + rows);
             EXPECT_EQ(utf16ToUtf8(items[i].text), engine::kControllerProfiles[rows].maker);

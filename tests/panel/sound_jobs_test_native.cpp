@@ -183,6 +183,27 @@ TEST_F(SoundJobs, AResultWaitsForTheOneShotEditThatIsUnderWay) {
     EXPECT_EQ(d.failure(), "");
 }
 
+TEST_F(SoundJobs, AResultWaitsWhileALoadKeepsItselfOutOfTheHistory) {
+    // A browser load suspends undo while it runs; the message box of a refused file
+    // lets the window's timer run, and a result reaped then would have no undo step.
+    PanelDriver d;
+    clickButton(d, 14);
+    finishJob(d);
+    PanelImpl& p = d.panel();
+    const size_t stepsBefore = p.undoStack.size();
+    const std::vector<uint8_t> soundBefore = engine::Synth::writeState(d.synth());
+    p.undoSuspended = true;
+    EXPECT_FALSE(p.reapSoundJob());
+    EXPECT_NE(p.job, nullptr);
+    EXPECT_EQ(p.undoStack.size(), stepsBefore);
+    p.undoSuspended = false;
+    d.wait(33);
+    EXPECT_EQ(p.job, nullptr);
+    ASSERT_EQ(p.undoStack.size(), stepsBefore + 1);
+    EXPECT_EQ(p.undoStack.back(), soundBefore);
+    EXPECT_EQ(d.failure(), "");
+}
+
 // One kind of drag: how to start it (the job already runs) and how to move it on.
 struct DragCase {
     const char* name;

@@ -1,8 +1,10 @@
 // The state file: first run, refused and damaged files kept, unchanged sounds not
-// rewritten, failed replacements retried, a stale ".new" never read.
+// rewritten, failed writes and replacements retried, a stale ".new" never read.
+#include <cstring>
 #include <fstream>
 #include <iterator>
 
+#include "engine/morph/morph.h"
 #include "platform/services.h"
 #include "tests/standalone/standalone_fixture.h"
 
@@ -86,6 +88,31 @@ TEST_F(StateFile, AFailedReplaceKeepsTheOldFileAndIsRetried) {
     std::filesystem::remove_all(folder / "Standalone.state.new");
     app->saveStateFile();
     EXPECT_NE(readAll(stateFile()), good);
+}
+
+// A full disk shows only when the written bytes are flushed: the short temporary
+// never replaces the good file, and the next save writes it.
+TEST_F(StateFile, AWriteThatFailsAtFlushKeepsTheOldFileAndIsRetried) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device here";
+    // A short recording keeps the state smaller than the stream's buffer, so every
+    // write is taken and only the flush meets the full disk.
+    engine::MorphSource shortRecording;
+    std::strcpy(shortRecording.name, "Short");
+    shortRecording.frameCount = 1;
+    shortRecording.tone.assign(24, 200);
+    app->engine.setMorphSource(shortRecording);
+    ASSERT_LT(engine::Synth::writeState(app->engine).size(), 4096u);
+    app->saveStateFile();
+    const auto good = readAll(stateFile());
+    app->engine.params[5].store(0.1f);
+    std::filesystem::create_symlink("/dev/full", folder / "Standalone.state.new");
+    app->saveStateFile();
+    ASSERT_FALSE(std::filesystem::is_symlink(stateFile())) << "the failed temporary replaced the state file";
+    EXPECT_EQ(readAll(stateFile()), good);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "Standalone.state.new")));
+    app->saveStateFile();
+    EXPECT_NE(readAll(stateFile()), good);
+    EXPECT_EQ(readAll(stateFile()), engine::Synth::writeState(app->engine));
 }
 
 TEST_F(StateFile, AStaleTemporaryIsNeverRead) {

@@ -44,19 +44,7 @@ tresult PluginRig::process(int32_t frames, size_t at)
         right.resize(at + size_t(frames));
     }
     float* channels[2] = {left.data() + at, right.data() + at};
-    lastBus = AudioBusBuffers();
-    lastBus.numChannels = 2;
-    lastBus.channelBuffers32 = channels;
-    lastData = ProcessData();
-    lastData.processMode = kRealtime;
-    lastData.symbolicSampleSize = kSample32;
-    lastData.numSamples = frames;
-    lastData.numOutputs = 1;
-    lastData.outputs = &lastBus;
-    lastData.inputEvents = &events;
-    lastData.inputParameterChanges = &changes;
-    lastData.outputParameterChanges = &outChanges;
-    lastData.processContext = &context;
+    lastData = kzhost::processData(lastBus, channels, frames, &events, &changes, &outChanges, &context);
     outChanges.clear();
     const tresult r = plugin->process(lastData);
     lastData.outputs = nullptr;

@@ -12,23 +12,14 @@
 #include "pluginterfaces/base/ustring.h"
 #include "pluginterfaces/vst/ivstmidicontrollers.h"
 #include "pluginterfaces/vst/vstspeaker.h"
+#include "tools/kz-vst3-host/vst3_host.h"
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
 extern "C" IPluginFactory* PLUGIN_API GetPluginFactory();
 
-namespace {
-
-std::string narrow(const TChar* s)
-{
-    std::string out;
-    for (; *s; ++s)
-        out.push_back(*s < 0x80 ? char(*s) : '?');
-    return out;
-}
-
-}  // namespace
+using vst3host::narrow;
 
 TEST(Vst3Factory, SecondCallGivesTheSameFactoryWithOneMoreReference)
 {

@@ -5,26 +5,7 @@
 # Variables: TOOL, MODULE (the bundle folder), EMULATOR (may be empty), OUT (a folder).
 file(MAKE_DIRECTORY "${OUT}")
 
-function(run_host expect_rc match)
-  # A virtual display's start-up script sometimes fails to clean up after itself
-  # and then reports its own exit code: such a run is repeated.
-  foreach(attempt 1 2 3)
-    execute_process(COMMAND ${EMULATOR} "${TOOL}" "${MODULE}" ${ARGN}
-                    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-    if(NOT err MATCHES "xvfb-run: error")
-      break()
-    endif()
-  endforeach()
-  string(REPLACE "\r" "" out "${out}")
-  string(REPLACE "\r" "" err "${err}")
-  message(STATUS "kz-vst3-host ${ARGN}: exit ${rc}\n${out}${err}")
-  if(NOT rc EQUAL expect_rc)
-    message(FATAL_ERROR "kz-vst3-host ${ARGN}: exit ${rc}, expected ${expect_rc}")
-  endif()
-  if(match AND NOT "${out}${err}" MATCHES "${match}")
-    message(FATAL_ERROR "kz-vst3-host ${ARGN}: output does not match ${match}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/../support/run_host_tool.cmake)
 
 run_host(0 "vendor: KorvalZYN\nclass: KorvalZYN\ncategory: Audio Module Class\nsubcategories: Instrument\\|Synth\nversion: 1\\.6\\.0\nsdk: VST 3\\.[0-9.]+\nparameters: 316 \\(131 hidden\\)\nevent input bus: Notes, 16 channels, main\naudio output bus: Out, 2 channels, main\n" info)
 

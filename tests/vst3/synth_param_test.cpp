@@ -7,29 +7,13 @@
 #include "engine/params.h"
 #include "panel/param_values.h"
 #include "plugin_rig.h"
+#include "tools/kz-vst3-host/vst3_host.h"
 
 using namespace Steinberg;
 using namespace Steinberg::Vst;
 
-namespace {
-
-std::string narrow(const TChar* s)
-{
-    std::string out;
-    for (; *s; ++s)
-        out.push_back(*s < 0x80 ? char(*s) : '?');
-    return out;
-}
-
-std::u16string wide(const char* s)
-{
-    std::u16string out;
-    for (; *s; ++s)
-        out.push_back(char16_t(uint8_t(*s)));
-    return out;
-}
-
-}  // namespace
+using vst3host::narrow;
+using vst3host::wide;
 
 TEST(Vst3Parameters, TextsBothWaysThroughTheEditorsConversions)
 {

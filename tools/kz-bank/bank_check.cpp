@@ -91,6 +91,8 @@ ProbeNotes transposed(ProbeNotes p, int32_t root) {
     return p;
 }
 
+}  // namespace
+
 // An engine that held another sound first: another row, then other drawn waves A, B, C and
 // another recording, then the row itself, as a player moving through the bank would.
 std::unique_ptr<engine::Synth> engineAfterAnother(const FactoryPresetRow* rows, int32_t row) {
@@ -111,8 +113,6 @@ std::unique_ptr<engine::Synth> engineAfterAnother(const FactoryPresetRow* rows, 
     applyRowOver(*synth, rows[row], false, rows[row].levelDb);
     return synth;
 }
-
-}  // namespace
 
 RowFigures checkRow(const FactoryPresetRow* rows, int32_t row, const BankNote& note) {
     const FactoryPresetRow& r = rows[row];
@@ -280,14 +280,17 @@ RowFigures checkRow(const FactoryPresetRow* rows, int32_t row, const BankNote& n
         } else if (motion == "fall") {
             if (!(l1 - l2 >= 6.0 || brighter <= 0.5)) fail("motion", "does not fall");
         } else if (motion == "hit") {
-            size_t hitAt = 0;
+            // The hit reaches its peak (90 % of it) within 10 ms, then falls 20 dB.
+            size_t loudest = 0;
             for (size_t i = 0; i < hold; ++i)
-                if (fast[i] > fast[hitAt]) hitAt = i;
-            size_t down = hitAt;
-            while (down < env.size() && env[down] > env[hitAt] - 20.0f) ++down;
-            f.motionFigure = static_cast<float>(down - hitAt);
-            if (hitAt > 10) fail("motion", "is no hit: its peak comes at " + std::to_string(hitAt) + " ms");
-            else if (down - hitAt > 3000) fail("motion", "is no hit: not 20 dB down within 3 s");
+                if (fast[i] > fast[loudest]) loudest = i;
+            size_t hitAt = 0;
+            while (hitAt < loudest && fast[hitAt] < fast[loudest] - 0.915f) ++hitAt;
+            size_t down = loudest;
+            while (down < env.size() && env[down] > env[loudest] - 20.0f) ++down;
+            f.motionFigure = static_cast<float>(down - loudest);
+            if (hitAt > 10) fail("motion", "is no hit: it reaches its peak at " + std::to_string(hitAt) + " ms");
+            else if (down - loudest > 3000) fail("motion", "is no hit: not 20 dB down within 3 s");
         } else {
             // Texture: some band that matters moves 3 dB or more between quarter seconds.
             float lo[9], hi[9], top = -300.0f;

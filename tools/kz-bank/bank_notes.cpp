@@ -316,13 +316,13 @@ const BankNote kBankNotes[kFactoryPresetCount] = {
     {"saw lead", "A velvet solo: a soft saw with vibrato.", "", "", ""},  // 308
     {"sync lead", "A sync scream: the torn fifth, screaming.", "", "", ""},  // 309
     {"vocal lead", "A vocal lead: a synth that sings.", "", "attack", "a sung note swells in the way the voice recording does"},  // 310
-    {"vocal lead", "A talk box: vowels moving over a saw.", "", "attack", "the talk box opens its mouth before the note speaks"},  // 311
+    {"vocal lead", "A talk box: vowels moving over a saw.", "", "", ""},  // 311
     {"screech", "A laser edge: a thin, cutting lead.", "", "", ""},  // 312
     {"screech", "A raw-style lead: distorted and angry.", "", "", ""},  // 313
     {"square lead", "A bitter square: a driven, sour pulse.", "", "", ""},  // 314
     {"supersaw lead", "An octave lead: the saw with its octave above.", "", "", ""},  // 315
     {"supersaw lead", "A fifth lead: the saw stacked with its fifth.", "", "", ""},  // 316
-    {"bell lead", "A glass lead: glassy and pure.", "", "", ""},  // 317
+    {"bell lead", "A glass lead: glassy and pure.", "", "attack", "a glass is rubbed into its ring, as the wine-glass recording is"},  // 317
     {"bell lead", "A bell lead: a tine bell that sustains.", "", "", ""},  // 318
     {"saw lead", "A sad saw: a soft, slow, lonely lead.", "", "", ""},  // 319
     {"supersaw lead", "A phase runner: the supersaw through a fast phaser.", "", "", ""},  // 320
@@ -342,7 +342,7 @@ const BankNote kBankNotes[kFactoryPresetCount] = {
     {"saw lead", "Echo into fire: the delay runs first and the distortion sets its echoes alight.", "", "", ""},  // 334
     {"vocal lead", "A solo harmonica: a reedy wave breathing.", "", "attack", "a harmonica breathes into its note"},  // 335
     {"horn lead", "A muted horn solo: the Muted Brass recording.", "", "attack", "a muted horn speaks softly into its note"},  // 336
-    {"horn lead", "A tenor breath: a breathy reed lead.", "", "attack", "a tenor breath starts with the breath"},  // 337
+    {"horn lead", "A tenor breath: a breathy reed lead.", "", "", ""},  // 337
     {"pwm lead", "A flex lead: a pulse lead that bends and flexes.", "", "", ""},  // 338
     {"bowed lead", "A bowed lead: a solo string line.", "", "attack", "a bowed note starts with the bow, as the string recording does"},  // 339
     {"lead arp", "An uplifting arpeggio over three octaves.", "", "", ""},  // 340

@@ -32,22 +32,6 @@ namespace {
 
 constexpr double kC4 = 261.6256;
 
-std::string narrow(const TChar* s)
-{
-    std::string out;
-    for (; *s; ++s)
-        out.push_back(*s < 0x80 ? char(*s) : '?');
-    return out;
-}
-
-std::u16string wide(const std::string& s)
-{
-    std::u16string out;
-    for (char c : s)
-        out.push_back(char16_t(uint8_t(c)));
-    return out;
-}
-
 std::string fmt(const char* format, double a, double b = 0.0, double c = 0.0)
 {
     char text[256];

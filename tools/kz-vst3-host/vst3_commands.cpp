@@ -22,14 +22,6 @@ using namespace Steinberg::Vst;
 
 namespace {
 
-std::string narrow(const TChar* s)
-{
-    std::string out;
-    for (; *s; ++s)
-        out.push_back(*s < 0x80 ? char(*s) : '?');
-    return out;
-}
-
 bool parseDouble(const std::string& text, double& out)
 {
     if (text.empty())

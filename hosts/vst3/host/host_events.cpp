@@ -56,6 +56,26 @@ Vst::Event noteExpressionEvent(int32 offset, Vst::NoteExpressionTypeID type, int
     return e;
 }
 
+Vst::ProcessData processData(Vst::AudioBusBuffers& bus, float** channels, int32 frames, Vst::IEventList* events,
+                             Vst::IParameterChanges* in, Vst::IParameterChanges* out, Vst::ProcessContext* context)
+{
+    bus = Vst::AudioBusBuffers();
+    bus.numChannels = 2;
+    bus.silenceFlags = 0;
+    bus.channelBuffers32 = channels;
+    Vst::ProcessData data;
+    data.processMode = Vst::kRealtime;
+    data.symbolicSampleSize = Vst::kSample32;
+    data.numSamples = frames;
+    data.numOutputs = 1;
+    data.outputs = &bus;
+    data.inputEvents = events;
+    data.inputParameterChanges = in;
+    data.outputParameterChanges = out;
+    data.processContext = context;
+    return data;
+}
+
 EventList::EventList(int32 capacity) : events(size_t(capacity > 0 ? capacity : 1)) {}
 
 tresult PLUGIN_API EventList::getEvent(int32 index, Vst::Event& e)

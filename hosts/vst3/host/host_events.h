@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "pluginterfaces/vst/ivstaudioprocessor.h"
 #include "pluginterfaces/vst/ivstevents.h"
 #include "pluginterfaces/vst/ivstparameterchanges.h"
 
@@ -23,6 +24,12 @@ Vst::Event noteOnEvent(int32 offset, int16 pitch, float velocity, int32 noteId =
                        float tuning = 0.0f);
 Vst::Event noteOffEvent(int32 offset, int16 pitch, int32 noteId = -1, int16 channel = 0);
 Vst::Event noteExpressionEvent(int32 offset, Vst::NoteExpressionTypeID type, int32 noteId, double value);
+
+// A process call's data as a host fills it in: realtime, 32-bit, `frames` frames
+// into one output bus whose two channels are `channels` (the bus record is the
+// caller's), with the events, the parameter changes in and out and the context.
+Vst::ProcessData processData(Vst::AudioBusBuffers& bus, float** channels, int32 frames, Vst::IEventList* events,
+                             Vst::IParameterChanges* in, Vst::IParameterChanges* out, Vst::ProcessContext* context);
 
 class EventList : public Vst::IEventList {
 public:

@@ -1,0 +1,132 @@
+// The EQ graph (grid, live spectrum, response curve, the six points) and the
+// compressor's crossover strip with its band meters and draggable borders.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/synth.h"
+#include "panel/draw/curves.h"
+#include "panel/draw/paint_geometry.h"
+#include "panel/panel_impl.h"
+#include "panel/param_values.h"
+#include "platform/services.h"
+
+namespace {
+
+std::wstring widen(const char* text) { return std::wstring(text, text + std::char_traits<char>::length(text)); }
+
+}  // namespace
+
+void PanelImpl::paintEqGraph(Canvas& canvas) {
+    const DesignRect g = eqGraph;
+    const float mid = g.y + g.height / 2.0f;
+    const float span = g.height / 2.0f - 10.0f;
+    canvas.fillRect(g, solidBrush(skinColour(15)));
+    const CanvasPen grid = pen(skinColour(17), 1.0f);
+    for (float f : kGridFrequencies) {
+        const float x = frequencyAxisX(g.x, g.width, f);
+        canvas.drawLine(x, g.y, x, g.y + g.height, grid);
+    }
+    canvas.drawLine(g.x, mid + span * 2.0f / 3.0f, g.x + g.width, mid + span * 2.0f / 3.0f, grid);
+    canvas.drawLine(g.x, mid - span * 2.0f / 3.0f, g.x + g.width, mid - span * 2.0f / 3.0f, grid);
+    canvas.drawLine(g.x, mid, g.x + g.width, mid, pen(skinColour(18), 1.0f));
+
+    if (!spectrumSilent) {
+        DesignPoint polygon[77];
+        spectrumPolygon(spectrumBands, g, polygon);
+        canvas.fillPolygon(polygon, 77, solidBrush(withAlpha(skinColour(28), 0x46)));
+    }
+
+    // The response of the band settings, drawn whatever the EQ switch says.
+    float plain[185] = {};
+    for (int32_t p = 157; p <= 169; ++p) plain[p] = paramToPlain(p, paramCache[p]);
+    const bool eqOn = plain[157] > 0.5f;
+    DesignPoint response[151];
+    eqResponsePoints(plain, static_cast<float>(synth->control.sampleRate), g, response);
+    canvas.drawLines(response, 151, pen(skinColour(eqOn ? 3 : 2), 2.2f, true));
+
+    const int32_t selected = std::clamp(selectedEqPoint, 0, 5);
+    for (int32_t j = 0; j < 6; ++j) {
+        const bool lit = eqPointLit(j, plain, eqOn);
+        const float x = finiteClamp(eqPointX(j), g.x, g.x + g.width);
+        const float y = finiteClamp(eqPointY(j), g.y - g.height, g.y + 2.0f * g.height);
+        const float r = j == selected ? 8.0f : 6.5f;
+        canvas.fillEllipse({x - r, y - r, 2.0f * r, 2.0f * r}, solidBrush(skinColour(lit ? 3 : 21)));
+        if (j == selected) canvas.drawEllipse({x - r, y - r, 2.0f * r, 2.0f * r}, pen(skinColour(0), 1.6f));
+        const wchar_t number[2] = {static_cast<wchar_t>(L'1' + j), 0};
+        drawText(canvas, number, {x - 8.0f, y - 8.0f, 16.0f, 16.0f}, 10.5f, skinColour(lit ? 4 : 0), 1, true);
+    }
+    drawText(canvas, kEqPoints[selected].name, {641.0f, g.y + 74.0f, 73.0f, 24.0f}, 13.0f, skinColour(0), 1, true);
+    if (!eqOn)
+        drawText(canvas, L"Off: click EQ in the signal path", {g.x, g.y + 6.0f, g.width, 18.0f}, 13.0f, skinColour(3), 1,
+                 false);
+}
+
+void PanelImpl::paintBandStrip(Canvas& canvas, const DesignRect& r) {
+    const bool on = paramCache[84] > 0.0f;
+    const bool tall = r.height > 50.0f;
+    canvas.fillRect(r, solidBrush(skinColour(15)));
+    for (float f : kGridFrequencies) {
+        const float x = frequencyAxisX(r.x, r.width, f);
+        canvas.drawLine(x, r.y, x, r.y + r.height, pen(skinColour(17), 1.0f));
+    }
+    auto borderX = [&](int32_t p) {
+        return finiteClamp(frequencyAxisX(r.x, r.width, paramToPlain(p, paramCache[p])), r.x, r.x + r.width);
+    };
+    const float b1 = borderX(85), b2 = borderX(86);
+    const float meterOffset = tall ? 12.0f : 7.0f;
+    const float meterHeight = tall ? 6.0f : 4.0f;
+    const float labelTop = tall ? r.y + 10.0f : r.y + 2.0f;
+    const float labelEm = tall ? 15.0f : 13.0f;
+    const bool dbTexts = tall && on;
+    StripBand bands[3];
+    bandStripBands(r.x, b1, b2, r.x + r.width, bands);
+    static const wchar_t* const names[3] = {L"Low", L"Mid", L"High"};
+    for (int32_t i = 0; i < 3; ++i) {
+        const StripBand& b = bands[i];
+        if (!b.shown) continue;
+        float change = synth->fx.compGainDb[i].load(std::memory_order_relaxed);
+        if (std::isnan(change)) change = 0.0f;
+        if (on) {
+            const float y = r.y + r.height - meterOffset;
+            canvas.fillRect({b.left, y, b.width, meterHeight}, solidBrush(skinColour(21)));
+            const float level = b.width * compLevelShare(synth->fx.compLevelDb[i].load(std::memory_order_relaxed));
+            canvas.fillRect({b.left, y, level, meterHeight}, solidBrush(skinColour(28)));
+            if (std::fabs(change) > 0.1f) {
+                const float gain = b.width * compGainShare(change);
+                canvas.fillRect({b.left + b.width - gain, y, gain, meterHeight}, solidBrush(skinColour(3)));
+            }
+        }
+        drawText(canvas, names[i], {b.left - 4.0f, labelTop, b.width + 8.0f, 20.0f}, labelEm, skinColour(on ? 0 : 1), 1,
+                 true);
+        if (b.width > 44.0f && dbTexts) {
+            char text[32];
+            std::snprintf(text, sizeof text, "%+.1f dB", std::fabs(change) < 0.05f ? 0.0 : finiteClamp(change, -999.0f, 999.0f));
+            drawText(canvas, widen(text), {b.left - 4.0f, r.y + 32.0f, b.width + 8.0f, 18.0f}, 12.5f, skinColour(1), 1,
+                     false);
+        }
+    }
+
+    // The borders: a line with a tab; the one held or under the pointer shows its value.
+    int32_t pointed = pressedControl;
+    if (pointed < 0 && hoveredItem >= 0 && hoveredItem < static_cast<int32_t>(controls.size())) pointed = hoveredItem;
+    const int32_t params[2] = {85, 86};
+    const float xs[2] = {b1, b2};
+    for (int32_t k = 0; k < 2; ++k) {
+        const float x = xs[k];
+        const bool active = pointed >= 0 && pointed < static_cast<int32_t>(controls.size()) &&
+                            controls[pointed].kind == kControlCrossover && controls[pointed].param == params[k];
+        const uint32_t colour = skinColour(active ? 0 : 3);
+        canvas.drawLine(x, r.y, x, r.y + r.height, pen(colour, 2.0f));
+        const DesignPoint tab[4] = {{x - 6.0f, r.y - 1.0f}, {x + 6.0f, r.y - 1.0f}, {x + 1.0f, r.y + 9.0f}, {x - 1.0f, r.y + 9.0f}};
+        canvas.fillPolygon(tab, 4, solidBrush(colour));
+        if (active) {
+            const float left = borderValueBoxLeft(x, r.x, r.width);
+            const DesignRect valueBox{left, r.y + r.height / 2.0f - 9.0f, 58.0f, 18.0f};
+            canvas.fillRect(valueBox, solidBrush(skinColour(19)));
+            char text[25];
+            formatParamValue(params[k], paramCache[params[k]], text, sizeof text);
+            drawText(canvas, utf8ToUtf16(text), valueBox, 12.5f, skinColour(0), 1, false);
+        }
+    }
+}
