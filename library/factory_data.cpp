@@ -1253,9 +1253,9 @@ const FactoryValue kRow144[] = {
 
 // Liquid Sub (sub): A liquid sub: round, smooth and deep.
 const FactoryValue kRow145[] = {
-    {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.35f},
-    {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 420}, {FilterResonance, 0}, {FilterEnvelope, 0},
-    {AmpAttack, 2}, {AmpDecay, 400}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1}, {MonoLows, 1},
+    {Osc1Wave, 2}, {Osc1Voices, 1}, {Osc1Detune, 0}, {Osc1Width, 0}, {Osc1Octave, 3}, {Osc1Level, 0.5f},
+    {SubLevel, 0.8f}, {FilterType, 0}, {FilterCutoff, 330}, {FilterResonance, 0}, {FilterEnvelope, 0},
+    {AmpAttack, 2}, {AmpDecay, 400}, {AmpSustain, 1}, {AmpRelease, 200}, {VoiceMode, 1}, {MonoLows, 1},
     {Drift, 0.05f},
 };
 
@@ -5784,7 +5784,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Mud Wobble", KZ_VALUES(kRow142), "", 0, 0, 0.49f, nullptr, "DNB"},  // 142
     {0, 0, "Heavy Step", KZ_VALUES(kRow143), "", 0, 0, 1.00f, nullptr, "DNB"},  // 143
     {0, 0, "Stagger", KZ_VALUES(kRow144), "", 0, 0, 0.68f, nullptr, "DNB"},  // 144
-    {0, 0, "Liquid Sub", KZ_VALUES(kRow145), "", 0, 0, 1.27f, nullptr, "DNB"},  // 145
+    {0, 0, "Liquid Sub", KZ_VALUES(kRow145), "", 0, 0, 1.83f, nullptr, "DNB"},  // 145
     {0, 0, "Rain Glass Bass", KZ_VALUES(kRow146), "", 12, 0, 1.09f, nullptr, "DNB"},  // 146
     {0, 0, "Velvet Floor", KZ_VALUES(kRow147), "", 0, 0, 1.50f, nullptr, "DNB"},  // 147
     {0, 0, "Soft Roller", KZ_VALUES(kRow148), "", 0, 0, 7.63f, nullptr, "DNB"},  // 148

@@ -38,6 +38,8 @@ PixelRect PanelImpl::paintPanel(Canvas& canvas, bool full) {
     const int32_t width = static_cast<int32_t>(std::lround(kDesignWidth * scale));
     const int32_t height =
         static_cast<int32_t>(std::lround((keyboardShown ? kDesignHeightWithKeyboard : kDesignHeight) * scale));
+    // A graphics object kept from an earlier paint may still carry its transform.
+    canvas.resetTransform();
     // 3. The static background, made when missing. When no bitmap can be had it
     // is drawn straight into the target below.
     if (background && (background->width() != width || background->height() != height)) dropBackground();
@@ -196,8 +198,9 @@ void PanelImpl::paintSectionTitles(Canvas& canvas) {
             const DesignPoint lamp[3] = {{s.x + 9, s.y + 10}, {s.x + 18, s.y + 10}, {s.x + 16, s.y + 21}};
             canvas.fillPolygon(lamp, 3, solidBrush(lit ? skinColour(3) : skinColour(2)));
         }
-        drawText(canvas, utf8ToUtf16(s.title ? s.title : ""), titleRect, 15.0f, lit ? skinColour(0) : skinColour(1), 0,
-                 true);
+        if (isDirty(titleRect))
+            drawText(canvas, utf8ToUtf16(s.title ? s.title : ""), titleRect, 15.0f, lit ? skinColour(0) : skinColour(1),
+                     0, true);
         if (s.page == kPageFx && s.effect >= 0 && isDirty({s.x + s.width - 26.0f, s.y + 9.0f, 8.0f, 12.0f}))
             drawDots(canvas, s.x + s.width - 26.0f, s.y + 9.0f,
                      draggedEffect == s.effect || hoveredItem == kItemEffectBox + s.effect);

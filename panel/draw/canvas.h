@@ -105,7 +105,8 @@ public:
     // ---- state of the last calls -----------------------------------------------
     int32_t status() const { return lastStatus; }
     void clearStatus() { lastStatus = 0; }
-    // Primitive and GDI+ calls made through this canvas.
+    // Drawing calls made through this canvas: the primitives that put pixels
+    // (fills, strokes, texts, bitmaps); set-up, clip and resource calls are not counted.
     uint64_t calls() const { return callCount; }
 
     // ---- quality, transform, clip, compositing -----------------------------------
@@ -181,7 +182,6 @@ public:
 
 protected:
     void note(int32_t status) {
-        ++callCount;
         if (status != 0) lastStatus = status;
     }
     int32_t lastStatus = 0;

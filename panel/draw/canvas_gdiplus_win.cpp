@@ -130,7 +130,10 @@ public:
         if (ownsGraphics && graphics) gp::GdipDeleteGraphics(graphics);
     }
 
-    void check(GpStatus s) { note(static_cast<int32_t>(s)); }
+    // The status of one GDI+ call; every wrapper call counts once, whatever it calls.
+    void check(GpStatus s) {
+        if (s != Gdiplus::Ok) lastStatus = static_cast<int32_t>(s);
+    }
 
     void setSmoothingAntiAlias() override { check(gp::GdipSetSmoothingMode(graphics, Gdiplus::SmoothingModeAntiAlias)); }
     void setPixelOffsetHalf() override { check(gp::GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHalf)); }
@@ -139,8 +142,13 @@ public:
     }
     void scaleTransform(float sx, float sy) override {
         check(gp::GdipScaleWorldTransform(graphics, sx, sy, Gdiplus::MatrixOrderPrepend));
+        scaleX *= sx;
+        scaleY *= sy;
     }
-    void resetTransform() override { check(gp::GdipResetWorldTransform(graphics)); }
+    void resetTransform() override {
+        check(gp::GdipResetWorldTransform(graphics));
+        scaleX = scaleY = 1.0f;
+    }
     int32_t interpolation() override {
         Gdiplus::InterpolationMode mode = Gdiplus::InterpolationModeDefault;
         check(gp::GdipGetInterpolationMode(graphics, &mode));
@@ -154,6 +162,8 @@ public:
                                                         : Gdiplus::CompositingModeSourceOver));
     }
     void setClipRects(const std::vector<DesignRect>& rects) override {
+        culling = true;
+        clipDevice.clear();
         if (rects.empty()) {
             check(gp::GdipSetClipRect(graphics, 0, 0, 0, 0, Gdiplus::CombineModeReplace));
             return;
@@ -162,18 +172,75 @@ public:
             const DesignRect& r = rects[i];
             check(gp::GdipSetClipRect(graphics, r.x, r.y, r.width, r.height,
                                       i == 0 ? Gdiplus::CombineModeReplace : Gdiplus::CombineModeUnion));
+            clipDevice.push_back(toDevice(r));
         }
     }
     void intersectClipRect(const DesignRect& r) override {
         check(gp::GdipSetClipRect(graphics, r.x, r.y, r.width, r.height, Gdiplus::CombineModeIntersect));
+        const DesignRect d = toDevice(r);
+        if (!culling) {
+            culling = true;
+            clipDevice = {d};
+            return;
+        }
+        std::vector<DesignRect> narrowed;
+        for (const DesignRect& c : clipDevice) {
+            const float x0 = std::max(c.x, d.x), y0 = std::max(c.y, d.y);
+            const float x1 = std::min(c.x + c.width, d.x + d.width), y1 = std::min(c.y + c.height, d.y + d.height);
+            if (x1 > x0 && y1 > y0) narrowed.push_back({x0, y0, x1 - x0, y1 - y0});
+        }
+        clipDevice = narrowed;
     }
-    void resetClip() override { check(gp::GdipResetClip(graphics)); }
+    void resetClip() override {
+        check(gp::GdipResetClip(graphics));
+        culling = false;
+        clipDevice.clear();
+    }
     uint32_t save() override {
         Gdiplus::GraphicsState state = 0;
         check(gp::GdipSaveGraphics(graphics, &state));
+        savedStates.push_back({static_cast<uint32_t>(state), scaleX, scaleY, culling, clipDevice});
         return static_cast<uint32_t>(state);
     }
-    void restore(uint32_t saved) override { check(gp::GdipRestoreGraphics(graphics, saved)); }
+    void restore(uint32_t saved) override {
+        check(gp::GdipRestoreGraphics(graphics, saved));
+        for (size_t i = savedStates.size(); i-- > 0;)
+            if (savedStates[i].state == saved) {
+                scaleX = savedStates[i].scaleX;
+                scaleY = savedStates[i].scaleY;
+                culling = savedStates[i].culling;
+                clipDevice = savedStates[i].clip;
+                savedStates.resize(i);
+                return;
+            }
+        culling = false;  // unknown state: draw everything
+    }
+
+    // Culling: a primitive whose bounds (world units, grown by `grow` units and
+    // two pixels) lie outside every clip rectangle puts no pixel, so no GDI+
+    // call is made for it.
+    DesignRect toDevice(const DesignRect& r) const { return {r.x * scaleX, r.y * scaleY, r.width * scaleX, r.height * scaleY}; }
+    bool visible(float x0, float y0, float x1, float y1, float grow) const {
+        if (!culling) return true;
+        const float dx0 = (std::min(x0, x1) - grow) * scaleX - 2.0f, dx1 = (std::max(x0, x1) + grow) * scaleX + 2.0f;
+        const float dy0 = (std::min(y0, y1) - grow) * scaleY - 2.0f, dy1 = (std::max(y0, y1) + grow) * scaleY + 2.0f;
+        if (!(dx0 == dx0 && dx1 == dx1 && dy0 == dy0 && dy1 == dy1)) return true;
+        for (const DesignRect& c : clipDevice)
+            if (dx0 < c.x + c.width && dx1 > c.x && dy0 < c.y + c.height && dy1 > c.y) return true;
+        return false;
+    }
+    bool visible(const DesignRect& r, float grow) const { return visible(r.x, r.y, r.x + r.width, r.y + r.height, grow); }
+    bool visible(const DesignPoint* p, int32_t n, float grow) const {
+        if (!culling || n <= 0) return true;
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (int32_t i = 1; i < n; ++i) {
+            x0 = std::min(x0, p[i].x);
+            x1 = std::max(x1, p[i].x);
+            y0 = std::min(y0, p[i].y);
+            y1 = std::max(y1, p[i].y);
+        }
+        return visible(x0, y0, x1, y1, grow);
+    }
 
     // Pens and brushes live for one call.
     GpPen* makePen(const CanvasPen& p) {
@@ -209,29 +276,45 @@ public:
     }
 
     void fillRect(const DesignRect& r, const CanvasBrush& b) override {
+        if (!visible(r, 0.0f)) return;
+        ++callCount;
         withBrush(b, [&](GpBrush* br) { return gp::GdipFillRectangle(graphics, br, r.x, r.y, r.width, r.height); });
     }
     void drawRect(const DesignRect& r, const CanvasPen& p) override {
+        if (!visible(r, p.width)) return;
+        ++callCount;
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawRectangle(graphics, pn, r.x, r.y, r.width, r.height); });
     }
     void fillEllipse(const DesignRect& r, const CanvasBrush& b) override {
+        if (!visible(r, 0.0f)) return;
+        ++callCount;
         withBrush(b, [&](GpBrush* br) { return gp::GdipFillEllipse(graphics, br, r.x, r.y, r.width, r.height); });
     }
     void drawEllipse(const DesignRect& r, const CanvasPen& p) override {
+        if (!visible(r, p.width)) return;
+        ++callCount;
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawEllipse(graphics, pn, r.x, r.y, r.width, r.height); });
     }
     void drawLine(float x1, float y1, float x2, float y2, const CanvasPen& p) override {
+        if (!visible(x1, y1, x2, y2, p.width)) return;
+        ++callCount;
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawLine(graphics, pn, x1, y1, x2, y2); });
     }
     void drawLines(const DesignPoint* points, int32_t count, const CanvasPen& p) override {
+        if (!visible(points, count, p.width)) return;
+        ++callCount;
         if (count < 2) return;
         const std::vector<Gdiplus::PointF> pts = pointsF(points, count);
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawLines(graphics, pn, pts.data(), count); });
     }
     void drawArc(const DesignRect& r, float start, float sweep, const CanvasPen& p) override {
+        if (!visible(r, p.width)) return;
+        ++callCount;
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawArc(graphics, pn, r.x, r.y, r.width, r.height, start, sweep); });
     }
     void fillPolygon(const DesignPoint* points, int32_t count, const CanvasBrush& b) override {
+        if (!visible(points, count, 0.0f)) return;
+        ++callCount;
         if (count < 3) return;
         const std::vector<Gdiplus::PointF> pts = pointsF(points, count);
         withBrush(b, [&](GpBrush* br) {
@@ -239,23 +322,29 @@ public:
         });
     }
     void drawPolygon(const DesignPoint* points, int32_t count, const CanvasPen& p) override {
+        if (!visible(points, count, p.width)) return;
+        ++callCount;
         if (count < 2) return;
         const std::vector<Gdiplus::PointF> pts = pointsF(points, count);
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawPolygon(graphics, pn, pts.data(), count); });
     }
     void fillPath(CanvasPath& path, const CanvasBrush& b) override {
+        ++callCount;
         GpPath* native = static_cast<GdiPath&>(path).path;
         if (!native) return;
         withBrush(b, [&](GpBrush* br) { return gp::GdipFillPath(graphics, br, native); });
     }
     void drawPath(CanvasPath& path, const CanvasPen& p) override {
+        ++callCount;
         GpPath* native = static_cast<GdiPath&>(path).path;
         if (!native) return;
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawPath(graphics, pn, native); });
     }
     void drawString(const std::wstring& text, const CanvasFont& font, const DesignRect& r, const CanvasFormat& format,
                     uint32_t colour) override {
+        ++callCount;
         if (text.empty()) return;
+        if (!cutTexts && !visible(r, 0.0f)) return;
         const Gdiplus::RectF layout(r.x, r.y, r.width, r.height);
         GpFont* f = static_cast<const GdiFont&>(font).font;
         GpStringFormat* sf = static_cast<const GdiFormat&>(format).format;
@@ -277,6 +366,7 @@ public:
         return {box.X, box.Y, box.Width, box.Height};
     }
     void drawBitmap(const CanvasBitmap& bitmap, const DesignRect& d, const DesignRect& s, bool tileFlip) override {
+        ++callCount;
         Gdiplus::GpImageAttributes* attributes = nullptr;
         if (tileFlip) {
             check(gp::GdipCreateImageAttributes(&attributes));
@@ -297,7 +387,6 @@ public:
     CanvasFontFamily* makeFontFamily(const std::wstring& name) override {
         GpFontFamily* made = nullptr;
         // A missing family is an expected answer, not a failure of painting.
-        ++callCount;
         if (gp::GdipCreateFontFamilyFromName(name.c_str(), nullptr, &made) != Gdiplus::Ok || !made) return nullptr;
         return new GdiFamily(made);
     }
@@ -364,6 +453,16 @@ public:
 
     GpGraphics* graphics;
     bool ownsGraphics;
+    float scaleX = 1.0f, scaleY = 1.0f;  // the world transform: the painters only scale
+    bool culling = false;                 // the clip is known: clipDevice
+    std::vector<DesignRect> clipDevice;   // the clip's rectangles in device pixels
+    struct SavedState {
+        uint32_t state;
+        float scaleX, scaleY;
+        bool culling;
+        std::vector<DesignRect> clip;
+    };
+    std::vector<SavedState> savedStates;
 };
 
 GdiPath::~GdiPath() {

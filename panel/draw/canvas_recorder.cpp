@@ -133,6 +133,7 @@ CanvasRecorder::~CanvasRecorder() = default;
 
 CanvasRecord& CanvasRecorder::add(CanvasOp op) {
     note(failWith);
+    ++callCount;
     static CanvasRecord discarded;
     if (!root->keep) {
         discarded = CanvasRecord();

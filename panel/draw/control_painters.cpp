@@ -223,12 +223,48 @@ void PanelImpl::paintWheel(Canvas& canvas, const DesignRect& r, float value, boo
     canvas.fillRect({x + 2, t - 3, w - 4, 6}, solidBrush(skinColour(3)));
 }
 
+// The window pixels a dirty area repaints, in design units (what the clip holds).
+static DesignRect repaintedArea(const PanelImpl& panel, const DesignRect& area) {
+    const PixelRect p = panel.toPixelRect(area);
+    const float s = uiScale();
+    return {static_cast<float>(p.x) / s, static_cast<float>(p.y) / s, static_cast<float>(p.width) / s,
+            static_cast<float>(p.height) / s};
+}
+
 void PanelImpl::paintPageFrame(Canvas& canvas) {
     if (isDirty(pageArea)) {
-        std::unique_ptr<CanvasPath> frame = canvas.makePath();
-        addTabFramePath(*frame, pageArea, 22.0f);
-        canvas.fillPath(*frame, solidBrush(skinColour(14)));
-        canvas.drawPath(*frame, pen(skinColour(9), 1.6f));
+        // A partial paint whose areas all lie well inside the frame, away from its
+        // outline and its curved corner, fills just those areas: the same pixels
+        // as the whole frame under the clip, at a fraction of the cost.
+        const DesignRect& f = pageArea;
+        const float r = 22.0f;
+        std::vector<DesignRect> inside;
+        bool plain = !repaintAll;
+        for (size_t i = 0; plain && i < dirtyAreas.size(); ++i) {
+            const DesignRect a = repaintedArea(*this, dirtyAreas[i]);
+            if (a.x >= f.x + f.width || a.x + a.width <= f.x || a.y >= f.y + f.height || a.y + a.height <= f.y) continue;
+            const bool withinEdges = a.x >= f.x + 2.0f && a.x + a.width <= f.x + f.width - 2.0f && a.y >= f.y + 2.0f &&
+                                     a.y + a.height <= f.y + f.height - 2.0f;
+            const bool nearCorner = a.x + a.width > f.x + f.width - 1.6f * r - 2.0f && a.y < f.y + 1.3f * r + 2.0f;
+            if (!withinEdges || nearCorner) plain = false;
+            inside.push_back(a);
+        }
+        // Overlapping areas would lay the translucent fill twice.
+        for (size_t i = 0; plain && i < inside.size(); ++i)
+            for (size_t j = i + 1; plain && j < inside.size(); ++j) {
+                const DesignRect& a = inside[i];
+                const DesignRect& b = inside[j];
+                if (a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
+                    plain = false;
+            }
+        if (plain) {
+            for (const DesignRect& a : inside) canvas.fillRect(a, solidBrush(skinColour(14)));
+        } else {
+            std::unique_ptr<CanvasPath> frame = canvas.makePath();
+            addTabFramePath(*frame, pageArea, r);
+            canvas.fillPath(*frame, solidBrush(skinColour(14)));
+            canvas.drawPath(*frame, pen(skinColour(9), 1.6f));
+        }
     }
     if (page < kPageSynth || page > kPageFx) drawButton(canvas, 43, L"Done", false, true);
     for (size_t i = 0; i < controls.size(); ++i)

@@ -14,8 +14,8 @@
 void PanelImpl::paintNewSoundStrip(Canvas& canvas) {
     const int32_t kind = std::clamp(newSoundKind, 0, kSoundKindCount - 1);
     const int32_t character = std::clamp(newSoundCharacter, 0, kSoundCharacterCount - 1);
-    paintDropdown(canvas, 11, utf8ToUtf16(kSoundKindNames[kind]));
-    paintDropdown(canvas, 12, utf8ToUtf16(kSoundCharacterNames[character]));
+    if (isDirty(buttonRects[11])) paintDropdown(canvas, 11, utf8ToUtf16(kSoundKindNames[kind]));
+    if (isDirty(buttonRects[12])) paintDropdown(canvas, 12, utf8ToUtf16(kSoundCharacterNames[character]));
     drawButton(canvas, 13, newSoundPlayed ? L"Played" : L"Sequence", !newSoundPlayed, true);
     drawButton(canvas, 14, runningJob == 14 ? L"Listening..." : L"New sound", true, true);
     drawButton(canvas, 15, runningJob == 15 ? L"..." : L"Vary", false, true);

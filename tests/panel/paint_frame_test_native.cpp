@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/params.h"
 #include "library/factory_presets.h"
 #include "panel/draw/canvas_recorder.h"
 #include "panel/draw/paint_geometry.h"
@@ -210,6 +211,179 @@ TEST_F(PaintFrame, AStatusMessageStillExpiresWhenTheTickCountWraps) {
     CanvasRecorder canvas;
     paintFull(canvas);
     EXPECT_EQ(canvas.findText(L"Saved"), nullptr);
+}
+
+TEST_F(PaintFrame, TheKeyboardToggleTrianglePointsUpWithTheStripAndTheBitmapFollows) {
+    struct Case {
+        bool shown;
+        int32_t scale;
+        int32_t height;
+        bool up;
+    } cases[] = {{true, 100, 780, true}, {false, 100, 672, false}, {true, 150, 1170, true}, {false, 200, 1344, false}};
+    for (const Case& c : cases) {
+        panel->setWindowScale(c.scale);
+        panel->toggleKeyboardStrip(c.shown);
+        ASSERT_EQ(panel->keyboardShown, c.shown);
+        CanvasRecorder canvas;
+        const PixelRect r = panel->paintPanel(canvas, true);
+        EXPECT_EQ(r.height, c.height);
+        ASSERT_NE(panel->background, nullptr);
+        EXPECT_EQ(panel->background->height(), c.height);
+        const DesignRect& b = panel->buttonRects[81];
+        const float x0 = b.x + b.width - 14, cy = b.y + b.height / 2;
+        const CanvasRecord* triangle = nullptr;
+        for (const CanvasRecord* p : canvas.ofKind(CanvasOp::FillPolygon))
+            if (p->points.size() == 3 && std::fabs(p->points[2].x - x0) < 1e-3f) triangle = p;
+        ASSERT_NE(triangle, nullptr);
+        EXPECT_NEAR(triangle->points[2].y, c.up ? cy - 3 : cy + 3, 1e-3f);
+        EXPECT_NE(canvas.findText(L"Keyboard"), nullptr);
+    }
+}
+
+TEST_F(PaintFrame, OverlayPagesKeepTheFrameButNotTheSynthPage) {
+    panel->page = kPageVoices;
+    panel->relayout();
+    CanvasRecorder canvas;
+    paintFull(canvas);
+    for (const wchar_t* text : {L"Synth", L"Sequencer", L"Morph", L"FX", L"Save", L"Settings", L"Done", L"Keyboard"})
+        EXPECT_NE(canvas.findText(text), nullptr) << text;
+    for (int32_t id = 17; id <= 22; ++id)
+        EXPECT_EQ(fillAt(canvas, panel->buttonRects[id]), nullptr) << "button " << id;
+    EXPECT_EQ(canvas.findText(L"Edit"), nullptr);
+    // The home tab stays lit: its box is filled with the accent.
+    const CanvasRecord* tab = fillAt(canvas, panel->buttonRects[6]);
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->brush.colour, skinColour(3));
+    // No wave plot of the Synth page.
+    EXPECT_TRUE(canvas.ofKind(CanvasOp::Lines).empty());
+}
+
+TEST_F(PaintFrame, SectionsOfOtherHomePagesNeverDraw) {
+    CanvasRecorder canvas;
+    paintFull(canvas);
+    for (const PanelSection& s : panel->sections) {
+        const std::wstring title = utf8ToUtf16(s.title ? s.title : "");
+        const bool shown = s.page == -1 || s.page == panel->homePage;
+        if (!shown && !title.empty()) {
+            const CanvasRecord* t = canvas.findText(title);
+            if (t) EXPECT_FALSE(std::fabs(t->rect.x - (s.x + 24)) < 1e-3f && std::fabs(t->rect.y - (s.y + 5)) < 1e-3f)
+                << "section " << s.title << " of page " << s.page;
+        }
+    }
+    EXPECT_NE(canvas.findText(L"OSC 1"), nullptr);
+}
+
+TEST_F(PaintFrame, TheSynthPageDrawsWavesEditWordsAndTabs) {
+    synth().params[engine::kOscillatorParams[1].invert].store(1.0f);
+    panel->hoveredItem = kItemButton + 24;  // draw-your-own-wave of oscillator 2
+    panel->lfoTab = 2;
+    CanvasRecorder canvas;
+    paintFull(canvas);
+    const auto lines = canvas.ofKind(CanvasOp::Lines);
+    ASSERT_EQ(lines.size(), 3u);
+    int32_t edits = 0, accentEdits = 0;
+    for (const CanvasRecord& r : canvas.records)
+        if (r.op == CanvasOp::Text && r.text == L"Edit") {
+            ++edits;
+            accentEdits += r.brush.colour == skinColour(3) ? 1 : 0;
+            EXPECT_EQ(r.alignment, 2);
+        }
+    EXPECT_EQ(edits, 3);
+    EXPECT_EQ(accentEdits, 1);
+    int32_t unison = 0;
+    for (const std::wstring& t : canvas.texts()) unison += t == L"Unison" ? 1 : 0;
+    EXPECT_EQ(unison, 3);
+    const CanvasRecord* three = canvas.findText(L"3");
+    ASSERT_NE(three, nullptr);
+    EXPECT_TRUE(three->bold) << "the active LFO tab";
+    // Oscillator 2's wave box outline is accented while its button is hovered.
+    const CanvasRecord* outline = nullptr;
+    for (const CanvasRecord* r : canvas.ofKind(CanvasOp::DrawRect))
+        if (r->rect.x == panel->waveBoxRects[1].x && r->rect.y == panel->waveBoxRects[1].y) outline = r;
+    ASSERT_NE(outline, nullptr);
+    EXPECT_EQ(outline->pen.colour, skinColour(3));
+}
+
+TEST_F(PaintFrame, FontsAreCachedBySizeAndStyleAndTheFamilyChainIsFollowed) {
+    struct Case {
+        std::vector<std::wstring> installed;
+        std::wstring family;
+    } cases[] = {
+        {{L"Arial", L"Liberation Sans"}, L"Arial"},
+        {{L"Liberation Sans"}, L"Liberation Sans"},
+        {{L"Bahnschrift", L"Segoe UI"}, L"Bahnschrift"},
+        {{L"Nothing Else"}, L"Sans Serif"},
+    };
+    for (const Case& c : cases) {
+        panel->freeDrawingResources();
+        CanvasRecorder canvas;
+        canvas.installedFamilies = c.installed;
+        panel->chooseFontFamily(canvas);
+        ASSERT_NE(panel->fontFamily, nullptr);
+        EXPECT_EQ(panel->fontFamily->name(), c.family);
+    }
+    panel->freeDrawingResources();
+    CanvasRecorder canvas;
+    panel->repaintAll = true;
+    panel->drawText(canvas, L"a", {0, 0, 50, 20}, 13.0f, 0xFFFFFFFFu, 0, false);
+    panel->drawText(canvas, L"b", {0, 0, 50, 20}, 13.04f, 0xFFFFFFFFu, 1, false);  // rounds to the same key
+    panel->drawText(canvas, L"c", {0, 0, 50, 20}, 13.0f, 0xFFFFFFFFu, 2, true);
+    panel->drawText(canvas, L"d", {0, 0, 50, 20}, 11.5f, 0xFFFFFFFFu, 0, false);
+    panel->drawText(canvas, L"", {0, 0, 50, 20}, 11.5f, 0xFFFFFFFFu, 0, false);  // nothing to draw
+    panel->repaintAll = false;
+    EXPECT_EQ(canvas.counts->fontsMade, 3);
+    EXPECT_EQ(canvas.counts->formatsMade, 3);
+    EXPECT_EQ(panel->fontCache.count(104 * 8), 1u);
+    EXPECT_EQ(panel->fontCache.count(104 * 8 + 1), 1u);
+    EXPECT_EQ(panel->fontCache.count(92 * 8), 1u);
+    EXPECT_EQ(canvas.texts().size(), 4u);
+}
+
+TEST_F(PaintFrame, TextSkipsItsWorkOutsideTheDirtyAreasStrictly) {
+    const DesignRect r{100, 100, 50, 20};
+    struct Case {
+        DesignRect area;
+        bool drawn;
+    } cases[] = {{{154, 100, 5, 5}, false}, {{153.9f, 100, 5, 5}, true}, {{100, 124, 5, 5}, false},
+                 {{91, 91, 5, 5}, false},   {{91.1f, 91.1f, 5, 5}, true}};
+    panel->freeDrawingResources();
+    for (const Case& c : cases) {
+        panel->repaintAll = false;
+        panel->dirtyAreas = {c.area};
+        CanvasRecorder canvas;
+        panel->drawText(canvas, L"x", r, 13.0f, 0xFFFFFFFFu, 0, false);
+        EXPECT_EQ(canvas.texts().size(), c.drawn ? 1u : 0u) << c.area.x << "," << c.area.y;
+    }
+    panel->dirtyAreas.clear();
+}
+
+TEST_F(PaintFrame, AnEmptyPresetNameDrawsNoText) {
+    std::memset(synth().name, 0, sizeof synth().name);
+    CanvasRecorder canvas;
+    paintFull(canvas);
+    for (const CanvasRecord* t : canvas.ofKind(CanvasOp::Text))
+        EXPECT_FALSE(t->rect.x == panel->buttonRects[1].x && t->rect.y == panel->buttonRects[1].y) << "no name text";
+}
+
+TEST_F(PaintFrame, TabLampsShowThePagesInUse) {
+    synth().params[54].store(1.0f);   // Sequencer on
+    synth().params[60].store(0.5f);   // Morph Stab
+    panel->runButton(7);              // home: Sequencer
+    CanvasRecorder canvas;
+    paintFull(canvas);
+    auto lampOf = [&](int32_t tab) -> const CanvasRecord* {
+        const DesignRect& t = panel->buttonRects[tab + 3];
+        for (const CanvasRecord* p : canvas.ofKind(CanvasOp::FillPolygon))
+            if (p->points.size() == 3 && std::fabs(p->points[0].x - (t.x + 4)) < 1e-3f &&
+                std::fabs(p->points[0].y - (t.y + 4)) < 1e-3f)
+                return p;
+        return nullptr;
+    };
+    EXPECT_EQ(lampOf(kPageSynth), nullptr);
+    ASSERT_NE(lampOf(kPageSequencer), nullptr);
+    EXPECT_EQ(lampOf(kPageSequencer)->brush.colour, skinColour(4)) << "on the home tab";
+    ASSERT_NE(lampOf(kPageMorph), nullptr);
+    EXPECT_EQ(lampOf(kPageMorph)->brush.colour, skinColour(3));
 }
 
 }  // namespace

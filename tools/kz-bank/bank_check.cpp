@@ -91,6 +91,8 @@ ProbeNotes transposed(ProbeNotes p, int32_t root) {
     return p;
 }
 
+}  // namespace
+
 // An engine that held another sound first: another row, then other drawn waves A, B, C and
 // another recording, then the row itself, as a player moving through the bank would.
 std::unique_ptr<engine::Synth> engineAfterAnother(const FactoryPresetRow* rows, int32_t row) {
@@ -111,8 +113,6 @@ std::unique_ptr<engine::Synth> engineAfterAnother(const FactoryPresetRow* rows, 
     applyRowOver(*synth, rows[row], false, rows[row].levelDb);
     return synth;
 }
-
-}  // namespace
 
 RowFigures checkRow(const FactoryPresetRow* rows, int32_t row, const BankNote& note) {
     const FactoryPresetRow& r = rows[row];

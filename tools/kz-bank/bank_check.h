@@ -3,12 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "design/measure.h"
 #include "library/factory_presets.h"
 #include "tools/kz-bank/bank_table.h"
+
+namespace engine {
+struct Synth;
+}
 
 namespace kzbank {
 
@@ -34,6 +39,10 @@ struct RowFigures {
     std::vector<std::string> failed;
     std::vector<std::string> excused;  // what the row's declared exception covers
 };
+
+// A fresh engine that held another sound first (another row, then other drawn waves A, B,
+// C, another recording and the pitch-envelope flag), with the row applied over it.
+std::unique_ptr<engine::Synth> engineAfterAnother(const FactoryPresetRow* rows, int32_t row);
 
 // Renders and measures one row of a table (the row's level as its Master Volume).
 RowFigures checkRow(const FactoryPresetRow* rows, int32_t row, const BankNote& note);

@@ -1,0 +1,311 @@
+// Pixel properties of the editor painted by GDI+ (under Wine here): every page,
+// skin and scale paints without a GDI+ failure, partial paints match full ones,
+// knobs, tabs, keys and the background show their colours, and text stays in
+// its rectangle.
+#include <windows.h>
+#include <objidl.h>
+#include <gdiplus.h>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include "engine/synth.h"
+#include "panel/draw/canvas.h"
+#include "panel/driver/fake_panel_host.h"
+#include "panel/panel_impl.h"
+#include "platform/services.h"
+#include "platform/windows/win_panel.h"
+
+namespace {
+
+class QuietWindow final : public PanelWindow {
+public:
+    void* nativeHandle() override { return nullptr; }
+    void invalidate() override {}
+    void invalidateRect(PixelRect) override {}
+    void setMouseCapture(bool) override {}
+    void setCursor(int32_t) override {}
+    void resize(int32_t, int32_t) override {}
+    int32_t popupMenu(const std::vector<MenuItem>&, int32_t, int32_t) override { return 0; }
+    void beginValueEntry(const std::wstring&, int32_t, int32_t, int32_t, int32_t) override {}
+    std::wstring endValueEntry() override { return std::wstring(); }
+    void openSearchBox(const std::wstring&, int32_t, int32_t, int32_t, int32_t) override {}
+    std::wstring searchBoxText() override { return std::wstring(); }
+    void focusSearchBox() override {}
+    void closeSearchBox() override {}
+    std::string chooseFileToOpen(const std::vector<std::string>&) override { return std::string(); }
+    std::string chooseFileToSave(const std::string&, const std::string&, const std::string&) override {
+        return std::string();
+    }
+    void showMessage(const wchar_t*) override {}
+};
+
+std::unique_ptr<PanelWindow> makeQuietWindow(void*, int32_t, int32_t, PanelEvents*) {
+    return std::make_unique<QuietWindow>();
+}
+
+uint32_t channelDistance(uint32_t a, uint32_t b) {
+    uint32_t most = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int32_t d = std::abs(static_cast<int32_t>((a >> shift) & 0xFF) - static_cast<int32_t>((b >> shift) & 0xFF));
+        most = std::max(most, static_cast<uint32_t>(d));
+    }
+    return most;
+}
+
+uint32_t mix(uint32_t a, uint32_t b, float t) {
+    uint32_t out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const float ca = static_cast<float>((a >> shift) & 0xFF), cb = static_cast<float>((b >> shift) & 0xFF);
+        out |= static_cast<uint32_t>(std::lround(ca + (cb - ca) * t)) << shift;
+    }
+    return out;
+}
+
+// A bitmap of the editor's size with its own GDI+ graphics object.
+struct Target {
+    Target(int32_t w, int32_t h) : bitmap(w, h, PixelFormat32bppPARGB), graphics(&bitmap) {}
+    uint32_t at(float x, float y) {
+        Gdiplus::Color c;
+        bitmap.GetPixel(static_cast<INT>(x), static_cast<INT>(y), &c);
+        return c.GetValue();
+    }
+    Gdiplus::Bitmap bitmap;
+    Gdiplus::Graphics graphics;
+};
+
+class PaintPixels : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { startGdiplus(); }
+    void SetUp() override {
+        // Whatever the editor writes of "Scale" is put back in TearDown.
+        scaleSetting = readSetting("Scale", kMissing);
+        resetPanelProcessState();
+        setUiScale(1.0f);
+        setSkinIndex(0);
+        setKeyboardStripFlag(true, true);
+        setPanelWindowFactory(makeQuietWindow);
+        host.kind = FakeHostKind::Standalone;
+        host.recordQueries = false;
+        panel = static_cast<PanelImpl*>(createPanel(nullptr, &host));
+    }
+    void TearDown() override {
+        if (panel) panel->close();
+        panel = nullptr;
+        setPanelWindowFactory(nullptr);
+        resetPanelProcessState();
+        if (scaleSetting == kMissing)
+            RegDeleteKeyValueW(HKEY_CURRENT_USER, L"Software\\KorvalZYN", L"Scale");
+        else
+            writeSetting("Scale", scaleSetting);
+    }
+    // A new UI scale without the window-size command, which writes the "Scale"
+    // setting that programs run beside these tests read: the paint sees the new
+    // size and rebuilds the background.
+    void scaleTo(int32_t percent) { setUiScale(static_cast<float>(percent) / 100.0f); }
+    static constexpr int32_t kMissing = -2147483647 - 1;
+    int32_t scaleSetting = kMissing;
+    std::unique_ptr<Target> newTarget() {
+        const int32_t h = static_cast<int32_t>(
+            std::lround((panel->keyboardShown ? kDesignHeightWithKeyboard : kDesignHeight) * uiScale()));
+        return std::make_unique<Target>(windowWidth(), h);
+    }
+    // Paints into the target; returns the wrapper's status.
+    int32_t paint(Target& t, bool full) {
+        std::unique_ptr<Canvas> canvas = makeGdiplusCanvas(t.graphics);
+        panel->paintPanel(*canvas, full);
+        return canvas->status();
+    }
+    // The design point in window pixels.
+    uint32_t pixel(Target& t, float x, float y) { return t.at(x * uiScale(), y * uiScale()); }
+    int32_t controlOf(int32_t param, int32_t page) {
+        for (size_t i = 0; i < panel->controls.size(); ++i)
+            if (panel->controls[i].param == param && panel->controls[i].page == page) return static_cast<int32_t>(i);
+        return -1;
+    }
+    void showPage(int32_t page) {
+        if (page >= kPageSynth && page <= kPageFx) {
+            panel->showPage(page);
+        } else {
+            panel->page = page;
+            panel->relayout();
+        }
+        panel->repaintEverything();
+    }
+    // Largest channel difference between two equally sized targets, and where.
+    uint32_t largestDifference(Target& a, Target& b, int32_t& worstX, int32_t& worstY) {
+        const int32_t w = static_cast<int32_t>(a.bitmap.GetWidth()), h = static_cast<int32_t>(a.bitmap.GetHeight());
+        Gdiplus::Rect all(0, 0, w, h);
+        Gdiplus::BitmapData da, db;
+        a.bitmap.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &da);
+        b.bitmap.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &db);
+        uint32_t worst = 0;
+        for (int32_t y = 0; y < h; ++y) {
+            const auto* ra = reinterpret_cast<const uint32_t*>(static_cast<const BYTE*>(da.Scan0) + y * da.Stride);
+            const auto* rb = reinterpret_cast<const uint32_t*>(static_cast<const BYTE*>(db.Scan0) + y * db.Stride);
+            for (int32_t x = 0; x < w; ++x) {
+                const uint32_t d = channelDistance(ra[x], rb[x]);
+                if (d > worst) {
+                    worst = d;
+                    worstX = x;
+                    worstY = y;
+                }
+            }
+        }
+        a.bitmap.UnlockBits(&da);
+        b.bitmap.UnlockBits(&db);
+        return worst;
+    }
+
+    FakePanelHost host;
+    PanelImpl* panel = nullptr;
+};
+
+TEST_F(PaintPixels, EveryPageSkinAndScalePaintsWithoutAGdiplusFailure) {
+    const int32_t pages[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (int32_t scale : {100, 125, 150, 175, 200}) {
+        scaleTo(scale);
+        for (int32_t skin = 0; skin < 3; ++skin) {
+            setSkinIndex(skin);
+            for (int32_t page : pages) {
+                showPage(page);
+                std::unique_ptr<Target> t = newTarget();
+                EXPECT_EQ(paint(*t, true), 0) << "page " << page << " skin " << skin << " scale " << scale;
+            }
+        }
+    }
+}
+
+TEST_F(PaintPixels, APartialPaintAfterOneChangeEqualsAFreshFullPaint) {
+    struct Change {
+        const char* what;
+        int32_t page;
+        void (*apply)(PanelImpl&, engine::Synth&, int32_t control);
+        int32_t param;
+    } changes[] = {
+        {"knob value", kPageSynth, [](PanelImpl&, engine::Synth& s, int32_t) { s.params[18].store(0.83f); }, 18},
+        {"meter", kPageSynth, [](PanelImpl&, engine::Synth& s, int32_t) { s.peakL.store(0.7f); }, -1},
+        {"held key", kPageSequencer,
+         [](PanelImpl&, engine::Synth& s, int32_t) { s.heldKeys[1].fetch_or(1u << (62 - 32)); }, -1},
+        {"hover", kPageSequencer, [](PanelImpl& p, engine::Synth&, int32_t c) { p.hoveredItem = c; }, 57},
+    };
+    for (const Change& c : changes) {
+        // Quiet meters, so only the change differs between the paints.
+        host.synth()->peakL.store(0.0f);
+        host.synth()->peakR.store(0.0f);
+        panel->meterLeft = panel->meterRight = 0.0f;
+        showPage(c.page);
+        std::unique_ptr<Target> shown = newTarget();
+        ASSERT_EQ(paint(*shown, true), 0);
+        const int32_t control = c.param >= 0 ? controlOf(c.param, c.page) : -1;
+        c.apply(*panel, *host.synth(), control);
+        paint(*shown, false);
+        EXPECT_FALSE(panel->repaintAll);
+        // The same state again for the full paint (a meter falls off between paints).
+        c.apply(*panel, *host.synth(), control);
+        std::unique_ptr<Target> fresh = newTarget();
+        ASSERT_EQ(paint(*fresh, true), 0);
+        int32_t x = 0, y = 0;
+        EXPECT_LE(largestDifference(*shown, *fresh, x, y), 2u) << c.what << " at " << x << "," << y;
+    }
+}
+
+TEST_F(PaintPixels, AKnobAtZeroShowsTheTrackWhereAKnobAtOneShowsTheArc) {
+    const int32_t k = controlOf(18, kPageSynth);
+    ASSERT_GE(k, 0);
+    const PanelControl c = panel->controls[k];
+    const float r = c.height > 90 ? 28.0f : (c.width < 60 ? 18.0f : (c.width < 73 ? 20.0f : (c.height >= 70 ? 22.0f : 20.0f)));
+    const float cx = c.x + c.width / 2, cy = c.y + c.height - 22 - r;
+    // The top of the ring, 270 degrees.
+    struct Case {
+        float value;
+        int32_t colour;
+    } cases[] = {{0.0f, 21}, {1.0f, 3}};
+    for (const Case& v : cases) {
+        host.synth()->params[18].store(v.value);
+        panel->repaintEverything();
+        std::unique_ptr<Target> t = newTarget();
+        ASSERT_EQ(paint(*t, true), 0);
+        EXPECT_LE(channelDistance(pixel(*t, cx, cy - r), skinColour(v.colour)), 8u) << v.value;
+    }
+}
+
+TEST_F(PaintPixels, TheHomeTabIsAccentedAndTheOthersAreButtonColoured) {
+    for (int32_t home = kPageSynth; home <= kPageFx; ++home) {
+        showPage(home);
+        std::unique_ptr<Target> t = newTarget();
+        ASSERT_EQ(paint(*t, true), 0);
+        for (int32_t tab = kPageSynth; tab <= kPageFx; ++tab) {
+            const DesignRect& b = panel->buttonRects[tab + 3];
+            // Low in the tab, left of its text and right of the lamp.
+            const uint32_t seen = pixel(*t, b.x + 3, b.y + b.height - 4);
+            EXPECT_LE(channelDistance(seen, skinColour(tab == home ? 3 : 19)), 2u) << home << " " << tab;
+        }
+    }
+}
+
+TEST_F(PaintPixels, AHeldNoteLightsItsKeyAndLeavesItsNeighbourWhite) {
+    host.synth()->heldKeys[1].fetch_or(1u << (60 - 32));
+    panel->keyboardOctave = 36;
+    std::unique_ptr<Target> t = newTarget();
+    ASSERT_EQ(paint(*t, true), 0);
+    const float ww = 846.0f / 29.0f;
+    const float c4 = 170 + 14 * ww, d4 = 170 + 15 * ww;
+    EXPECT_LE(channelDistance(pixel(*t, c4 + ww / 2, 742), skinColour(3)), 2u);
+    EXPECT_LE(channelDistance(pixel(*t, d4 + ww / 2, 742), 0xFFECEEF3u), 2u);
+}
+
+TEST_F(PaintPixels, AFreeBackgroundSpotShowsTheSkinsGradient) {
+    for (int32_t skin = 0; skin < 3; ++skin) {
+        setSkinIndex(skin);
+        panel->repaintEverything();
+        std::unique_ptr<Target> t = newTarget();
+        ASSERT_EQ(paint(*t, true), 0);
+        const float y = 400.0f;
+        const uint32_t expected = mix(skinColour(5), skinColour(6), y / 672.0f);
+        EXPECT_LE(channelDistance(pixel(*t, 5, y), expected), 3u) << skin;
+    }
+}
+
+TEST_F(PaintPixels, TextInATooSmallRectanglePaintsNothingOutsideIt) {
+    Target t(400, 100);
+    t.graphics.Clear(Gdiplus::Color(0, 0, 0, 0));
+    std::unique_ptr<Canvas> canvas = makeGdiplusCanvas(t.graphics);
+    setupGraphics(*canvas);
+    panel->repaintAll = true;
+    const DesignRect r{100, 40, 30, 12};
+    panel->drawText(*canvas, L"A very long text that cannot fit", r, 14.0f, 0xFFFFFFFFu, 0, true);
+    panel->repaintAll = false;
+    EXPECT_EQ(canvas->status(), 0);
+    int32_t inside = 0;
+    for (int32_t y = 0; y < 100; ++y)
+        for (int32_t x = 0; x < 400; ++x) {
+            const bool in = x >= 99 && x <= 131 && y >= 39 && y <= 53;
+            const uint32_t alpha = t.at(static_cast<float>(x), static_cast<float>(y)) >> 24;
+            if (in)
+                inside += alpha > 0 ? 1 : 0;
+            else
+                ASSERT_EQ(alpha, 0u) << x << "," << y;
+        }
+    EXPECT_GT(inside, 0) << "the part that fits is drawn";
+}
+
+TEST_F(PaintPixels, SteadyPaintsKeepTheBackgroundAndANewScaleRebuildsIt) {
+    std::unique_ptr<Target> t = newTarget();
+    ASSERT_EQ(paint(*t, true), 0);
+    CanvasBitmap* first = panel->background;
+    ASSERT_NE(first, nullptr);
+    ASSERT_EQ(paint(*t, true), 0);
+    EXPECT_EQ(panel->background, first);
+    scaleTo(150);
+    std::unique_ptr<Target> bigger = newTarget();
+    ASSERT_EQ(paint(*bigger, true), 0);
+    ASSERT_NE(panel->background, nullptr);
+    EXPECT_EQ(panel->background->width(), 1680);
+    EXPECT_EQ(panel->background->height(), 1170);
+}
+
+}  // namespace
