@@ -15,6 +15,7 @@
 #include "panel/panel_host.h"
 #include "platform/services.h"
 #include "tools/host-checks/check_suite.h"
+#include "tools/host-checks/signal_measures.h"
 #include "tools/kz-fl-host/fake_fl_host.h"
 
 namespace flhost {
@@ -90,10 +91,7 @@ std::vector<float> renderSeconds(FakeHost& host, double seconds, int32_t block =
 
 float peakOf(const std::vector<float>& v)
 {
-    float p = 0.0f;
-    for (float x : v)
-        p = std::max(p, std::fabs(x));
-    return p;
+    return hostchecks::peakOf(v.data(), v.size());
 }
 
 #define CHECK_THAT(cond, message)          \
@@ -654,34 +652,10 @@ std::string checkHostile(const CheckEnvironment& env)
 // The fundamental of the mono mix by autocorrelation over 60..1200 Hz.
 double estimatePitch(const std::vector<float>& interleaved, double rate)
 {
-    std::vector<double> mono(interleaved.size() / 2);
+    std::vector<float> mono(interleaved.size() / 2);
     for (size_t i = 0; i < mono.size(); ++i)
-        mono[i] = double(interleaved[2 * i]) + double(interleaved[2 * i + 1]);
-    const int minLag = int(rate / 1200.0), maxLag = int(rate / 60.0);
-    const size_t span = mono.size() - size_t(maxLag) - 2;
-    std::vector<double> r(size_t(maxLag) + 2, 0.0);
-    double energy = 0.0;
-    for (size_t k = 0; k < span; ++k)
-        energy += mono[k] * mono[k];
-    for (int lag = minLag; lag <= maxLag + 1; ++lag) {
-        double sum = 0.0;
-        for (size_t k = 0; k < span; ++k)
-            sum += mono[k] * mono[k + size_t(lag)];
-        r[size_t(lag)] = sum / std::max(energy, 1e-12);
-    }
-    // The first lag whose correlation comes near the best is the period
-    // (later multiples correlate as well).
-    double best = 0.0;
-    for (int lag = minLag; lag <= maxLag; ++lag)
-        best = std::max(best, r[size_t(lag)]);
-    for (int lag = minLag + 1; lag <= maxLag; ++lag) {
-        const double a = r[size_t(lag) - 1], b = r[size_t(lag)], c = r[size_t(lag) + 1];
-        if (b >= 0.9 * best && b >= a && b >= c) {
-            const double shift = (a - c) / (2.0 * (a - 2.0 * b + c));
-            return rate / (double(lag) + (std::isfinite(shift) ? shift : 0.0));
-        }
-    }
-    return 0.0;
+        mono[i] = interleaved[2 * i] + interleaved[2 * i + 1];
+    return hostchecks::pitchOf(mono.data(), mono.size(), rate, 60.0, 1200.0);
 }
 
 std::string checkSlide(const CheckEnvironment& env)

@@ -1,9 +1,6 @@
 // The host's instance driving, state calls and signal measures.
 #include "tools/kz-vst3-host/vst3_host.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "public.sdk/source/common/memorystream.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
@@ -179,52 +176,6 @@ std::u16string wide(const std::string& s)
     for (char c : s)
         out.push_back(char16_t(uint8_t(c)));
     return out;
-}
-
-double rmsOf(const float* x, size_t n)
-{
-    double s = 0.0;
-    for (size_t i = 0; i < n; ++i)
-        s += double(x[i]) * x[i];
-    return n ? std::sqrt(s / double(n)) : 0.0;
-}
-
-float peakOf(const float* x, size_t n)
-{
-    float p = 0.0f;
-    for (size_t i = 0; i < n; ++i)
-        p = std::max(p, std::fabs(x[i]));
-    return p;
-}
-
-double pitchOf(const float* x, size_t n, double rate, double low, double high)
-{
-    const size_t minLag = std::max<size_t>(2, size_t(rate / high));
-    const size_t maxLag = std::min(n / 2, size_t(rate / low));
-    if (maxLag <= minLag + 2)
-        return 0.0;
-    std::vector<double> score(maxLag + 2, 0.0);
-    double best = -1.0;
-    for (size_t lag = minLag; lag <= maxLag + 1; ++lag) {
-        double s = 0.0, e1 = 0.0, e2 = 0.0;
-        for (size_t i = 0; i + lag < n; ++i) {
-            s += double(x[i]) * x[i + lag];
-            e1 += double(x[i]) * x[i];
-            e2 += double(x[i + lag]) * x[i + lag];
-        }
-        score[lag] = s / std::sqrt(e1 * e2 + 1e-30);
-        if (lag <= maxLag)
-            best = std::max(best, score[lag]);
-    }
-    // The first peak within 5 % of the best: the fundamental, not a multiple.
-    for (size_t lag = minLag + 1; lag <= maxLag; ++lag) {
-        if (score[lag] >= 0.95 * best && score[lag] >= score[lag - 1] && score[lag] >= score[lag + 1]) {
-            const double a = score[lag - 1], b = score[lag], c = score[lag + 1];
-            const double shift = (a - c) / (2.0 * (a - 2.0 * b + c) + 1e-30);
-            return rate / (double(lag) + shift);
-        }
-    }
-    return 0.0;
 }
 
 }  // namespace vst3host

@@ -17,6 +17,7 @@
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "pluginterfaces/vst/ivstnoteexpression.h"
 #include "pluginterfaces/vst/ivstprocesscontext.h"
+#include "tools/host-checks/signal_measures.h"
 
 namespace Steinberg::Vst {
 class HostApplication;
@@ -95,9 +96,8 @@ std::string narrow(const Vst::TChar* s);
 std::u16string wide(const std::string& s);
 
 // Signal measures.
-double rmsOf(const float* x, size_t n);
-float peakOf(const float* x, size_t n);
-// Fundamental frequency by autocorrelation between `low` and `high` Hz; 0 when none.
-double pitchOf(const float* x, size_t n, double rate, double low = 50.0, double high = 2000.0);
+using hostchecks::peakOf;
+using hostchecks::pitchOf;
+using hostchecks::rmsOf;
 
 }  // namespace vst3host
