@@ -21,6 +21,7 @@
 #include "panel/panel_impl.h"
 #include "panel/param_values.h"
 #include "platform/services.h"
+#include "tests/support/test_parent_window_win.h"
 
 namespace {
 
@@ -42,14 +43,7 @@ bool similar(uint32_t a, uint32_t b, int tolerance) {
 class PagePixels : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        registerPanelClass(GetModuleHandleW(nullptr));
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"KorvalZYNPagePixelsParent";
-        RegisterClassW(&wc);
-        parent = CreateWindowExW(0, L"KorvalZYNPagePixelsParent", L"parent", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 1200, 800,
-                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        parent = createTestParentWindow(L"KorvalZYNPagePixelsParent", L"parent", 0, 0, 1200, 800, false);
     }
     static void TearDownTestSuite() {
         if (parent) DestroyWindow(parent);

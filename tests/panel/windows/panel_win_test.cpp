@@ -17,6 +17,7 @@
 #include "panel/driver/fake_panel_host.h"
 #include "panel/panel_impl.h"
 #include "panel/param_values.h"
+#include "tests/support/test_parent_window_win.h"
 
 namespace {
 
@@ -38,15 +39,8 @@ LPARAM at(int x, int y) { return MAKELPARAM(x, y); }
 class PanelWin : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        registerPanelClass(GetModuleHandleW(nullptr));
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"KorvalZYNPanelTestParent";
-        RegisterClassW(&wc);
         // Hidden: never shown, so no window manager is involved.
-        parent = CreateWindowExW(0, L"KorvalZYNPanelTestParent", L"parent", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 1200,
-                                 800, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        parent = createTestParentWindow(L"KorvalZYNPanelTestParent", L"parent", 0, 0, 1200, 800, false);
     }
     static void TearDownTestSuite() {
         if (parent) DestroyWindow(parent);

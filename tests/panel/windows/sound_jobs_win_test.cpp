@@ -13,20 +13,14 @@
 #include "panel/driver/fake_panel_host.h"
 #include "panel/driver/test_sound_jobs.h"
 #include "panel/panel_impl.h"
+#include "tests/support/test_parent_window_win.h"
 
 namespace {
 
 class SoundJobsWin : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        registerPanelClass(GetModuleHandleW(nullptr));
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"KorvalZYNJobTestParent";
-        RegisterClassW(&wc);
-        parent = CreateWindowExW(0, L"KorvalZYNJobTestParent", L"parent", WS_POPUP | WS_CLIPCHILDREN, 0, 0, 1200, 800,
-                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+        parent = createTestParentWindow(L"KorvalZYNJobTestParent", L"parent", 0, 0, 1200, 800, false);
     }
     static void TearDownTestSuite() {
         if (parent) DestroyWindow(parent);

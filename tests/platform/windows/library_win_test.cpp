@@ -22,6 +22,7 @@
 #include "panel/driver/fake_panel_host.h"
 #include "panel/panel_impl.h"
 #include "platform/services.h"
+#include "tests/support/test_parent_window_win.h"
 
 namespace fs = std::filesystem;
 
@@ -59,15 +60,7 @@ std::vector<uint8_t> presetNamed(const std::string& name, const std::string& cat
 class LibraryWindow : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        registerPanelClass(GetModuleHandleW(nullptr));
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"KorvalZYNLibraryTestHost";
-        RegisterClassW(&wc);
-        hostWindow = CreateWindowExW(0, L"KorvalZYNLibraryTestHost", L"library", WS_POPUP | WS_CLIPCHILDREN, 40, 40,
-                                     1200, 800, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-        if (hostWindow) ShowWindow(hostWindow, SW_SHOW);
+        hostWindow = createTestParentWindow(L"KorvalZYNLibraryTestHost", L"library", 40, 40, 1200, 800, true);
     }
     static void TearDownTestSuite() {
         if (hostWindow) DestroyWindow(hostWindow);

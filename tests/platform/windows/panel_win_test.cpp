@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "tests/support/test_parent_window_win.h"
 
 namespace {
 
@@ -132,22 +133,11 @@ uint32_t backPixel(const WinPanel& p, int x, int y) {
 
 // One host window for the whole suite: destroying a top-level window under
 // Wine's X11 driver waits for the window manager, so it is made only once.
-HWND makeHost() {
-    HWND w = CreateWindowExW(0, L"KorvalZYNTestHost", L"host", WS_POPUP | WS_CLIPCHILDREN, 40, 40, 400, 300, nullptr,
-                             nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (w) ShowWindow(w, SW_SHOW);
-    return w;
-}
+HWND makeHost() { return createTestParentWindow(L"KorvalZYNTestHost", L"host", 40, 40, 400, 300, true); }
 
 class PanelTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        registerPanelClass(GetModuleHandleW(nullptr));
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = L"KorvalZYNTestHost";
-        RegisterClassW(&wc);
         host = makeHost();
     }
     static void TearDownTestSuite() {
