@@ -93,6 +93,8 @@ TEST(BankGenerator, NamesAreResolvedOrRefusedClearly) {
         {"  recording=Grand Pianos\n", "unknown recording \"Grand Pianos\""},
         {"  Filter Cutoff 900\n", "Name=Value"},
         {"  ! speed: too fast\n", "unknown trait \"speed\""},
+        {"  ! loudness: a quiet row\n", "unknown trait \"loudness\""},
+        {"  ! onsets: a slow sequence\n", "unknown trait \"onsets\""},
     };
     for (const Case& c : cases) {
         const std::string text = std::string(kArchetype) + "5 Test Row <- plain | Techno, Pure Synth\n  ~ A row.\n" + c.preset;
