@@ -147,6 +147,62 @@ TEST_F(PagePainters, DistortionPictureFollowsTypeAndMix) {
     EXPECT_FLOAT_EQ(curve->points[55].y, curve->points[60].y) << "flat at the top";
 }
 
+TEST_F(PagePainters, SignalPathTilesArrowsAndDragFeedback) {
+    show(kPageFx);
+    const int32_t held = panel->layoutOrder[2];
+    const int32_t target = panel->layoutOrder[5];
+    panel->draggedEffect = held;
+    panel->draggingSection = true;
+    panel->dropTarget = target;
+    panel->hoveredItem = -1;  // not over the dragged tile
+    CanvasRecorder c;
+    paint(c);
+    // An arrow after every tile but the last one of the path.
+    auto arrowAfter = [&](int32_t e) {
+        const DesignRect& t = panel->effectTiles[e];
+        int32_t n = 0;
+        for (const CanvasRecord* r : c.ofKind(CanvasOp::FillPolygon))
+            if (r->points.size() == 3 && r->brush.colour == colour(1) &&
+                std::fabs(r->points[0].x - (t.x + t.width + 2.5f)) < 1e-3f &&
+                std::fabs(r->points[1].y - (t.y + t.height / 2.0f)) < 1e-3f)
+                ++n;
+        return n;
+    };
+    for (int32_t k = 0; k < 7; ++k) EXPECT_EQ(arrowAfter(panel->layoutOrder[k]), k < 6 ? 1 : 0) << "position " << k;
+    // The dragged tile: a width-2 accent outline and the hover fill though the pointer is elsewhere.
+    for (int32_t e = 0; e < 7; ++e) {
+        const DesignRect& t = panel->effectTiles[e];
+        const CanvasRecord* outline = nullptr;
+        const CanvasRecord* fill = nullptr;
+        for (const CanvasRecord* r : c.ofKind(CanvasOp::DrawRect))
+            if (r->rect.x == t.x && r->rect.y == t.y && r->rect.width == t.width && r->rect.height == t.height) outline = r;
+        for (const CanvasRecord* r : c.ofKind(CanvasOp::FillRect))
+            if (r->rect.x == t.x && r->rect.y == t.y && r->rect.width == t.width && r->rect.height == t.height) fill = r;
+        ASSERT_NE(outline, nullptr) << "tile " << e;
+        ASSERT_NE(fill, nullptr) << "tile " << e;
+        EXPECT_EQ(outline->pen.width, e == held ? 2.0f : 1.0f) << "tile " << e;
+        EXPECT_EQ(outline->pen.colour, e == held ? colour(3) : colour(18)) << "tile " << e;
+        EXPECT_EQ(fill->brush.colour, e == held ? colour(20) : colour(19)) << "tile " << e;
+    }
+    // The held section's frame in width 2, the one it would swap with in width 1.
+    auto framed = [&](int32_t e, float width) {
+        const DesignRect& b = panel->effectBoxes[e];
+        for (const CanvasRecord* r : c.ofKind(CanvasOp::DrawPath))
+            if (r->pen.colour == colour(3) && r->pen.width == width && std::fabs(r->rect.x - b.x) < 1e-3f &&
+                std::fabs(r->rect.y - b.y) < 1e-3f && std::fabs(r->rect.width - b.width) < 1e-3f)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(framed(held, 2.0f));
+    EXPECT_TRUE(framed(target, 1.0f));
+    // A tile drag (not a section's) draws no section feedback.
+    panel->draggingSection = false;
+    CanvasRecorder tileDrag;
+    paint(tileDrag);
+    for (const CanvasRecord* r : tileDrag.ofKind(CanvasOp::DrawPath))
+        EXPECT_FALSE(r->pen.colour == colour(3) && (r->pen.width == 2.0f || r->pen.width == 1.0f));
+}
+
 TEST_F(PagePainters, CompressorStripOnItsPageHasNoDbTexts) {
     show(kPageFx);
     panel->page = kPageCompressor;
