@@ -361,7 +361,9 @@ void PanelImpl::selectBrowserRow(int32_t row, bool closeAfter) {
     if (!snapshotKept && step.pushed) {
         if (loaded) {
             browserSnapshot = undoStack.back();
-            browserDropped = step.dropped;
+            // After an Undo took the first snapshot off, a new one that let nothing
+            // go keeps the step the first one let go of.
+            if (!step.dropped.empty()) browserDropped = std::move(step.dropped);
         } else {
             takeBackUndoStep(*this, step);
         }
