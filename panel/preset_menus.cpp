@@ -9,6 +9,7 @@
 #include "library/factory_presets.h"
 #include "library/preset_file.h"
 #include "library/preset_folders.h"
+#include "panel/menu_items.h"
 #include "panel/panel_impl.h"
 #include "platform/services.h"
 
@@ -23,27 +24,6 @@ constexpr int32_t kQuickAddFromFile = 9004;
 constexpr int32_t kQuickOpenFolder = 9005;
 constexpr int32_t kQuickFileBase = 10000;
 constexpr int32_t kFactoryColumn = 20;
-
-MenuItem item(int32_t id, const std::wstring& text, bool checked = false, bool disabled = false) {
-    MenuItem m;
-    m.id = id;
-    m.text = text;
-    m.checked = checked;
-    m.disabled = disabled;
-    return m;
-}
-
-MenuItem separator() {
-    MenuItem m;
-    m.separator = true;
-    return m;
-}
-
-MenuItem submenu(const std::wstring& text) {
-    MenuItem m;
-    m.text = text;
-    return m;
-}
 
 std::wstring wide(const char* text) { return utf8ToUtf16(text ? text : ""); }
 
@@ -74,13 +54,13 @@ MenuItem factoryKindMenu(int32_t kind, int32_t current) {
             for (int32_t row = 1; row < kFactoryPresetCount; ++row) {
                 const FactoryPresetRow& r = kFactoryPresets[row];
                 if (r.kind != kind || (r.playsSequence != 0) != sequences || !sameGroup(group, r.menuGroup)) continue;
-                MenuItem entry = item(row + 1, wide(r.name), row == current);
+                MenuItem entry = menuItem(row + 1, wide(r.name), row == current);
                 entry.columnBreak = !sub.children.empty() && sub.children.size() % kFactoryColumn == 0;
                 if (entry.checked) sub.checked = true;
                 sub.children.push_back(std::move(entry));
             }
             if (sub.children.empty()) continue;
-            if (named && !sequences && !menu.children.empty()) menu.children.push_back(separator());
+            if (named && !sequences && !menu.children.empty()) menu.children.push_back(menuSeparator());
             if (sub.checked) menu.checked = true;
             menu.children.push_back(std::move(sub));
         }
@@ -114,8 +94,8 @@ void PanelImpl::showQuickMenu() {
     std::vector<std::string> files;
     std::vector<MenuItem> items;
     const bool isInit = current == 0 && std::strncmp(synth->name, "Init", sizeof synth->name) == 0;
-    items.push_back(item(kQuickInit, L"Init", isInit));
-    items.push_back(separator());
+    items.push_back(menuItem(kQuickInit, L"Init", isInit));
+    items.push_back(menuSeparator());
     for (int32_t kind = 0; kind < kSoundKindCount; ++kind) {
         MenuItem menu = factoryKindMenu(kind, current);
         if (current != 0 && kFactoryPresets[current].kind == kind) menu.checked = true;
@@ -125,32 +105,32 @@ void PanelImpl::showQuickMenu() {
             addPresetMenuItems(category, own, files, current, *this);
             if (own.children.empty()) continue;
             if (own.checked) menu.checked = true;
-            menu.children.push_back(separator());
+            menu.children.push_back(menuSeparator());
             menu.children.push_back(std::move(own));
         }
         items.push_back(std::move(menu));
     }
-    items.push_back(separator());
+    items.push_back(menuSeparator());
     for (const PresetCategory& category : categories) {
         if (soundKindFromName(category.name) >= 0) continue;
         MenuItem menu = submenu(wide(category.name.c_str()));
         addPresetMenuItems(category, menu, files, current, *this);
         if (menu.children.empty())
-            menu.children.push_back(item(0, category.name == kMyPresets ? L"Use Save to add one" : L"Empty", false, true));
+            menu.children.push_back(menuItem(0, category.name == kMyPresets ? L"Use Save to add one" : L"Empty", false, true));
         items.push_back(std::move(menu));
     }
-    items.push_back(separator());
-    items.push_back(item(kQuickSharePreset, L"Share this preset as a file..."));
+    items.push_back(menuSeparator());
+    items.push_back(menuItem(kQuickSharePreset, L"Share this preset as a file..."));
     MenuItem share = submenu(L"Share a category as a file");
     for (size_t k = 0; k < categories.size(); ++k)
         if (!categories[k].files.empty())
-            share.children.push_back(item(kQuickShareCategory + static_cast<int32_t>(k), wide(categories[k].name.c_str())));
+            share.children.push_back(menuItem(kQuickShareCategory + static_cast<int32_t>(k), wide(categories[k].name.c_str())));
     if (share.children.empty()) share.disabled = true;
     items.push_back(std::move(share));
-    items.push_back(item(kQuickCopyText, L"Copy preset as text"));
-    items.push_back(item(kQuickPasteText, L"Paste preset from text"));
-    items.push_back(item(kQuickAddFromFile, L"Add presets from a file..."));
-    items.push_back(item(kQuickOpenFolder, L"Open the presets folder"));
+    items.push_back(menuItem(kQuickCopyText, L"Copy preset as text"));
+    items.push_back(menuItem(kQuickPasteText, L"Paste preset from text"));
+    items.push_back(menuItem(kQuickAddFromFile, L"Add presets from a file..."));
+    items.push_back(menuItem(kQuickOpenFolder, L"Open the presets folder"));
 
     const int32_t id = popupMenuAt(items, buttonRects[1]);
     if (id >= kQuickFileBase) {
@@ -181,23 +161,23 @@ void PanelImpl::showPresetContextMenu(int32_t entryIndex, float x, float y) {
     if (entryIndex < 0 || entryIndex >= static_cast<int32_t>(presetList.size()) || !window) return;
     const PresetListEntry e = presetList[static_cast<size_t>(entryIndex)];
     std::vector<MenuItem> items;
-    items.push_back(item(1, isFavourite(e) ? L"Remove from favourites" : L"Add to favourites"));
+    items.push_back(menuItem(1, isFavourite(e) ? L"Remove from favourites" : L"Add to favourites"));
     if (e.factoryNumber == 0) {
-        items.push_back(separator());
+        items.push_back(menuSeparator());
         MenuItem role = submenu(L"Role");
-        for (int32_t k = 0; k < kSoundKindCount; ++k) role.children.push_back(item(100 + k, wide(kSoundKindNames[k]), e.tags.kind == k));
+        for (int32_t k = 0; k < kSoundKindCount; ++k) role.children.push_back(menuItem(100 + k, wide(kSoundKindNames[k]), e.tags.kind == k));
         items.push_back(std::move(role));
         MenuItem style = submenu(L"Style");
         for (int32_t b = 0; b < kStyleCount; ++b)
-            style.children.push_back(item(200 + b, wide(kStyleNames[b]), (e.tags.styles & (1u << b)) != 0));
+            style.children.push_back(menuItem(200 + b, wide(kStyleNames[b]), (e.tags.styles & (1u << b)) != 0));
         items.push_back(std::move(style));
         MenuItem like = submenu(L"Sounds like");
         for (int32_t w = 0; w < kSoundsLikeCount; ++w)
-            like.children.push_back(item(300 + w, wide(kSoundsLikeNames[w]), e.tags.soundsLike == w));
+            like.children.push_back(menuItem(300 + w, wide(kSoundsLikeNames[w]), e.tags.soundsLike == w));
         items.push_back(std::move(like));
-        items.push_back(item(2, L"Plays a sequence", e.tags.isSequence));
-        items.push_back(separator());
-        items.push_back(item(3, L"Show the file"));
+        items.push_back(menuItem(2, L"Plays a sequence", e.tags.isSequence));
+        items.push_back(menuSeparator());
+        items.push_back(menuItem(3, L"Show the file"));
     }
     const float s = uiScale();
     const int32_t c = window->popupMenu(items, static_cast<int32_t>(std::lround(x * s)), static_cast<int32_t>(std::lround(y * s)));
