@@ -1,5 +1,5 @@
-// Building blocks of the panel's popup menus: an item, a separator and a titled
-// submenu, as every menu the panel shows is made of them.
+// Popup menu entries made in one expression: an item, a separator line, a submenu
+// whose children are appended afterwards. Every editor menu builds from these.
 #pragma once
 
 #include <cstdint>
@@ -7,7 +7,9 @@
 
 #include "platform/panel_window.h"
 
-inline MenuItem menuItem(int32_t id, const std::wstring& text, bool checked = false, bool disabled = false) {
+namespace menu {
+
+inline MenuItem item(int32_t id, const std::wstring& text, bool checked = false, bool disabled = false) {
     MenuItem m;
     m.id = id;
     m.text = text;
@@ -16,7 +18,7 @@ inline MenuItem menuItem(int32_t id, const std::wstring& text, bool checked = fa
     return m;
 }
 
-inline MenuItem menuSeparator() {
+inline MenuItem separator() {
     MenuItem m;
     m.separator = true;
     return m;
@@ -27,3 +29,5 @@ inline MenuItem submenu(const std::wstring& text) {
     m.text = text;
     return m;
 }
+
+}  // namespace menu
