@@ -137,30 +137,40 @@ std::vector<uint8_t> runBody(void (*body)(Arguments), Arguments args) {
 }
 
 // The first seed from 1 on whose New sound renders `attempts` candidates (5: all of them,
-// 1: the earliest stop), 0 when none of the first 60 does.
-uint32_t seedWithAttempts(int32_t kind, bool sequence, int32_t attempts) {
-  for (uint32_t seed = 1; seed <= 60; ++seed) {
-    auto synth = std::make_unique<engine::Synth>();
-    if (generateNewSound(*synth, kind, sequence, kCharacterAny, seed) == attempts) return seed;
+// 1: the earliest stop), 0 when none of the first 60 does. A kind whose candidates all
+// score well enough to stop early is tried with the characters whose penalties make a
+// good score harder (Bright, Dark), so that its longest run is measured too.
+struct SeedAndCharacter {
+  uint32_t seed = 0;
+  int32_t character = kCharacterAny;
+};
+SeedAndCharacter seedWithAttempts(int32_t kind, bool sequence, int32_t attempts) {
+  for (int32_t character : {kCharacterAny, kCharacterBright, kCharacterDark}) {
+    for (uint32_t seed = 1; seed <= 60; ++seed) {
+      auto synth = std::make_unique<engine::Synth>();
+      if (generateNewSound(*synth, kind, sequence, character, seed) == attempts) return {seed, character};
+    }
   }
-  return 0;
+  return {};
 }
 
 void BM_NewSoundJob(benchmark::State& state) {
   const int32_t kind = static_cast<int32_t>(state.range(0));
   const bool sequence = state.range(1) != 0;
   const int32_t attempts = static_cast<int32_t>(state.range(2));
-  const uint32_t seed = seedWithAttempts(kind, sequence, attempts);
-  if (seed == 0) {
+  const SeedAndCharacter found = seedWithAttempts(kind, sequence, attempts);
+  if (found.seed == 0) {
     state.SkipWithError("no seed among the first 60 renders that many candidates");
     return;
   }
   const std::vector<uint8_t> blob = soundBlob(false);
-  state.counters["seed"] = seed;
+  state.counters["seed"] = found.seed;
+  state.counters["character"] = found.character;
   timed(state, [&] {
     NewSoundJobArguments a;
     a.state = blob;
-    a.seed = seed;
+    a.seed = found.seed;
+    a.character = found.character;
     a.kind = kind;
     a.sequence = sequence;
     benchmark::DoNotOptimize(runBody(runNewSoundJob, std::move(a)));

@@ -122,7 +122,10 @@ const char* readNumber(const char* text, float* value) {
     std::from_chars_result r;
     const char* end = s + std::strlen(s);
     if (s[0] == '0' && (s[1] == 'x' || s[1] == 'X')) {
-        r = std::from_chars(s + 2, end, d, std::chars_format::hex);
+        // from_chars takes a minus sign of its own, strtof none after the "0x".
+        const bool signAfterPrefix = s[2] == '-' || s[2] == '+';
+        r = signAfterPrefix ? std::from_chars_result{s + 2, std::errc::invalid_argument}
+                            : std::from_chars(s + 2, end, d, std::chars_format::hex);
         if (r.ptr == s + 2) {  // "0x" without hex digits reads as 0
             *value = negative ? -0.0f : 0.0f;
             return s + 1;

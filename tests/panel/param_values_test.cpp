@@ -80,6 +80,7 @@ const ParseCase kParseCases[] = {
     {engine::pid::FilterCutoff, "   440", true, 440.0f},
     {engine::pid::FilterCutoff, "\r\n 2k", true, 2000.0f},  // pasted with a line break before it
     {engine::pid::MasterVolume, "\v-6", true, -6.0f},
+    {engine::pid::MasterVolume, "0x-a", true, 0.0f},  // the number is the 0 before the x
     {engine::pid::FilterAttack, "1,5 s", true, 1500.0f},
     {engine::pid::ReverbDecay, "1.5s", true, 1.5f},
     {engine::pid::Osc1Detune, "50", true, 0.5f},
