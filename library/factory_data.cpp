@@ -2724,11 +2724,11 @@ const FactoryValue kRow320[] = {
 
 // Tape Lead (saw lead): A tape lead: a saw lead with tape wow and warmth.
 const FactoryValue kRow321[] = {
-    {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.3f}, {FilterType, 4},
+    {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.1f}, {Osc1Width, 0.3f}, {FilterType, 4},
     {FilterCutoff, 2600}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.25f}, {FilterDecay, 500},
     {FilterSustain, 0.5f}, {LFOToPitch, 10}, {LFORate, 0.8f}, {AmpAttack, 3}, {AmpSustain, 0.95f},
     {AmpRelease, 200}, {VoiceMode, 2}, {Glide, 45}, {DelayMix, 0.12f}, {ReverbMix, 0.12f}, {MorphMode, 2},
-    {MorphAmount, 0.3f}, {MorphBody, 0.1f},
+    {MorphAmount, 0.3f}, {MorphBody, 0.1f}, {Osc1Level, 1},
 };
 
 // Thin Cutter (square lead): A thin cutter: a narrow pulse that cuts.
@@ -5960,7 +5960,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {2, 0, "Bell Lead", KZ_VALUES(kRow318), "", 8, 20, 9.64f, nullptr, nullptr},  // 318
     {2, 0, "Sad Saw", KZ_VALUES(kRow319), "", 0, 0, 10.90f, nullptr, nullptr},  // 319
     {2, 0, "Phase Runner", KZ_VALUES(kRow320), "", 0, 0, 5.15f, nullptr, nullptr},  // 320
-    {2, 0, "Tape Lead", KZ_VALUES(kRow321), "", 0, 41, 12.00f, nullptr, nullptr},  // 321
+    {2, 0, "Tape Lead", KZ_VALUES(kRow321), "", 0, 41, 11.70f, nullptr, nullptr},  // 321
     {2, 0, "Thin Cutter", KZ_VALUES(kRow322), "", 0, 0, 7.72f, nullptr, nullptr},  // 322
     {2, 0, "Night Solo", KZ_VALUES(kRow323), "", 0, 0, 11.30f, nullptr, nullptr},  // 323
     {2, 0, "Colossus", KZ_VALUES(kRow324), "", 0, 0, 3.62f, nullptr, nullptr},  // 324

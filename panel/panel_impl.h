@@ -315,6 +315,7 @@ public:
     bool browsed = false;
     PresetTags savedTags;                   // currentTags when the browser opened
     std::vector<uint8_t> browserSnapshot;   // the undo step the first load since opening pushed
+    std::vector<uint8_t> browserDropped;    // the oldest step that push let go of, when the history was full
     bool undoSuspended = false;
     bool pressWasDoubleClick = false;
     // Change detection.

@@ -9,6 +9,7 @@
 #include "design/wave_files.h"
 #include "engine/controllers.h"
 #include "engine/synth.h"
+#include "panel/menu_items.h"
 #include "panel/panel_impl.h"
 #include "panel/param_values.h"
 #include "platform/services.h"
@@ -24,21 +25,6 @@ float engineValue(const PanelImpl& p, int32_t param) { return p.synth->params[pa
 
 bool anyDrag(const PanelImpl& p) {
     return p.pressedControl >= 0 || p.draggedEffect >= 0 || p.editDragging || p.eqDragging || p.stripDrag != 0;
-}
-
-// One menu item.
-MenuItem item(int32_t id, const wchar_t* text, bool checked = false) {
-    MenuItem m;
-    m.id = id;
-    m.text = text;
-    m.checked = checked;
-    return m;
-}
-
-MenuItem separator() {
-    MenuItem m;
-    m.separator = true;
-    return m;
 }
 
 // The box a selector's popup opens under: the selector box drawn inside taller cells.
@@ -80,7 +66,7 @@ void PanelImpl::onRightClick(float x, float y) {
     // 3. A controller cell goes back to its profile's number.
     if (page == kPageController && pageArea.contains(x, y)) {
         const int32_t cell = controllerControlAt(x, y);
-        if (cell >= 0 && window && window->popupMenu({item(1, L"Back to the factory number")}, px, py) == 1)
+        if (cell >= 0 && window && window->popupMenu({menu::item(1, L"Back to the factory number")}, px, py) == 1)
             engine::storeLearnedController(cell, -1);
         repaintEverything();
         return;
@@ -90,7 +76,7 @@ void PanelImpl::onRightClick(float x, float y) {
     if (p < 0 || anyDrag(*this)) return;
     // 5. The host's own menu where it has one, 6. else ours.
     if (host->showParameterMenu(p, window, px, py)) return;
-    if (!window || window->popupMenu({item(1, L"Reset to default")}, px, py) != 1) return;
+    if (!window || window->popupMenu({menu::item(1, L"Reset to default")}, px, py) != 1) return;
     const engine::ParamInfo& info = engine::kParams[p];
     editParameter(p, paramToNormalized(p, std::clamp(info.defaultValue, info.min, info.max)));
 }
@@ -131,18 +117,18 @@ void PanelImpl::showWaveMenu(int32_t oscillator, const DesignRect& anchor) {
     const int32_t w = static_cast<int32_t>(paramToPlain(o.wave, std::clamp(engineValue(*this, o.wave), 0.0f, 1.0f)));
     const bool superSaw = isSuperSaw(oscillator);
     std::vector<MenuItem> items;
-    items.push_back(item(1, L"Super Saw", superSaw));
-    items.push_back(item(2, L"Saw", w == 0 && !superSaw));
+    items.push_back(menu::item(1, L"Super Saw", superSaw));
+    items.push_back(menu::item(2, L"Saw", w == 0 && !superSaw));
     static const wchar_t* const kFirstWaves[] = {L"Square", L"Triangle", L"Drawn"};
     static const wchar_t* const kOtherWaves[] = {L"Pulse", L"Triangle", L"Sine", L"Drawn"};
     const wchar_t* const* waves = oscillator == 0 ? kFirstWaves : kOtherWaves;
     const int32_t count = oscillator == 0 ? 3 : 4;
-    for (int32_t k = 1; k <= count; ++k) items.push_back(item(k + 2, waves[k - 1], w == k));
-    items.push_back(separator());
+    for (int32_t k = 1; k <= count; ++k) items.push_back(menu::item(k + 2, waves[k - 1], w == k));
+    items.push_back(menu::separator());
     std::vector<std::string> files;
     items.push_back(buildMyWavesMenu(files));
-    items.push_back(separator());
-    items.push_back(item(50, L"Invert", engineValue(*this, o.invert) > 0.5f));
+    items.push_back(menu::separator());
+    items.push_back(menu::item(50, L"Invert", engineValue(*this, o.invert) > 0.5f));
 
     const int32_t id = popupMenuAt(items, anchor);
     if (id == 1) {

@@ -281,6 +281,7 @@ void PanelImpl::openPresetBrowser() {
     savedTags = currentTags;
     browsed = false;
     browserSnapshot.clear();
+    browserDropped.clear();
     loadFavourites();
     rebuildPresetList();
     refilterPresets();
@@ -374,10 +375,12 @@ void PanelImpl::selectBrowserRow(int32_t row, bool closeAfter) {
     const bool loaded = loadBrowserEntry(entry);
     undoSuspended = false;
     if (!snapshotKept && step.pushed) {
-        if (loaded)
+        if (loaded) {
             browserSnapshot = undoStack.back();
-        else
+            browserDropped = step.dropped;
+        } else {
             takeBackUndoStep(*this, step);
+        }
     }
     browsed = true;
     currentRow = row;
@@ -404,9 +407,14 @@ void PanelImpl::onBrowserKey(int32_t code) {
             currentTags = savedTags;
             // The first load's step goes only while it is the newest; after an Undo
             // the stack is left as the user made it.
-            if (browserSnapshotIsNewest(*this)) undoStack.pop_back();
+            if (browserSnapshotIsNewest(*this)) {
+                undoStack.pop_back();
+                // A full history let its oldest step go for that snapshot: it comes back.
+                if (!browserDropped.empty()) undoStack.insert(undoStack.begin(), std::move(browserDropped));
+            }
             browsed = false;
             browserSnapshot.clear();
+            browserDropped.clear();
         }
         closeOverlayPage();
         repaintEverything();

@@ -9,6 +9,7 @@
 #include "library/factory_presets.h"
 #include "library/preset_file.h"
 #include "library/preset_folders.h"
+#include "panel/menu_items.h"
 #include "panel/panel_impl.h"
 #include "platform/services.h"
 
@@ -24,27 +25,6 @@ constexpr int32_t kQuickOpenFolder = 9005;
 constexpr int32_t kQuickFileBase = 10000;
 constexpr int32_t kFactoryColumn = 20;
 
-MenuItem item(int32_t id, const std::wstring& text, bool checked = false, bool disabled = false) {
-    MenuItem m;
-    m.id = id;
-    m.text = text;
-    m.checked = checked;
-    m.disabled = disabled;
-    return m;
-}
-
-MenuItem separator() {
-    MenuItem m;
-    m.separator = true;
-    return m;
-}
-
-MenuItem submenu(const std::wstring& text) {
-    MenuItem m;
-    m.text = text;
-    return m;
-}
-
 std::wstring wide(const char* text) { return utf8ToUtf16(text ? text : ""); }
 
 bool sameGroup(const char* a, const char* b) {
@@ -55,7 +35,7 @@ bool sameGroup(const char* a, const char* b) {
 // One kind's submenu: the played presets and the sequences of each group, the
 // rows without a group word first.
 MenuItem factoryKindMenu(int32_t kind, int32_t current) {
-    MenuItem menu = submenu(wide(kSoundKindNames[kind]));
+    MenuItem menu = menu::submenu(wide(kSoundKindNames[kind]));
     std::vector<const char*> groups{nullptr};
     for (int32_t row = 1; row < kFactoryPresetCount; ++row) {
         const FactoryPresetRow& r = kFactoryPresets[row];
@@ -70,17 +50,17 @@ MenuItem factoryKindMenu(int32_t kind, int32_t current) {
             const bool sequences = pass == 1;
             std::wstring title = named ? wide(group) : std::wstring(sequences ? L"Sequences" : L"Sounds");
             if (named && sequences) title += L" Sequences";
-            MenuItem sub = submenu(title);
+            MenuItem sub = menu::submenu(title);
             for (int32_t row = 1; row < kFactoryPresetCount; ++row) {
                 const FactoryPresetRow& r = kFactoryPresets[row];
                 if (r.kind != kind || (r.playsSequence != 0) != sequences || !sameGroup(group, r.menuGroup)) continue;
-                MenuItem entry = item(row + 1, wide(r.name), row == current);
+                MenuItem entry = menu::item(row + 1, wide(r.name), row == current);
                 entry.columnBreak = !sub.children.empty() && sub.children.size() % kFactoryColumn == 0;
                 if (entry.checked) sub.checked = true;
                 sub.children.push_back(std::move(entry));
             }
             if (sub.children.empty()) continue;
-            if (named && !sequences && !menu.children.empty()) menu.children.push_back(separator());
+            if (named && !sequences && !menu.children.empty()) menu.children.push_back(menu::separator());
             if (sub.checked) menu.checked = true;
             menu.children.push_back(std::move(sub));
         }
@@ -114,43 +94,43 @@ void PanelImpl::showQuickMenu() {
     std::vector<std::string> files;
     std::vector<MenuItem> items;
     const bool isInit = current == 0 && std::strncmp(synth->name, "Init", sizeof synth->name) == 0;
-    items.push_back(item(kQuickInit, L"Init", isInit));
-    items.push_back(separator());
+    items.push_back(menu::item(kQuickInit, L"Init", isInit));
+    items.push_back(menu::separator());
     for (int32_t kind = 0; kind < kSoundKindCount; ++kind) {
         MenuItem menu = factoryKindMenu(kind, current);
         if (current != 0 && kFactoryPresets[current].kind == kind) menu.checked = true;
         for (const PresetCategory& category : categories) {
             if (soundKindFromName(category.name) != kind || category.files.empty()) continue;
-            MenuItem own = submenu(L"Your own");
+            MenuItem own = menu::submenu(L"Your own");
             addPresetMenuItems(category, own, files, current, *this);
             if (own.children.empty()) continue;
             if (own.checked) menu.checked = true;
-            menu.children.push_back(separator());
+            menu.children.push_back(menu::separator());
             menu.children.push_back(std::move(own));
         }
         items.push_back(std::move(menu));
     }
-    items.push_back(separator());
+    items.push_back(menu::separator());
     for (const PresetCategory& category : categories) {
         if (soundKindFromName(category.name) >= 0) continue;
-        MenuItem menu = submenu(wide(category.name.c_str()));
+        MenuItem menu = menu::submenu(wide(category.name.c_str()));
         addPresetMenuItems(category, menu, files, current, *this);
         if (menu.children.empty())
-            menu.children.push_back(item(0, category.name == kMyPresets ? L"Use Save to add one" : L"Empty", false, true));
+            menu.children.push_back(menu::item(0, category.name == kMyPresets ? L"Use Save to add one" : L"Empty", false, true));
         items.push_back(std::move(menu));
     }
-    items.push_back(separator());
-    items.push_back(item(kQuickSharePreset, L"Share this preset as a file..."));
-    MenuItem share = submenu(L"Share a category as a file");
+    items.push_back(menu::separator());
+    items.push_back(menu::item(kQuickSharePreset, L"Share this preset as a file..."));
+    MenuItem share = menu::submenu(L"Share a category as a file");
     for (size_t k = 0; k < categories.size(); ++k)
         if (!categories[k].files.empty())
-            share.children.push_back(item(kQuickShareCategory + static_cast<int32_t>(k), wide(categories[k].name.c_str())));
+            share.children.push_back(menu::item(kQuickShareCategory + static_cast<int32_t>(k), wide(categories[k].name.c_str())));
     if (share.children.empty()) share.disabled = true;
     items.push_back(std::move(share));
-    items.push_back(item(kQuickCopyText, L"Copy preset as text"));
-    items.push_back(item(kQuickPasteText, L"Paste preset from text"));
-    items.push_back(item(kQuickAddFromFile, L"Add presets from a file..."));
-    items.push_back(item(kQuickOpenFolder, L"Open the presets folder"));
+    items.push_back(menu::item(kQuickCopyText, L"Copy preset as text"));
+    items.push_back(menu::item(kQuickPasteText, L"Paste preset from text"));
+    items.push_back(menu::item(kQuickAddFromFile, L"Add presets from a file..."));
+    items.push_back(menu::item(kQuickOpenFolder, L"Open the presets folder"));
 
     const int32_t id = popupMenuAt(items, buttonRects[1]);
     if (id >= kQuickFileBase) {
@@ -181,23 +161,23 @@ void PanelImpl::showPresetContextMenu(int32_t entryIndex, float x, float y) {
     if (entryIndex < 0 || entryIndex >= static_cast<int32_t>(presetList.size()) || !window) return;
     const PresetListEntry e = presetList[static_cast<size_t>(entryIndex)];
     std::vector<MenuItem> items;
-    items.push_back(item(1, isFavourite(e) ? L"Remove from favourites" : L"Add to favourites"));
+    items.push_back(menu::item(1, isFavourite(e) ? L"Remove from favourites" : L"Add to favourites"));
     if (e.factoryNumber == 0) {
-        items.push_back(separator());
-        MenuItem role = submenu(L"Role");
-        for (int32_t k = 0; k < kSoundKindCount; ++k) role.children.push_back(item(100 + k, wide(kSoundKindNames[k]), e.tags.kind == k));
+        items.push_back(menu::separator());
+        MenuItem role = menu::submenu(L"Role");
+        for (int32_t k = 0; k < kSoundKindCount; ++k) role.children.push_back(menu::item(100 + k, wide(kSoundKindNames[k]), e.tags.kind == k));
         items.push_back(std::move(role));
-        MenuItem style = submenu(L"Style");
+        MenuItem style = menu::submenu(L"Style");
         for (int32_t b = 0; b < kStyleCount; ++b)
-            style.children.push_back(item(200 + b, wide(kStyleNames[b]), (e.tags.styles & (1u << b)) != 0));
+            style.children.push_back(menu::item(200 + b, wide(kStyleNames[b]), (e.tags.styles & (1u << b)) != 0));
         items.push_back(std::move(style));
-        MenuItem like = submenu(L"Sounds like");
+        MenuItem like = menu::submenu(L"Sounds like");
         for (int32_t w = 0; w < kSoundsLikeCount; ++w)
-            like.children.push_back(item(300 + w, wide(kSoundsLikeNames[w]), e.tags.soundsLike == w));
+            like.children.push_back(menu::item(300 + w, wide(kSoundsLikeNames[w]), e.tags.soundsLike == w));
         items.push_back(std::move(like));
-        items.push_back(item(2, L"Plays a sequence", e.tags.isSequence));
-        items.push_back(separator());
-        items.push_back(item(3, L"Show the file"));
+        items.push_back(menu::item(2, L"Plays a sequence", e.tags.isSequence));
+        items.push_back(menu::separator());
+        items.push_back(menu::item(3, L"Show the file"));
     }
     const float s = uiScale();
     const int32_t c = window->popupMenu(items, static_cast<int32_t>(std::lround(x * s)), static_cast<int32_t>(std::lround(y * s)));

@@ -12,6 +12,7 @@
 #include "engine/fx/fx_rack.h"
 #include "engine/synth.h"
 #include "library/preset_folders.h"
+#include "panel/menu_items.h"
 #include "panel/panel_impl.h"
 #include "panel/param_values.h"
 #include "platform/services.h"
@@ -55,26 +56,6 @@ const wchar_t* const kAboutText =
     L"The built-in recordings are public-domain recordings from an open sound library, and sounds made for "
     L"KorvalZYN itself.";
 
-MenuItem item(int32_t id, const std::wstring& text, bool checked = false) {
-    MenuItem m;
-    m.id = id;
-    m.text = text;
-    m.checked = checked;
-    return m;
-}
-
-MenuItem separator() {
-    MenuItem m;
-    m.separator = true;
-    return m;
-}
-
-MenuItem submenu(const std::wstring& text) {
-    MenuItem m;
-    m.text = text;
-    return m;
-}
-
 std::wstring wideFromUtf16(const std::u16string& text) {
     std::wstring out;
     out.reserve(text.size());
@@ -106,37 +87,37 @@ void PanelImpl::showSettingsMenu() {
     const bool standalone = host->isStandalone();
     if (standalone) {
         host->appendHostMenu(items);
-        items.push_back(item(kMenuTempo, tempoLine(host->tempo())));
-        items.push_back(separator());
+        items.push_back(menu::item(kMenuTempo, tempoLine(host->tempo())));
+        items.push_back(menu::separator());
     }
-    MenuItem look = submenu(L"Look");
-    for (int32_t k = 0; k < kSkinCount; ++k) look.children.push_back(item(kMenuSkin + k, kSkinPalettes[k].name, skinIndex() == k));
+    MenuItem look = menu::submenu(L"Look");
+    for (int32_t k = 0; k < kSkinCount; ++k) look.children.push_back(menu::item(kMenuSkin + k, kSkinPalettes[k].name, skinIndex() == k));
     items.push_back(std::move(look));
-    MenuItem size = submenu(L"Window size");
+    MenuItem size = menu::submenu(L"Window size");
     const long shownPercent = std::lround(uiScale() * 100.0f);
-    for (const int32_t p : kWindowScales) size.children.push_back(item(p, std::to_wstring(p) + L" %", p == shownPercent));
+    for (const int32_t p : kWindowScales) size.children.push_back(menu::item(p, std::to_wstring(p) + L" %", p == shownPercent));
     items.push_back(std::move(size));
     items.push_back(buildControllerMenu());
-    items.push_back(item(kMenuMapKnobs, L"Map controller knobs", synth->mapControllerKnobs.load() != 0));
-    MenuItem bend = submenu(L"Pitch bend range");
+    items.push_back(menu::item(kMenuMapKnobs, L"Map controller knobs", synth->mapControllerKnobs.load() != 0));
+    MenuItem bend = menu::submenu(L"Pitch bend range");
     const float bendValue = std::clamp(synth->params[engine::pid::PitchBendRange].load(), 0.0f, 1.0f);
     const long bendShown = std::lround(bendValue * 23.0f + 1.0f);
     for (const int32_t n : kPitchBendRanges)
-        bend.children.push_back(item(kMenuBendRange + n, std::to_wstring(n) + (n == 1 ? L" semitone" : L" semitones"), n == bendShown));
+        bend.children.push_back(menu::item(kMenuBendRange + n, std::to_wstring(n) + (n == 1 ? L" semitone" : L" semitones"), n == bendShown));
     items.push_back(std::move(bend));
-    MenuItem wheel = submenu(L"Mod wheel");
+    MenuItem wheel = menu::submenu(L"Mod wheel");
     const bool vibrato = !(paramCache[engine::pid::ModWheelTarget] < 0.5f);
-    wheel.children.push_back(item(kMenuModWheel, L"Opens the filter", !vibrato));
-    wheel.children.push_back(item(kMenuModWheel + 1, L"Adds vibrato", vibrato));
+    wheel.children.push_back(menu::item(kMenuModWheel, L"Opens the filter", !vibrato));
+    wheel.children.push_back(menu::item(kMenuModWheel + 1, L"Adds vibrato", vibrato));
     items.push_back(std::move(wheel));
-    items.push_back(item(kMenuMultiCore, L"Multicore", synth->multiCore != 0));
-    items.push_back(item(kMenuHints, L"Show hints", hintsShown));
-    items.push_back(separator());
-    MenuItem reset = item(kMenuResetOrder, L"Reset effects order");
+    items.push_back(menu::item(kMenuMultiCore, L"Multicore", synth->multiCore != 0));
+    items.push_back(menu::item(kMenuHints, L"Show hints", hintsShown));
+    items.push_back(menu::separator());
+    MenuItem reset = menu::item(kMenuResetOrder, L"Reset effects order");
     reset.disabled = isDefaultOrder(*synth);
     items.push_back(std::move(reset));
-    items.push_back(item(kMenuPresetFolder, L"Open preset folder"));
-    items.push_back(item(kMenuAbout, L"About KorvalZYN"));
+    items.push_back(menu::item(kMenuPresetFolder, L"Open preset folder"));
+    items.push_back(menu::item(kMenuAbout, L"About KorvalZYN"));
 
     const int32_t id = popupMenuAt(items, buttonRects[10]);
     if (id >= kMenuHostFirst) {
@@ -185,24 +166,24 @@ MenuItem PanelImpl::buildControllerMenu() {
     state.refresh(host->isFlStudio());
     const int32_t chosen = state.selectedIdentity.load();
     const bool automatic = chosen == engine::kControllerAutomatic || chosen == engine::kControllerAutomaticOld;
-    MenuItem menu = submenu(L"MIDI controller");
+    MenuItem menu = menu::submenu(L"MIDI controller");
     std::wstring autoText = L"Automatic";
     if (automatic) autoText += L" (" + wideFromUtf16(engine::controllerProfileName(state)) + L")";
-    menu.children.push_back(item(kMenuControllerAuto, autoText, automatic));
-    menu.children.push_back(separator());
+    menu.children.push_back(menu::item(kMenuControllerAuto, autoText, automatic));
+    menu.children.push_back(menu::separator());
     for (int32_t row = 0; row < engine::kControllerProfileCount; ++row) {
         const engine::ControllerProfile& profile = engine::kControllerProfiles[row];
         const std::wstring maker = utf8ToUtf16(profile.maker);
         if (menu.children.back().text != maker || menu.children.back().children.empty())
-            menu.children.push_back(submenu(maker));
+            menu.children.push_back(menu::submenu(maker));
         MenuItem& makerMenu = menu.children.back();
         const bool ticked = engine::controllerProfileIdentity(row) == chosen;
-        makerMenu.children.push_back(item(kMenuControllerRow + row, utf8ToUtf16(profile.model), ticked));
+        makerMenu.children.push_back(menu::item(kMenuControllerRow + row, utf8ToUtf16(profile.model), ticked));
         if (ticked) makerMenu.checked = true;
     }
-    menu.children.push_back(separator());
-    menu.children.push_back(item(kMenuControllerStandard, L"Any other: standard MIDI numbers", chosen == engine::kControllerStandard));
-    menu.children.push_back(item(kMenuControllerPage, L"Show what each knob does..."));
+    menu.children.push_back(menu::separator());
+    menu.children.push_back(menu::item(kMenuControllerStandard, L"Any other: standard MIDI numbers", chosen == engine::kControllerStandard));
+    menu.children.push_back(menu::item(kMenuControllerPage, L"Show what each knob does..."));
     return menu;
 }
 
@@ -242,9 +223,9 @@ void PanelImpl::setMapControllerKnobs(bool on) {
 
 void PanelImpl::showCompressorPresetsMenu() {
     std::vector<MenuItem> items;
-    for (int32_t i = 0; i < kCompressorPresetCount; ++i) items.push_back(item(i + 1, kCompressorPresets[i].name));
-    items.push_back(separator());
-    items.push_back(item(kCompressorReset, L"Reset compressor"));
+    for (int32_t i = 0; i < kCompressorPresetCount; ++i) items.push_back(menu::item(i + 1, kCompressorPresets[i].name));
+    items.push_back(menu::separator());
+    items.push_back(menu::item(kCompressorReset, L"Reset compressor"));
     const int32_t id = popupMenuAt(items, buttonRects[61]);
     if (id <= 0 || (id > kCompressorPresetCount && id != kCompressorReset)) return;
     pushUndo();

@@ -58,7 +58,8 @@ TEST_F(PaintFuzz, RandomEngineStatesPaintEveryPageAndScaleWithoutFault) {
                              kPageFx,    kPageVoices, kPageCompressor, kPageController, kPageBrowser};
     const int32_t scales[] = {100, 125, 150, 175, 200};
     const int64_t aliveBefore = recorderResourcesAlive();
-    for (int32_t round = 0; round < 24; ++round) {
+    // Every page at every scale, each with its own random state.
+    for (int32_t round = 0; round < 55; ++round) {
         for (int32_t p = 0; p < engine::kParamCount; ++p)
             if (random.next() % 3 == 0) synth().params[p].store(random.value());
         for (int32_t c = 0; c < 16; ++c) synth().steps[c].store(random.next());
@@ -76,8 +77,8 @@ TEST_F(PaintFuzz, RandomEngineStatesPaintEveryPageAndScaleWithoutFault) {
         panel->keyboardShown = random.next() % 2 == 0;
         panel->lfoTab = static_cast<int32_t>(random.next() % 3);
         if (random.next() % 3 == 0) std::strcpy(synth().name, "");
-        const int32_t page = pages[random.next() % 11];
-        const int32_t scale = scales[random.next() % 5];
+        const int32_t page = pages[round % 11];
+        const int32_t scale = scales[round / 11];
         panel->setWindowScale(scale);
         if (page >= kPageSynth && page <= kPageFx) {
             panel->showPage(page);

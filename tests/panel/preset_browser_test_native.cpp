@@ -270,6 +270,23 @@ TEST_F(BrowserTest, DownFiveTimesThenEscapeRestoresSoundNamePathAndUndo) {
     EXPECT_EQ(d.failure(), "");
 }
 
+// With a full history the first load pushes out the oldest step; Escape brings
+// it back, so the history is the one from before the browser opened.
+TEST_F(BrowserTest, EscapeWithAFullHistoryGivesBackTheOldestStep) {
+    PanelDriver& d = open();
+    PanelImpl& p = d.panel();
+    for (int i = 0; i < 100; ++i) editCutoff(p, 0.2f + 0.005f * static_cast<float>(i));
+    const std::vector<std::vector<uint8_t>> undoBefore = p.undoStack;
+    ASSERT_EQ(undoBefore.size(), 100u);
+    p.openPresetBrowser();
+    d.browserKey(2);
+    d.browserKey(2);
+    EXPECT_EQ(p.undoStack.size(), 100u);
+    d.browserKey(4);
+    EXPECT_TRUE(p.undoStack == undoBefore);
+    EXPECT_EQ(d.failure(), "");
+}
+
 TEST_F(BrowserTest, ClickThenEnterLeavesOneUndoStepBack) {
     PanelDriver& d = open();
     PanelImpl& p = d.panel();
