@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -20,6 +22,12 @@ ProbeNotes shortProbe(int32_t kind) {
     p.holdSeconds = 0.25;
     p.releaseSeconds = 0.05;
     return p;
+}
+
+float peakOf(const Render& x) {
+    float peak = 0.0f;
+    for (size_t i = 0; i < x.left.size(); ++i) peak = std::max({peak, std::fabs(x.left[i]), std::fabs(x.right[i])});
+    return peak;
 }
 
 bool leansOnTheEngine(const FactoryPresetRow& r) {
@@ -76,4 +84,28 @@ TEST(BankCheck, AKindsTraitsAreHeldAgainstItsRows) {
     bool attack = false;
     for (const std::string& f : asPad.failed) attack |= f.find("attack") != std::string::npos;
     EXPECT_TRUE(attack);
+}
+
+// A riser is loudest at the end of its hold, so its probes at the low and high keys and at
+// soft and hard velocities are held as long as its own, not cut short before it arrives.
+TEST(BankCheck, ExtremeProbesAreHeldAsLongAsTheKindsProbe) {
+    const int riser = 633;  // Tension Spiral, loudest at key 24 late in its rise
+    const FactoryPresetRow& r = kFactoryPresets[riser];
+    ASSERT_STREQ(kBankNotes[riser].motion, "rise");
+    ProbeNotes low = kindProbe(r.kind);
+    low.keys = {24};
+    auto synth = engineForRow(r, false, r.levelDb);
+    const float lowPeak = peakOf(renderProbe(*synth, low));
+    const RowFigures f = checkRow(kFactoryPresets, riser, kBankNotes[riser]);
+    ASSERT_GT(lowPeak, f.peak);  // the low key, not the row's own probe, is the loudest
+    EXPECT_GE(f.extremePeak, lowPeak);
+}
+
+// A hard note comes from a host with more gain as well as its velocity: the velocity-1 probe
+// of a plain sub, which no velocity modulates, peaks higher by that gain.
+TEST(BankCheck, HardNotesAreProbedAtTheGainAHostGivesThem) {
+    const int sub = 7;  // Pure Sub
+    const RowFigures f = checkRow(kFactoryPresets, sub, kBankNotes[sub]);
+    const float hostRatio = (0.65f + 0.15f) / (0.65f * kProbeVelocity * kProbeVelocity + 0.15f);
+    EXPECT_GT(f.extremePeak, f.peak * hostRatio * 0.9f) << f.peak;
 }

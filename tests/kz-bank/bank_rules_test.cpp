@@ -66,6 +66,12 @@ TEST(BankRules, EachRuleCatchesARowThatBreaksIt) {
     } cases[] = {
         {"a kind moved", [](TableCopy& t) { t.rows[200].kind = 2; }, "row 200"},
         {"a name taken twice", [](TableCopy& t) { t.rows[3].name = t.rows[2].name; }, "not unique"},
+        {"a name mistyped",
+         [](TableCopy& t) {
+             t.rows[3].name = "Warehouse Rees";
+             t.tags[2].name = "Warehouse Rees";
+         },
+         "is named \"Warehouse Reese\""},
         {"a played row that sequences", [](TableCopy& t) { t.rows[5].playsSequence = 1; }, "is a played row"},
         {"the sequencer off on a sequence row", [](TableCopy& t) { t.set(73, Sequencer, 0); }, "Sequencer switch"},
         {"the morph on without a recording",

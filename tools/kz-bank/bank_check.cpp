@@ -145,7 +145,10 @@ RowFigures checkRow(const FactoryPresetRow* rows, int32_t row, const BankNote& n
         if (variant == 1) p = transposed(probe, 96);
         if (variant == 2) p.velocity = 0.2f;
         if (variant == 3) p.velocity = 1.0f;
-        p.holdSeconds = std::min(p.holdSeconds, 2.5);
+        // A host gives a harder note more gain as well as its velocity (0.65 v^2 + 0.15), so
+        // the soft and hard probes carry that gain relative to the probe's own.
+        if (variant >= 2)
+            p.gain *= (0.65f * p.velocity * p.velocity + 0.15f) / (0.65f * probe.velocity * probe.velocity + 0.15f);
         auto synth = engineForRow(r, false, r.levelDb);
         const Render x = renderProbe(*synth, p);
         finite = finite && isFinite(x);

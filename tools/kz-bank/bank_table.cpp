@@ -21,6 +21,27 @@ std::string floatText(float v) {
 
 namespace {
 
+// Amplitudes of harmonics 1..16 of the bank's harmonic waves; row 0 is no wave.
+const float kRecipes[kHarmonicWaveCount][kHarmonicCount] = {
+    {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+    {1, 0.8f, 0.5f, 0.35f, 0, 0.3f, 0, 0.22f, 0, 0, 0, 0, 0, 0, 0, 0},
+    {0.5f, 0.7f, 1, 0.8f, 0.35f, 0.2f, 0.12f, 0.1f, 0.2f, 0.3f, 0.22f, 0.1f, 0.05f, 0, 0, 0},
+    {1, 0.1f, 0.6f, 0.05f, 0.5f, 0.05f, 0.35f, 0.05f, 0.22f, 0, 0.12f, 0, 0, 0, 0, 0},
+    {1, 0.12f, 0.05f, 0.5f, 0.04f, 0, 0.3f, 0, 0, 0.16f, 0, 0, 0, 0.08f, 0, 0},
+    {0.7f, 0.5f, 0.6f, 0.9f, 1, 0.8f, 0.5f, 0.3f, 0.25f, 0.3f, 0.28f, 0.2f, 0.12f, 0.1f, 0.08f, 0.06f},
+    {1, 0, 0.06f, 0.35f, 0, 0, 0, 0, 0, 0.1f, 0, 0, 0, 0, 0, 0},
+    {1, 0.05f, 0.45f, 0.04f, 0.3f, 0.03f, 0.14f, 0, 0.09f, 0, 0.05f, 0, 0, 0, 0, 0},
+    {1, 0, 0, 0, 0.28f, 0, 0, 0, 0.16f, 0, 0, 0, 0, 0.1f, 0, 0},
+    {0.6f, 1, 0.5f, 0.16f, 0.06f, 0.05f, 0.12f, 0.16f, 0.08f, 0.03f, 0, 0, 0, 0, 0, 0},
+    {0.8f, 0.2f, 0.9f, 0.1f, 0.3f, 0.7f, 0.1f, 0.6f, 0.2f, 0.5f, 0.1f, 0.5f, 0.3f, 0.2f, 0.4f, 0.3f},
+    {1, 0.7f, 0, 0.5f, 0, 0, 0, 0.35f, 0, 0, 0, 0, 0, 0, 0, 0.2f},
+    {1, 0.1f, 0.02f, 0.05f, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0.2f, 0, 0},
+    {0.707f, 0.5f, 0.236f, 0, -0.141f, -0.167f, -0.101f, 0, 0.079f, 0.1f, 0.064f, 0, -0.054f, -0.071f, -0.047f, 0},
+    {1, 0.9f, 0.75f, 0.55f, 0.4f, 0.28f, 0.2f, 0.14f, 0.1f, 0.07f, 0.05f, 0.03f, 0, 0, 0, 0},
+    {0.5f, 0.6f, 0.75f, 1, 0.6f, 0.25f, 0.12f, 0.1f, 0.12f, 0.3f, 0.35f, 0.2f, 0.08f, 0.04f, 0, 0},
+    {1, 0, 0.8f, 0, 0.1f, 0.3f, 0, 0, 0.25f, 0, 0, 0.12f, 0, 0, 0, 0},
+};
+
 // "Osc 1 Wave" -> "Osc1Wave", "LFO to Pitch" -> "LFOToPitch": the engine's pid names.
 std::string pidName(int param) {
     std::string out;
@@ -163,7 +184,7 @@ std::string factoryDataText(const BuiltBank& built) {
          "const float kHarmonicWaves[kHarmonicWaveCount][kHarmonicCount] = {\n";
     for (int k = 0; k < kHarmonicWaveCount; ++k) {
         o << "    {";
-        for (int h = 0; h < kHarmonicCount; ++h) o << (h ? ", " : "") << floatText(kHarmonicWaves[k][h]);
+        for (int h = 0; h < kHarmonicCount; ++h) o << (h ? ", " : "") << floatText(kRecipes[k][h]);
         o << "},\n";
     }
     o << "};\n";
