@@ -41,13 +41,19 @@ std::string favouritesPath() {
     return pathToUtf8(pathFromUtf8(root) / "Favourites.txt");
 }
 
-std::string presetKey(const PresetListEntry& entry) {
-    if (entry.factoryNumber != 0) return "Factory/" + entry.name;
+fs::path presetKeyBase() {
     const std::string root = presetsFolder();
-    if (root.empty() || entry.path.empty()) return std::string();
+    if (root.empty()) return fs::path();
     std::error_code ec;
-    const fs::path base = fs::absolute(pathFromUtf8(root), ec).lexically_normal();
-    if (ec) return std::string();
+    fs::path base = fs::absolute(pathFromUtf8(root), ec).lexically_normal();
+    if (ec) return fs::path();
+    return base;
+}
+
+std::string presetKeyUnder(const fs::path& base, const PresetListEntry& entry) {
+    if (entry.factoryNumber != 0) return "Factory/" + entry.name;
+    if (base.empty() || entry.path.empty()) return std::string();
+    std::error_code ec;
     const fs::path file = fs::absolute(pathFromUtf8(entry.path), ec).lexically_normal();
     if (ec) return std::string();
     const fs::path relative = file.lexically_relative(base);
@@ -55,6 +61,11 @@ std::string presetKey(const PresetListEntry& entry) {
     std::string key = pathToUtf8(relative);
     std::replace(key.begin(), key.end(), '\\', '/');
     return key;
+}
+
+std::string presetKey(const PresetListEntry& entry) {
+    if (entry.factoryNumber != 0) return "Factory/" + entry.name;
+    return presetKeyUnder(presetKeyBase(), entry);
 }
 
 std::vector<std::string> readFavouritesFile(const std::string& path) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,11 @@ std::string favouritesPath();
 // The favourite key: "Factory/" and the name, or the file's path relative to the presets
 // folder with "/" separators; empty when no relative path can be formed.
 std::string presetKey(const PresetListEntry& entry);
+// The presets folder made absolute and normalised, the base of every key; empty when the
+// library is unavailable.
+std::filesystem::path presetKeyBase();
+// presetKey against a base from presetKeyBase, for keying a whole list with one look-up.
+std::string presetKeyUnder(const std::filesystem::path& base, const PresetListEntry& entry);
 // Up to 5000 non-empty lines of the favourites file (one trailing carriage return dropped).
 std::vector<std::string> readFavouritesFile(const std::string& path);
 // The keys, each ended by a line feed, written through a temporary file.

@@ -280,6 +280,8 @@ public:
     void paintBrowserPage(Canvas& canvas);
     // The FX page's EQ graph in eqGraph, and the compressor's crossover strip in r.
     void paintEqGraph(Canvas& canvas);
+    // The FX page's small picture of the distortion curve in pic.
+    void paintDistortionPicture(Canvas& canvas, const DesignRect& pic);
     void paintBandStrip(Canvas& canvas, const DesignRect& r);
     // A browser column heading at x, and one tag filter row with its count.
     void paintBrowserHeading(Canvas& canvas, const std::wstring& text, float x);

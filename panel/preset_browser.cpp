@@ -136,27 +136,11 @@ struct SearchWords {
 // Favourite keys of a whole list, with the presets folder looked up once.
 class FavouriteKeys {
 public:
-    explicit FavouriteKeys(const std::vector<std::string>& favourites) : keys(favourites.begin(), favourites.end()) {
-        const std::string root = presetsFolder();
-        std::error_code ec;
-        if (!root.empty()) base = fs::absolute(pathFromUtf8(root), ec).lexically_normal();
-        if (ec) base.clear();
-    }
-    bool contains(const PresetListEntry& entry) const { return keys.count(keyOf(entry)) != 0; }
+    explicit FavouriteKeys(const std::vector<std::string>& favourites)
+        : keys(favourites.begin(), favourites.end()), base(presetKeyBase()) {}
+    bool contains(const PresetListEntry& entry) const { return keys.count(presetKeyUnder(base, entry)) != 0; }
 
 private:
-    std::string keyOf(const PresetListEntry& entry) const {
-        if (entry.factoryNumber != 0) return "Factory/" + entry.name;
-        if (base.empty() || entry.path.empty()) return std::string();
-        std::error_code ec;
-        const fs::path file = fs::absolute(pathFromUtf8(entry.path), ec).lexically_normal();
-        if (ec) return std::string();
-        const fs::path relative = file.lexically_relative(base);
-        if (relative.empty()) return std::string();
-        std::string key = pathToUtf8(relative);
-        std::replace(key.begin(), key.end(), '\\', '/');
-        return key;
-    }
     std::unordered_set<std::string> keys;
     fs::path base;
 };
@@ -377,7 +361,9 @@ void PanelImpl::selectBrowserRow(int32_t row, bool closeAfter) {
     if (!snapshotKept && step.pushed) {
         if (loaded) {
             browserSnapshot = undoStack.back();
-            browserDropped = step.dropped;
+            // After an Undo took the first snapshot off, a new one that let nothing
+            // go keeps the step the first one let go of.
+            if (!step.dropped.empty()) browserDropped = std::move(step.dropped);
         } else {
             takeBackUndoStep(*this, step);
         }

@@ -26,7 +26,8 @@ std::wstring valueText(int32_t p, float normalized) {
 void PanelImpl::paintCompressorPage(Canvas& canvas) {
     paintPageFrame(canvas);
     drawButton(canvas, 61, L"Presets", false, true);
-    paintBandStrip(canvas, {pageArea.x + 18.0f, pageArea.y + 50.0f, 1056.0f, 34.0f});
+    const DesignRect strip{pageArea.x + 18.0f, pageArea.y + 50.0f, 1056.0f, 34.0f};
+    if (isDirty(strip)) paintBandStrip(canvas, strip);
     const bool on = paramCache[84] > 0.0f;
     const DesignRect description{pageArea.x + 124.0f, buttonRects[61].y, 780.0f, 28.0f};
     if (on)
@@ -44,6 +45,7 @@ void PanelImpl::paintCompressorPage(Canvas& canvas) {
 
     for (int32_t b = 0; b < 3; ++b) {
         const float x = 32.0f + 358.0f * static_cast<float>(b), y = pageArea.y + 92.0f;
+        if (!isDirty({x, y, 344.0f, 140.0f})) continue;  // each band's panel repaints on its own
         const int32_t base = 6 * b;
         const float thr = paramToPlain(89 + base, paramCache[89 + base]);
         const float ratio = paramToPlain(90 + base, paramCache[90 + base]);

@@ -65,14 +65,18 @@ void PanelImpl::paintSignalPathPage(Canvas& canvas) {
     // The distortion curve over -0.6..+0.6 of input.
     const DesignRect& box = effectBoxes[0];
     const DesignRect pic{box.x + 158.0f, box.y + 34.0f, 62.0f, 56.0f};
+    if (isDirty(pic)) paintDistortionPicture(canvas, pic);
+    if (isDirty(eqGraph)) paintEqGraph(canvas);
+    const DesignRect& comp = effectBoxes[5];
+    const DesignRect strip{comp.x + 10.0f, comp.y + 30.0f, 358.0f, 70.0f};
+    if (isDirty(strip)) paintBandStrip(canvas, strip);
+}
+
+void PanelImpl::paintDistortionPicture(Canvas& canvas, const DesignRect& pic) {
     canvas.fillRect(pic, solidBrush(skinColour(15)));
     canvas.drawLine(pic.x, pic.y + 28.0f, pic.x + 62.0f, pic.y + 28.0f, pen(skinColour(17), 1.0f));
     canvas.drawLine(pic.x + 31.0f, pic.y, pic.x + 31.0f, pic.y + 56.0f, pen(skinColour(17), 1.0f));
     DesignPoint curve[61];
     distortionPicturePoints(distortionDisplayType(paramCache[36]), finiteClamp(paramCache[37], 0.0f, 1.0f), pic, curve);
     canvas.drawLines(curve, 61, pen(skinColour(paramCache[38] > 0.0f ? 3 : 2), 1.8f, true));
-
-    paintEqGraph(canvas);
-    const DesignRect& comp = effectBoxes[5];
-    paintBandStrip(canvas, {comp.x + 10.0f, comp.y + 30.0f, 358.0f, 70.0f});
 }

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
+#include "tools/kz-bank/bank_commands.h"
 #include "tools/kz-bank/bank_source.h"
 #include "tools/kz-bank/bank_table.h"
 
@@ -90,6 +93,8 @@ TEST(BankGenerator, NamesAreResolvedOrRefusedClearly) {
         {"  recording=Grand Pianos\n", "unknown recording \"Grand Pianos\""},
         {"  Filter Cutoff 900\n", "Name=Value"},
         {"  ! speed: too fast\n", "unknown trait \"speed\""},
+        {"  ! loudness: a quiet row\n", "unknown trait \"loudness\""},
+        {"  ! onsets: a slow sequence\n", "unknown trait \"onsets\""},
     };
     for (const Case& c : cases) {
         const std::string text = std::string(kArchetype) + "5 Test Row <- plain | Techno, Pure Synth\n  ~ A row.\n" + c.preset;
@@ -104,4 +109,23 @@ TEST(BankGenerator, NamesAreResolvedOrRefusedClearly) {
               std::string::npos);
     EXPECT_NE(parseError("archetype a < b: loops\narchetype b < a: loops\n5 A <- a | Techno\n  ~ a\n").find("loop"),
               std::string::npos);
+}
+
+// The generator's files are replaced whole through a temporary file beside them, and a file
+// that cannot be written is refused with its path, leaving nothing behind.
+TEST(BankGenerator, TablesAreWrittenThroughATemporaryFile) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("kz-bank-write-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    const std::string path = (folder / "table.cpp").string();
+    ASSERT_EQ(writeFileAtomically(path, "old text, longer than the new one\n"), "");
+    ASSERT_EQ(writeFileAtomically(path, "new\n"), "");
+    EXPECT_EQ(readText(path), "new\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder), fs::directory_iterator()), 1);
+    const std::string missing = (folder / "no folder" / "table.cpp").string();
+    const std::string error = writeFileAtomically(missing, "text\n");
+    EXPECT_NE(error.find(missing), std::string::npos) << error;
+    EXPECT_FALSE(fs::exists(folder / "no folder"));
+    fs::remove_all(folder);
 }

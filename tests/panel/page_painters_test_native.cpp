@@ -147,6 +147,62 @@ TEST_F(PagePainters, DistortionPictureFollowsTypeAndMix) {
     EXPECT_FLOAT_EQ(curve->points[55].y, curve->points[60].y) << "flat at the top";
 }
 
+TEST_F(PagePainters, SignalPathTilesArrowsAndDragFeedback) {
+    show(kPageFx);
+    const int32_t held = panel->layoutOrder[2];
+    const int32_t target = panel->layoutOrder[5];
+    panel->draggedEffect = held;
+    panel->draggingSection = true;
+    panel->dropTarget = target;
+    panel->hoveredItem = -1;  // not over the dragged tile
+    CanvasRecorder c;
+    paint(c);
+    // An arrow after every tile but the last one of the path.
+    auto arrowAfter = [&](int32_t e) {
+        const DesignRect& t = panel->effectTiles[e];
+        int32_t n = 0;
+        for (const CanvasRecord* r : c.ofKind(CanvasOp::FillPolygon))
+            if (r->points.size() == 3 && r->brush.colour == colour(1) &&
+                std::fabs(r->points[0].x - (t.x + t.width + 2.5f)) < 1e-3f &&
+                std::fabs(r->points[1].y - (t.y + t.height / 2.0f)) < 1e-3f)
+                ++n;
+        return n;
+    };
+    for (int32_t k = 0; k < 7; ++k) EXPECT_EQ(arrowAfter(panel->layoutOrder[k]), k < 6 ? 1 : 0) << "position " << k;
+    // The dragged tile: a width-2 accent outline and the hover fill though the pointer is elsewhere.
+    for (int32_t e = 0; e < 7; ++e) {
+        const DesignRect& t = panel->effectTiles[e];
+        const CanvasRecord* outline = nullptr;
+        const CanvasRecord* fill = nullptr;
+        for (const CanvasRecord* r : c.ofKind(CanvasOp::DrawRect))
+            if (r->rect.x == t.x && r->rect.y == t.y && r->rect.width == t.width && r->rect.height == t.height) outline = r;
+        for (const CanvasRecord* r : c.ofKind(CanvasOp::FillRect))
+            if (r->rect.x == t.x && r->rect.y == t.y && r->rect.width == t.width && r->rect.height == t.height) fill = r;
+        ASSERT_NE(outline, nullptr) << "tile " << e;
+        ASSERT_NE(fill, nullptr) << "tile " << e;
+        EXPECT_EQ(outline->pen.width, e == held ? 2.0f : 1.0f) << "tile " << e;
+        EXPECT_EQ(outline->pen.colour, e == held ? colour(3) : colour(18)) << "tile " << e;
+        EXPECT_EQ(fill->brush.colour, e == held ? colour(20) : colour(19)) << "tile " << e;
+    }
+    // The held section's frame in width 2, the one it would swap with in width 1.
+    auto framed = [&](int32_t e, float width) {
+        const DesignRect& b = panel->effectBoxes[e];
+        for (const CanvasRecord* r : c.ofKind(CanvasOp::DrawPath))
+            if (r->pen.colour == colour(3) && r->pen.width == width && std::fabs(r->rect.x - b.x) < 1e-3f &&
+                std::fabs(r->rect.y - b.y) < 1e-3f && std::fabs(r->rect.width - b.width) < 1e-3f)
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(framed(held, 2.0f));
+    EXPECT_TRUE(framed(target, 1.0f));
+    // A tile drag (not a section's) draws no section feedback.
+    panel->draggingSection = false;
+    CanvasRecorder tileDrag;
+    paint(tileDrag);
+    for (const CanvasRecord* r : tileDrag.ofKind(CanvasOp::DrawPath))
+        EXPECT_FALSE(r->pen.colour == colour(3) && (r->pen.width == 2.0f || r->pen.width == 1.0f));
+}
+
 TEST_F(PagePainters, CompressorStripOnItsPageHasNoDbTexts) {
     show(kPageFx);
     panel->page = kPageCompressor;
@@ -183,6 +239,97 @@ TEST_F(PagePainters, CompressorStripOnItsPageHasNoDbTexts) {
         if (t->text == L"Low") low = t;
     ASSERT_NE(low, nullptr);
     EXPECT_EQ(low->brush.colour, colour(1));
+}
+
+TEST_F(PagePainters, CompressorBandPanelsShowLiveValuesOnlyWhileInUse) {
+    show(kPageFx);
+    panel->page = kPageCompressor;
+    synth().params[84].store(1.0f);
+    const float levels[3] = {-20.0f, -90.0f, -10.0f};  // the mid band idle
+    const float changes[3] = {-3.0f, -2.0f, -30.0f};
+    for (int b = 0; b < 3; ++b) {
+        synth().fx.compLevelDb[b].store(levels[b]);
+        synth().fx.compGainDb[b].store(changes[b]);
+    }
+    synth().fx.compSolo.store(1);
+    panel->tick();
+    const float top = panel->pageArea.y + 92.0f;
+    auto bandPanel = [&](int b) { return DesignRect{32.0f + 358.0f * b, top, 344.0f, 140.0f}; };
+    auto dots = [&](const CanvasRecorder& c, int b) {
+        int n = 0;
+        for (const CanvasRecord* r : within(c, CanvasOp::FillEllipse, bandPanel(b)))
+            if (r->rect.width == 7.0f && r->brush.colour == colour(0)) ++n;
+        return n;
+    };
+    auto textAt = [&](const CanvasRecorder& c, int b, float dy) -> std::wstring {
+        const DesignRect box{32.0f + 358.0f * b + 250.0f, top + dy, 80.0f, 18.0f};
+        for (const CanvasRecord* t : c.ofKind(CanvasOp::Text))
+            if (t->rect.x == box.x && t->rect.y == box.y && t->rect.width == box.width) return t->text;
+        return L"";
+    };
+    auto curveColour = [&](const CanvasRecorder& c, int b) -> uint32_t {
+        for (const CanvasRecord* r : c.ofKind(CanvasOp::Lines))
+            if (r->points.size() == 37 && r->points[0].x >= bandPanel(b).x && r->points[0].x < bandPanel(b).x + 344.0f)
+                return r->pen.colour;
+        return 0;
+    };
+    auto fillsAt = [&](const CanvasRecorder& c, int b, float dy, uint32_t k) {
+        std::vector<const CanvasRecord*> found;
+        for (const CanvasRecord* r : within(c, CanvasOp::FillRect, bandPanel(b)))
+            if (r->rect.y == top + dy && r->brush.colour == k) found.push_back(r);
+        return found;
+    };
+
+    CanvasRecorder on;
+    paint(on);
+    const float x0 = 32.0f;
+    EXPECT_EQ(dots(on, 0), 1);
+    EXPECT_EQ(dots(on, 1), 0) << "an idle band has no live dot";
+    EXPECT_EQ(textAt(on, 0, 40.0f), L"-20 dB");
+    EXPECT_EQ(textAt(on, 1, 40.0f), L"") << "nor a level number";
+    EXPECT_EQ(textAt(on, 1, 84.0f), L"-2.0 dB") << "but its change number";
+    EXPECT_EQ(curveColour(on, 0), colour(3));
+    // The level fill follows the level on the -60..+12 dB scale.
+    const auto level = fillsAt(on, 0, 60.0f, colour(28));
+    ASSERT_EQ(level.size(), 1u);
+    EXPECT_NEAR(level[0]->rect.width, 198.0f * 40.0f / 72.0f, 1e-3f);
+    // -30 dB of change fills the whole left half of the change bar.
+    const auto reach = fillsAt(on, 2, 104.0f, colour(3));
+    ASSERT_EQ(reach.size(), 1u);
+    EXPECT_FLOAT_EQ(reach[0]->rect.x, x0 + 2 * 358.0f + 231.0f - 99.0f);
+    EXPECT_FLOAT_EQ(reach[0]->rect.width, 99.0f);
+    // The soloed band's button is lit.
+    for (int b = 0; b < 3; ++b) {
+        const DesignRect& solo = panel->buttonRects[63 + b];
+        const CanvasRecord* fill = nullptr;
+        for (const CanvasRecord* r : on.ofKind(CanvasOp::FillRect))
+            if (r->rect.x == solo.x && r->rect.y == solo.y && r->rect.width == solo.width) fill = r;
+        ASSERT_NE(fill, nullptr);
+        EXPECT_EQ(fill->brush.colour, b == 1 ? colour(3) : colour(19)) << "band " << b;
+    }
+
+    synth().params[84].store(0.0f);
+    panel->tick();
+    CanvasRecorder off;
+    paint(off);
+    for (int b = 0; b < 3; ++b) {
+        EXPECT_EQ(dots(off, b), 0) << "band " << b;
+        EXPECT_EQ(textAt(off, b, 40.0f), L"") << "band " << b;
+        EXPECT_EQ(textAt(off, b, 84.0f), L"") << "band " << b;
+        EXPECT_EQ(curveColour(off, b), colour(21)) << "band " << b;
+        EXPECT_TRUE(fillsAt(off, b, 60.0f, colour(28)).empty()) << "no level fill, band " << b;
+        EXPECT_TRUE(fillsAt(off, b, 104.0f, colour(3)).empty()) << "no change bar, band " << b;
+        // The threshold mark stays.
+        bool mark = false;
+        for (const CanvasRecord* r : fillsAt(off, b, 56.0f, colour(3))) mark = mark || (r->rect.width == 2.0f && r->rect.height == 15.0f);
+        EXPECT_TRUE(mark) << "band " << b;
+    }
+    char low[25], high[25];
+    formatParamValue(85, synth().params[85].load(), low, sizeof low);
+    formatParamValue(86, synth().params[86].load(), high, sizeof high);
+    EXPECT_NE(off.findText(L"below " + utf8ToUtf16(low)), nullptr);
+    EXPECT_NE(off.findText(utf8ToUtf16(low) + L" to " + utf8ToUtf16(high)), nullptr);
+    EXPECT_NE(off.findText(L"above " + utf8ToUtf16(high)), nullptr);
 }
 
 TEST_F(PagePainters, WaveEditorClipsTheCurveToTheDisplay) {

@@ -284,6 +284,14 @@ TEST_F(BrowserTest, EscapeWithAFullHistoryGivesBackTheOldestStep) {
     EXPECT_EQ(p.undoStack.size(), 100u);
     d.browserKey(4);
     EXPECT_TRUE(p.undoStack == undoBefore);
+    // The same after an Undo while browsing and a further row heard.
+    p.openPresetBrowser();
+    d.browserKey(2);
+    p.runButton(4);
+    EXPECT_EQ(p.undoStack.size(), 99u);
+    d.browserKey(2);
+    d.browserKey(4);
+    EXPECT_TRUE(p.undoStack == undoBefore);
     EXPECT_EQ(d.failure(), "");
 }
 

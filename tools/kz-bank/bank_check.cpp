@@ -172,7 +172,7 @@ RowFigures checkRow(const FactoryPresetRow* rows, int32_t row, const BankNote& n
     const bool clampedHigh = r.levelDb >= kHighestLevel - 0.001f, clampedLow = r.levelDb <= kLowestLevel + 0.001f;
     const float loudDiff = f.measure.loudnessDb - kKindLoudness[kind];
     if (row != 100 && std::fabs(loudDiff) > 1.0f && !(clampedHigh && loudDiff < 0) && !(clampedLow && loudDiff > 0))
-        fail("loudness", "loudness " + std::to_string(f.measure.loudnessDb) + " is not within 1 dB of its target");
+        fail("", "loudness " + std::to_string(f.measure.loudnessDb) + " is not within 1 dB of its target");
 
     // Envelope figures, in ms steps: a 5 ms envelope for onsets, 20 ms for attacks and 50 ms
     // for held levels, so that the beating of detuned voices and chord notes is not read as
@@ -226,7 +226,7 @@ RowFigures checkRow(const FactoryPresetRow* rows, int32_t row, const BankNote& n
             if (fast[i] - lowest >= 6.0f && (onsets.empty() || i - onsets.back() >= 50)) onsets.push_back(i);
         }
         f.onsets = static_cast<int>(onsets.size());
-        if (f.onsets < 4) fail("onsets", std::to_string(f.onsets) + " onsets in 2 s, not 4 or more");
+        if (f.onsets < 4) fail("", std::to_string(f.onsets) + " onsets in 2 s, not 4 or more");
         if (rowPlainValue(r, engine::pid::SequencerMode) > 0.5f) {
             std::vector<int> seen;
             for (size_t at : onsets) {
@@ -236,7 +236,7 @@ RowFigures checkRow(const FactoryPresetRow* rows, int32_t row, const BankNote& n
                 if (std::find(seen.begin(), seen.end(), midi) == seen.end()) seen.push_back(midi);
             }
             f.pitches = static_cast<int>(seen.size());
-            if (f.pitches < 3) fail("pitches", std::to_string(f.pitches) + " distinct pitches, not 3 or more");
+            if (f.pitches < 3) fail("", std::to_string(f.pitches) + " distinct pitches, not 3 or more");
         }
     } else if (kind == 0) {
         f.pitchHz = medianPitch(main, 40.0f);

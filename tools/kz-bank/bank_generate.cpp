@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <thread>
 
 #include "engine/synth.h"
@@ -14,6 +12,7 @@
 #include "tools/kz-bank/bank_probe.h"
 #include "tools/kz-bank/bank_rules.h"
 #include "tools/kz-bank/bank_table.h"
+#include "tools/kz-render/wav_file.h"
 
 namespace kzbank {
 
@@ -30,27 +29,8 @@ void forEachParallel(int count, int jobs, const std::function<void(int)>& work) 
 }
 
 std::string writeFileAtomically(const std::string& path, const std::string& text) {
-    namespace fs = std::filesystem;
-    const fs::path target(path);
-    const fs::path temp = target.parent_path() / ("." + target.filename().string() + ".tmp");
-    {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        if (!f) return "cannot write \"" + temp.string() + "\"";
-        f.write(text.data(), static_cast<std::streamsize>(text.size()));
-        f.flush();
-        if (!f) {
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return "writing \"" + temp.string() + "\" failed";
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return "cannot replace \"" + path + "\"";
-    }
-    return {};
+    const std::string error = kzrender::writeFileAtomically(path, std::vector<uint8_t>(text.begin(), text.end()));
+    return error.empty() ? error : "cannot write \"" + path + "\": " + error;
 }
 
 int kindFromName(const std::string& name) { return soundKindFromName(name); }

@@ -15,8 +15,10 @@ namespace kzbank {
 
 namespace {
 
-const char* const kTraits[] = {"attack", "decay",  "sustain", "release", "pitch", "lows",    "mono",
-                               "chord",  "width",  "motion",  "onsets",  "pitches", "loudness"};
+// A played row's kind traits and an FX row's motion: what a name can give a reason to differ
+// from. Loudness and a sequence's onsets and pitches hold for every row.
+const char* const kTraits[] = {"attack", "decay", "sustain", "release", "pitch", "lows",
+                               "mono",   "chord", "width",   "motion"};
 
 std::string rowText(int32_t row, const FactoryPresetRow& r) {
     return "row " + std::to_string(row) + " \"" + (r.name ? r.name : "") + "\"";

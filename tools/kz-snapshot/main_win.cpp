@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -296,7 +297,27 @@ int runBench(PanelImpl& panel, engine::Synth& synth, const Options& o) {
                         "partial_calls=%.0f\n",
                         kzsnapshot::pageName(page), scale, median(full), median(rebuild), median(partial),
                         median(fullCalls), median(partialCalls));
-            std::fflush(stdout);
+            // The live displays: an analyser update on the FX page, one band's
+            // meters moving on the compressor page, each repainted as a tick would.
+            if (page == kPageFx || page == kPageCompressor) {
+                std::vector<double> live;
+                for (int32_t r = 0; r < o.repeat; ++r) {
+                    if (page == kPageFx) {
+                        for (int32_t i = 0; i < engine::kScopeSize; ++i)
+                            synth.scope[i].store(static_cast<float>(0.5 * std::sin(0.02 * (i + 97 * r))));
+                        synth.scopeWrite.store(static_cast<uint32_t>(r * 512 + 1));
+                        panel.spectrumTiming.tick = tickCount() - 1000;
+                    } else {
+                        synth.fx.compLevelDb[1].store(r % 2 ? -30.0f : -12.0f);
+                        synth.fx.compGainDb[1].store(r % 2 ? -2.0f : -7.0f);
+                    }
+                    panel.tick();
+                    live.push_back(paintOnce(false, calls));
+                }
+                std::printf("bench page=%s scale=%d tick=%s ms=%.2f\n", kzsnapshot::pageName(page), scale,
+                            page == kPageFx ? "spectrum" : "meters", median(live));
+                std::fflush(stdout);
+            }
         }
     }
     return 0;

@@ -281,8 +281,10 @@ TEST_F(PagePixels, EveryPageSkinAndScaleGivesStatusZero) {
         int32_t skin;  // -1: by page
     } settings[] = {{1.0f, 0}, {1.0f, 1}, {1.0f, 2}, {1.5f, -1}, {2.0f, -1}};
     for (const auto& setting : settings) {
+        // The process-wide scale only: the user's Scale setting is left as it is.
         setUiScale(setting.scale);
-        panel->setWindowScale(static_cast<int32_t>(std::lround(setting.scale * 100)));
+        panel->dropBackground();
+        panel->repaintEverything();
         for (int32_t p = 0; p <= 10; ++p) {
             const int32_t skin = setting.skin >= 0 ? setting.skin : (p + (setting.scale > 1.75f ? 1 : 0)) % 3;
             setSkinIndex(skin);
