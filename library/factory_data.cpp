@@ -1663,7 +1663,7 @@ const FactoryValue kRow191[] = {
 
 // Soft Brass (brass stab): A soft brass: the swell with the edge taken off.
 const FactoryValue kRow192[] = {
-    {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.5f}, {Osc2Wave, 0}, {Osc2Level, 0.4f},
+    {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.5f}, {Osc2Wave, 4}, {Osc2Level, 0.4f},
     {Osc2Fine, 7}, {FilterType, 12}, {FilterCutoff, 650}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.3f},
     {FilterAttack, 30}, {FilterDecay, 500}, {FilterSustain, 0.45f}, {AmpAttack, 8}, {AmpDecay, 600},
     {AmpSustain, 0.85f}, {AmpRelease, 250}, {ChorusType, 1}, {ChorusMix, 0.3f}, {ReverbMix, 0.12f},
@@ -1675,6 +1675,7 @@ const FactoryValue kRow193[] = {
     {Osc2Fine, 7}, {FilterType, 12}, {FilterCutoff, 1200}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.4f},
     {FilterAttack, 5}, {FilterDecay, 500}, {FilterSustain, 0.45f}, {AmpAttack, 8}, {AmpDecay, 350},
     {AmpSustain, 0.5f}, {AmpRelease, 250}, {ChorusType, 1}, {ChorusMix, 0.3f}, {ReverbMix, 0.12f},
+    {MorphMode, 1}, {MorphAmount, 0.45f}, {MorphBody, 0.3f}, {MorphStrike, 0.4f},
 };
 
 // Stab 91 (rave stab): A 1991 stab: the rave chord with a minor-seventh stack.
@@ -1740,7 +1741,7 @@ const FactoryValue kRow201[] = {
     {Osc1Level, 0}, {Osc2Wave, 1}, {Osc2Level, 0.8f}, {Osc2PulseWidth, 20}, {FilterType, 8},
     {FilterCutoff, 1800}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.45f}, {FilterDecay, 160},
     {FilterSustain, 0.1f}, {AmpAttack, 1}, {AmpDecay, 400}, {AmpSustain, 0.3f}, {AmpRelease, 120},
-    {PhaserMix, 0.2f},
+    {PhaserMix, 0.2f}, {MorphMode, 1}, {MorphAmount, 0.4f}, {MorphBody, 0.3f}, {MorphStrike, 0.5f},
 };
 
 // Gospel Drawbar (organ): A gospel drawbar organ: full bars, tube drive.
@@ -1919,7 +1920,8 @@ const FactoryValue kRow223[] = {
     {Osc2Fine, 7}, {FilterType, 12}, {FilterCutoff, 900}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.4f},
     {FilterAttack, 30}, {FilterDecay, 500}, {FilterSustain, 0.45f}, {AmpAttack, 8}, {AmpDecay, 600},
     {AmpSustain, 0.85f}, {AmpRelease, 250}, {ChorusType, 1}, {ChorusMix, 0.3f}, {ReverbMix, 0.12f},
-    {Osc3Wave, 0}, {Osc3Level, 0.3f}, {Osc3Octave, 3},
+    {Osc3Wave, 0}, {Osc3Level, 0.3f}, {Osc3Octave, 3}, {MorphMode, 1}, {MorphAmount, 0.4f}, {MorphBody, 0.3f},
+    {MorphStrike, 0.6f},
 };
 
 // Wide Wide Comp (comp): A wide comp: the short chord spread far.
@@ -2286,7 +2288,8 @@ const FactoryValue kRow267[] = {
     {Osc1Wave, 0}, {Osc1Voices, 7}, {Osc1Detune, 0.25f}, {Osc1Width, 0.8f}, {FilterType, 13},
     {FilterCutoff, 2600}, {FilterResonance, 0.05f}, {FilterEnvelope, 0.1f}, {AmpAttack, 8}, {AmpDecay, 800},
     {AmpSustain, 0.9f}, {AmpRelease, 60}, {ChorusType, 3}, {ChorusMix, 0.4f}, {ReverbMix, 0.2f},
-    {Sequencer, 1}, {SequencerRate, 1}, {SequencerGate, 55},
+    {Sequencer, 1}, {SequencerRate, 1}, {SequencerGate, 55}, {MorphMode, 2}, {MorphAmount, 0.4f},
+    {MorphBody, 0.3f},
 };
 
 // Afro Call (mallet steps): An afro call: wooden chords answering each other.
@@ -3119,8 +3122,7 @@ const FactoryValue kRow368[] = {
     {Osc1Wave, 0}, {Osc1Voices, 4}, {Osc1Detune, 0.22f}, {Osc1Width, 0.7f}, {Osc2Wave, 0}, {Osc2Level, 0.4f},
     {Osc2Fine, -9}, {FilterType, 0}, {FilterCutoff, 1600}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.2f},
     {FilterAttack, 900}, {FilterDecay, 2000}, {FilterSustain, 0.6f}, {AmpAttack, 500}, {AmpSustain, 0.95f},
-    {AmpRelease, 1500}, {ChorusType, 3}, {ChorusMix, 0.5f}, {ReverbMix, 0.25f}, {MorphMode, 2},
-    {MorphAmount, 0.3f}, {MorphBody, 0.1f}, {MorphStrike, 0},
+    {AmpRelease, 1500}, {ChorusType, 3}, {ChorusMix, 0.5f}, {ReverbMix, 0.25f},
 };
 
 // Hollow PWM Strings (pwm pad): Hollow PWM strings: a pulse ensemble breathing slowly.
@@ -3189,8 +3191,7 @@ const FactoryValue kRow377[] = {
     {Osc1Wave, 0}, {Osc1Voices, 4}, {Osc1Detune, 0.22f}, {Osc1Width, 0.7f}, {Osc2Wave, 0}, {Osc2Level, 0.4f},
     {Osc2Fine, -9}, {FilterType, 0}, {FilterCutoff, 1200}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.2f},
     {FilterAttack, 900}, {FilterDecay, 2000}, {FilterSustain, 0.6f}, {AmpAttack, 500}, {AmpSustain, 0.95f},
-    {AmpRelease, 1500}, {ChorusType, 3}, {ChorusMix, 0.4f}, {ReverbMix, 0.25f}, {MorphMode, 2},
-    {MorphAmount, 0.3f}, {MorphBody, 0.1f},
+    {AmpRelease, 1500}, {ChorusType, 3}, {ChorusMix, 0.4f}, {ReverbMix, 0.25f},
 };
 
 // Wine Glass Morph (glass pad): A wine-glass pad: the rubbed glass ringing.
@@ -3205,8 +3206,7 @@ const FactoryValue kRow379[] = {
     {Osc1Wave, 0}, {Osc1Voices, 4}, {Osc1Detune, 0.22f}, {Osc1Width, 0.95f}, {Osc2Wave, 0}, {Osc2Level, 0.4f},
     {Osc2Fine, -9}, {FilterType, 0}, {FilterCutoff, 1200}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.2f},
     {FilterAttack, 900}, {FilterDecay, 2000}, {FilterSustain, 0.6f}, {AmpAttack, 500}, {AmpSustain, 0.95f},
-    {AmpRelease, 1500}, {ChorusType, 0}, {ChorusMix, 0.4f}, {ReverbMix, 0.25f}, {MorphMode, 2},
-    {MorphAmount, 0.3f}, {MorphBody, 0.1f},
+    {AmpRelease, 1500}, {ChorusType, 0}, {ChorusMix, 0.4f}, {ReverbMix, 0.25f},
 };
 
 // Dusk (warm pad): Dusk: a dim, slowly fading pad.
@@ -3579,8 +3579,7 @@ const FactoryValue kRow426[] = {
     {Osc1Wave, 2}, {Osc1Voices, 4}, {Osc1Detune, 0.22f}, {Osc1Width, 0.7f}, {Osc2Wave, 0}, {Osc2Level, 0.4f},
     {Osc2Fine, -9}, {FilterType, 0}, {FilterCutoff, 750}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.2f},
     {FilterAttack, 900}, {FilterDecay, 2000}, {FilterSustain, 0.6f}, {AmpAttack, 500}, {AmpSustain, 0.95f},
-    {AmpRelease, 1500}, {ChorusType, 3}, {ChorusMix, 0.4f}, {ReverbMix, 0.25f}, {MorphMode, 2},
-    {MorphAmount, 0.35f}, {MorphBody, 0.15f},
+    {AmpRelease, 1500}, {ChorusType, 3}, {ChorusMix, 0.4f}, {ReverbMix, 0.25f},
 };
 
 // First Snow (glass pad): First snow: quiet, sparkling partials.
@@ -4783,7 +4782,7 @@ const FactoryValue kRow564[] = {
     {FilterCutoff, 600}, {FilterResonance, 0.15f}, {FilterEnvelope, 0.5f}, {FilterDecay, 220},
     {FilterSustain, 0}, {AmpAttack, 1}, {AmpDecay, 650}, {Osc1Level, 1}, {AmpSustain, 0}, {AmpRelease, 250},
     {ReverbMix, 0.12f}, {DelayMix, 0.1f}, {DelayTime, 3}, {DistortionType, 0}, {DistortionDrive, 0.3f},
-    {DistortionMix, 0.3f}, {Osc2Wave, 4}, {Osc2Level, 0.3f}, {Osc2Octave, 3},
+    {DistortionMix, 0.3f}, {Osc2Wave, 3}, {Osc2Level, 0.3f}, {Osc2Octave, 3},
 };
 
 // Skyward (supersaw pluck): Skyward: a pluck that points up.
@@ -5831,8 +5830,8 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {1, 0, "Vowel Machine", KZ_VALUES(kRow189), "", 2, 0, 7.74f, nullptr, nullptr},  // 189
     {1, 0, "Muted Brass Morph", KZ_VALUES(kRow190), "", 0, 4, 6.82f, nullptr, nullptr},  // 190
     {1, 0, "Vintage Strings", KZ_VALUES(kRow191), "", 0, 0, 2.26f, nullptr, nullptr},  // 191
-    {1, 0, "Soft Brass", KZ_VALUES(kRow192), "", 0, 0, 4.46f, nullptr, nullptr},  // 192
-    {1, 0, "Jump Brass", KZ_VALUES(kRow193), "", 0, 0, 7.15f, nullptr, nullptr},  // 193
+    {1, 0, "Soft Brass", KZ_VALUES(kRow192), "", 5, 0, 5.19f, nullptr, nullptr},  // 192
+    {1, 0, "Jump Brass", KZ_VALUES(kRow193), "", 0, 33, 9.27f, nullptr, nullptr},  // 193
     {1, 0, "Stab 91", KZ_VALUES(kRow194), "", 0, 0, 6.44f, nullptr, nullptr},  // 194
     {1, 0, "Minor Memory", KZ_VALUES(kRow195), "", 0, 16, 3.44f, nullptr, nullptr},  // 195
     {1, 0, "Detroit Chord", KZ_VALUES(kRow196), "", 0, 0, 2.44f, nullptr, nullptr},  // 196
@@ -5840,7 +5839,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {1, 0, "Glass Keys", KZ_VALUES(kRow198), "", 4, 23, 3.49f, nullptr, nullptr},  // 198
     {1, 0, "Digital Piano", KZ_VALUES(kRow199), "", 8, 16, 6.70f, nullptr, nullptr},  // 199
     {1, 0, "Warm Electric", KZ_VALUES(kRow200), "", 8, 16, 5.98f, nullptr, nullptr},  // 200
-    {1, 0, "Clav Bite", KZ_VALUES(kRow201), "", 0, 0, 3.44f, nullptr, nullptr},  // 201
+    {1, 0, "Clav Bite", KZ_VALUES(kRow201), "", 0, 18, 5.14f, nullptr, nullptr},  // 201
     {1, 0, "Gospel Drawbar", KZ_VALUES(kRow202), "", 16, 0, -1.67f, nullptr, nullptr},  // 202
     {1, 0, "Percussive Organ", KZ_VALUES(kRow203), "", 16, 0, 3.07f, nullptr, nullptr},  // 203
     {1, 0, "Retro Arcade", KZ_VALUES(kRow204), "", 0, 0, 7.11f, nullptr, nullptr},  // 204
@@ -5862,7 +5861,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {1, 0, "One Finger Rave", KZ_VALUES(kRow220), "", 0, 0, 5.50f, nullptr, nullptr},  // 220
     {1, 0, "Major Skyline", KZ_VALUES(kRow221), "", 0, 0, 1.60f, nullptr, nullptr},  // 221
     {1, 0, "Neo Soul Seven", KZ_VALUES(kRow222), "", 8, 16, 6.62f, nullptr, nullptr},  // 222
-    {1, 0, "Triple Brass", KZ_VALUES(kRow223), "", 0, 0, 3.41f, nullptr, nullptr},  // 223
+    {1, 0, "Triple Brass", KZ_VALUES(kRow223), "", 0, 33, 5.75f, nullptr, nullptr},  // 223
     {1, 0, "Wide Wide Comp", KZ_VALUES(kRow224), "", 0, 0, 4.03f, nullptr, nullptr},  // 224
     {1, 0, "Suspended Stab", KZ_VALUES(kRow225), "", 0, 0, 6.09f, nullptr, nullptr},  // 225
     {1, 0, "Reverb Crusher", KZ_VALUES(kRow226), "", 0, 0, 5.85f, "RDPCEQX", nullptr},  // 226
@@ -5906,7 +5905,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {1, 1, "Robot Talk", KZ_VALUES(kRow264), "0! 0 . 0 0! . 0 0 . 0! 0 . 0 . 0! 0", 2, 0, 11.29f, nullptr, nullptr},  // 264
     {1, 1, "Arcade Run", KZ_VALUES(kRow265), "0 3 7 12 0 3 7 12 0 5 9 12 0 5 9 12", 0, 0, -0.44f, nullptr, nullptr},  // 265
     {1, 1, "Trance Comp", KZ_VALUES(kRow266), ". . 0! . . . 0! . . . 0! . . . 0! 0", 0, 0, 1.20f, nullptr, nullptr},  // 266
-    {1, 1, "Strings Pulse", KZ_VALUES(kRow267), "0! 0 0 0 0! 0 0 0", 0, 0, 2.82f, nullptr, nullptr},  // 267
+    {1, 1, "Strings Pulse", KZ_VALUES(kRow267), "0! 0 0 0 0! 0 0 0", 0, 28, 5.76f, nullptr, nullptr},  // 267
     {1, 1, "Afro Call", KZ_VALUES(kRow268), "0! . 0 . . 0! . 0 . . 0! . 0 . 5 .", 0, 13, 4.27f, nullptr, nullptr},  // 268
     {1, 1, "Broken Keys", KZ_VALUES(kRow269), "0! . . 0 . 0! . . 0 . . 0! . 0 . .", 0, 16, 6.30f, nullptr, nullptr},  // 269
     {1, 1, "Gong Garden", KZ_VALUES(kRow270), "0! . 0 . 5 . 0 . 7! . 5 . 0 . . .", 0, 10, 5.67f, nullptr, nullptr},  // 270
@@ -6007,7 +6006,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {2, 1, "Zither Riff", KZ_VALUES(kRow365), "0! . 3 5 7 . 5 3 0! . 3 5 10 . 7 5", 1, 12, 8.97f, nullptr, nullptr},  // 365
     {2, 1, "Horn Call", KZ_VALUES(kRow366), "0! 0 7 . 12! . 7 . 12! 12 7 . 5 . 0 .", 0, 32, 7.53f, nullptr, nullptr},  // 366
     {2, 1, "Music Box Hook", KZ_VALUES(kRow367), "0 7 12 7 0 7 12 7 3 10 15 10 5 12 17 12", 8, 21, 10.98f, nullptr, nullptr},  // 367
-    {3, 0, "Summer 1984", KZ_VALUES(kRow368), "", 0, 46, 1.68f, "", nullptr},  // 368
+    {3, 0, "Summer 1984", KZ_VALUES(kRow368), "", 0, 0, 0.13f, "", nullptr},  // 368
     {3, 0, "Hollow PWM Strings", KZ_VALUES(kRow369), "", 0, 28, 1.03f, "", nullptr},  // 369
     {3, 0, "Glass Horizon", KZ_VALUES(kRow370), "", 4, 9, 6.03f, "", nullptr},  // 370
     {3, 0, "Sunrise Trance", KZ_VALUES(kRow371), "", 0, 0, 0.63f, "", nullptr},  // 371
@@ -6016,9 +6015,9 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {3, 0, "Dark Drone", KZ_VALUES(kRow374), "", 0, 1, 6.76f, "", nullptr},  // 374
     {3, 0, "Melodic Techno Veil", KZ_VALUES(kRow375), "", 0, 0, 3.31f, "", nullptr},  // 375
     {3, 0, "Frozen Lake", KZ_VALUES(kRow376), "", 4, 9, 5.72f, "", nullptr},  // 376
-    {3, 0, "Warm Analogue", KZ_VALUES(kRow377), "", 0, 46, 2.02f, "", nullptr},  // 377
+    {3, 0, "Warm Analogue", KZ_VALUES(kRow377), "", 0, 0, 0.26f, "", nullptr},  // 377
     {3, 0, "Wine Glass Morph", KZ_VALUES(kRow378), "", 12, 9, 4.28f, "", nullptr},  // 378
-    {3, 0, "Wide Analogue", KZ_VALUES(kRow379), "", 0, 46, 2.96f, "", nullptr},  // 379
+    {3, 0, "Wide Analogue", KZ_VALUES(kRow379), "", 0, 0, 0.91f, "", nullptr},  // 379
     {3, 0, "Dusk", KZ_VALUES(kRow380), "", 0, 0, 0.32f, "", nullptr},  // 380
     {3, 0, "Bright Sky", KZ_VALUES(kRow381), "", 0, 0, 0.43f, "", nullptr},  // 381
     {3, 0, "Trance Wash", KZ_VALUES(kRow382), "", 0, 0, 0.00f, "", nullptr},  // 382
@@ -6065,7 +6064,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {3, 0, "Pipe Garden", KZ_VALUES(kRow423), "", 6, 7, 0.45f, "", nullptr},  // 423
     {3, 0, "Aurora Supersaw", KZ_VALUES(kRow424), "", 0, 0, 2.58f, "", nullptr},  // 424
     {3, 0, "Cloud Nine Saws", KZ_VALUES(kRow425), "", 0, 0, 1.66f, "", nullptr},  // 425
-    {3, 0, "Warm Blanket", KZ_VALUES(kRow426), "", 0, 45, 2.78f, "", nullptr},  // 426
+    {3, 0, "Warm Blanket", KZ_VALUES(kRow426), "", 0, 0, 0.99f, "", nullptr},  // 426
     {3, 0, "First Snow", KZ_VALUES(kRow427), "", 4, 23, 6.62f, "", nullptr},  // 427
     {3, 0, "Endless Summer", KZ_VALUES(kRow428), "", 0, 0, 0.14f, "", nullptr},  // 428
     {3, 0, "Violet Sky", KZ_VALUES(kRow429), "", 0, 0, -3.08f, "", nullptr},  // 429
@@ -6203,7 +6202,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {4, 0, "Ether Pluck", KZ_VALUES(kRow561), "", 0, 0, 3.63f, nullptr, "Trance"},  // 561
     {4, 0, "Zenith", KZ_VALUES(kRow562), "", 0, 0, 3.70f, nullptr, "Trance"},  // 562
     {4, 0, "Ascension", KZ_VALUES(kRow563), "", 0, 0, 2.74f, nullptr, "Trance"},  // 563
-    {4, 0, "Lucid Pluck", KZ_VALUES(kRow564), "", 12, 0, 3.45f, nullptr, "Trance"},  // 564
+    {4, 0, "Lucid Pluck", KZ_VALUES(kRow564), "", 0, 0, 3.35f, nullptr, "Trance"},  // 564
     {4, 0, "Skyward", KZ_VALUES(kRow565), "", 0, 0, 2.94f, nullptr, "Trance"},  // 565
     {4, 0, "Halo Drops", KZ_VALUES(kRow566), "", 0, 23, 5.77f, "", "Trance"},  // 566
     {4, 0, "Silver Lining", KZ_VALUES(kRow567), "", 0, 0, 4.60f, nullptr, "Trance"},  // 567
