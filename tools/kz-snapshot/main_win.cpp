@@ -14,6 +14,7 @@
 
 #include "engine/synth.h"
 #include "panel/draw/canvas.h"
+#include "panel/driver/quiet_panel_window.h"
 #include "panel/panel_impl.h"
 #include "platform/services.h"
 #include "platform/windows/win_panel.h"
@@ -54,33 +55,6 @@ public:
     engine::Synth* engine;
     HostKind kind;
 };
-
-// The editor's window: nothing is shown; menus and dialogs are dismissed.
-class SnapshotWindow final : public PanelWindow {
-public:
-    void* nativeHandle() override { return nullptr; }
-    void invalidate() override {}
-    void invalidateRect(PixelRect) override {}
-    void setMouseCapture(bool) override {}
-    void setCursor(int32_t) override {}
-    void resize(int32_t, int32_t) override {}
-    int32_t popupMenu(const std::vector<MenuItem>&, int32_t, int32_t) override { return 0; }
-    void beginValueEntry(const std::wstring&, int32_t, int32_t, int32_t, int32_t) override {}
-    std::wstring endValueEntry() override { return std::wstring(); }
-    void openSearchBox(const std::wstring&, int32_t, int32_t, int32_t, int32_t) override {}
-    std::wstring searchBoxText() override { return std::wstring(); }
-    void focusSearchBox() override {}
-    void closeSearchBox() override {}
-    std::string chooseFileToOpen(const std::vector<std::string>&) override { return std::string(); }
-    std::string chooseFileToSave(const std::string&, const std::string&, const std::string&) override {
-        return std::string();
-    }
-    void showMessage(const wchar_t*) override {}
-};
-
-std::unique_ptr<PanelWindow> makeSnapshotWindow(void*, int32_t, int32_t, PanelEvents*) {
-    return std::make_unique<SnapshotWindow>();
-}
 
 // The user's settings as found, put back when the tool ends.
 class SettingsGuard {
@@ -423,7 +397,7 @@ int run(const std::vector<std::string>& args) {
         setKeyboardStripFlag(standalone, o.keyboard == 1);
     else
         setKeyboardStripFlag(standalone, standalone);
-    setPanelWindowFactory(makeSnapshotWindow);
+    setPanelWindowFactory(makeQuietPanelWindow);
     SnapshotHost host(synth.get(), o.host);
     auto* panel = static_cast<PanelImpl*>(createPanel(nullptr, &host));
     const int status = o.bench ? runBench(*panel, *synth, o) : runSnapshots(*panel, o);

@@ -15,37 +15,12 @@
 #include "engine/synth.h"
 #include "panel/draw/canvas.h"
 #include "panel/driver/fake_panel_host.h"
+#include "panel/driver/quiet_panel_window.h"
 #include "panel/panel_impl.h"
 #include "platform/services.h"
 #include "platform/windows/win_panel.h"
 
 namespace {
-
-class QuietWindow final : public PanelWindow {
-public:
-    void* nativeHandle() override { return nullptr; }
-    void invalidate() override {}
-    void invalidateRect(PixelRect) override {}
-    void setMouseCapture(bool) override {}
-    void setCursor(int32_t) override {}
-    void resize(int32_t, int32_t) override {}
-    int32_t popupMenu(const std::vector<MenuItem>&, int32_t, int32_t) override { return 0; }
-    void beginValueEntry(const std::wstring&, int32_t, int32_t, int32_t, int32_t) override {}
-    std::wstring endValueEntry() override { return std::wstring(); }
-    void openSearchBox(const std::wstring&, int32_t, int32_t, int32_t, int32_t) override {}
-    std::wstring searchBoxText() override { return std::wstring(); }
-    void focusSearchBox() override {}
-    void closeSearchBox() override {}
-    std::string chooseFileToOpen(const std::vector<std::string>&) override { return std::string(); }
-    std::string chooseFileToSave(const std::string&, const std::string&, const std::string&) override {
-        return std::string();
-    }
-    void showMessage(const wchar_t*) override {}
-};
-
-std::unique_ptr<PanelWindow> makeQuietWindow(void*, int32_t, int32_t, PanelEvents*) {
-    return std::make_unique<QuietWindow>();
-}
 
 uint32_t channelDistance(uint32_t a, uint32_t b) {
     uint32_t most = 0;
@@ -87,7 +62,7 @@ protected:
         setUiScale(1.0f);
         setSkinIndex(0);
         setKeyboardStripFlag(true, true);
-        setPanelWindowFactory(makeQuietWindow);
+        setPanelWindowFactory(makeQuietPanelWindow);
         host.kind = FakeHostKind::Standalone;
         host.recordQueries = false;
         panel = static_cast<PanelImpl*>(createPanel(nullptr, &host));
