@@ -170,9 +170,11 @@ public:
         scaleX *= sx;
         scaleY *= sy;
     }
-    // Culling compares scaled bounds with the clip, so it stops under a translation.
+    // Culling compares scaled bounds with the clip, so it stops under a translation,
+    // and the clip stays in force for everything drawn.
     void translateTransform(float dx, float dy) override {
         check(gp::GdipTranslateWorldTransform(graphics, dx, dy, Gdiplus::MatrixOrderPrepend));
+        restoreClip();
         culling = false;
     }
     void resetTransform() override {
