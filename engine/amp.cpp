@@ -114,11 +114,25 @@ inline void ampSamples(AmpRun* rq, int n, const AmpShared& sh, float* busLeft, f
             aLevel[u][h] = _mm_setr_pd(a.ampLevel, b.ampLevel);
             aStage[u][h] = _mm_setr_pd(double(a.ampStage), double(b.ampStage));
         }
-        for (int i = 0; i < frames; ++i)
-            for (int q = 0; q < 4; ++q) {
-                xs[u][0][i][q] = L[q]->block->left[i];
-                xs[u][1][i][q] = L[q]->block->right[i];
+        // Four frames of the four lanes at a time by a transpose.
+        const int whole = frames & ~3;
+        for (int c = 0; c < 2; ++c) {
+            const float* in[4];
+            for (int q = 0; q < 4; ++q)
+                in[q] = c == 0 ? L[q]->block->left : L[q]->block->right;
+            for (int i = 0; i < whole; i += 4) {
+                __m128 r0 = _mm_loadu_ps(in[0] + i), r1 = _mm_loadu_ps(in[1] + i);
+                __m128 r2 = _mm_loadu_ps(in[2] + i), r3 = _mm_loadu_ps(in[3] + i);
+                _MM_TRANSPOSE4_PS(r0, r1, r2, r3);
+                _mm_store_ps(xs[u][c][i], r0);
+                _mm_store_ps(xs[u][c][i + 1], r1);
+                _mm_store_ps(xs[u][c][i + 2], r2);
+                _mm_store_ps(xs[u][c][i + 3], r3);
             }
+            for (int i = whole; i < frames; ++i)
+                for (int q = 0; q < 4; ++q)
+                    xs[u][c][i][q] = in[q][i];
+        }
     }
     alignas(16) float outs[G][3][kVoiceBlockFrames][4];
 
