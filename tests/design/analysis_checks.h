@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <memory>
 #include <mutex>
 
 #include "engine/synth.h"
+#include "tests/engine/state_test_support.h"
 
 namespace checks {
 
@@ -43,26 +43,7 @@ inline void expectStateKeeps(const engine::MorphSource& src) {
     EXPECT_EQ(got.frameCount, src.frameCount);
     EXPECT_EQ(got.tone, src.tone);
     ASSERT_TRUE(got.body);
-    const engine::BodyModel& x = *src.body;
-    const engine::BodyModel& y = *got.body;
-    EXPECT_EQ(y.modeCount, x.modeCount);
-    EXPECT_EQ(y.sustainShare, x.sustainShare);
-    EXPECT_EQ(y.strikeLevel, x.strikeLevel);
-    EXPECT_EQ(y.grainLevel, x.grainLevel);
-    EXPECT_EQ(y.grainPeakTime, x.grainPeakTime);
-    EXPECT_EQ(y.grainDecay, x.grainDecay);
-    EXPECT_EQ(y.f0, x.f0);
-    for (int i = 0; i < x.modeCount; ++i) {
-        EXPECT_EQ(y.modeRatio[i], x.modeRatio[i]);
-        EXPECT_EQ(y.modeAmp[i], x.modeAmp[i]);
-        EXPECT_EQ(y.modeDecay[i], x.modeDecay[i]);
-    }
-    if (x.modeCount > 0) {
-        for (int k = 0; k < 24; ++k) EXPECT_EQ(y.envelopeDb[k], x.envelopeDb[k]);
-        EXPECT_EQ(std::memcmp(y.samples, x.samples, sizeof x.samples), 0);
-        EXPECT_EQ(y.gain[0], x.gain[0]);
-        EXPECT_EQ(y.gain[1], x.gain[1]);
-    }
+    state_test::expectSameBody(*got.body, *src.body);
 }
 
 }  // namespace checks
