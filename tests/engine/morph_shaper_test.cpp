@@ -319,7 +319,13 @@ TEST_F(ShaperTest, OutputKeepsItsExactSamples) {
                         for (int k = 0; k < 4; ++k) h = (h ^ ((u >> (8 * k)) & 0xFFu)) * 1099511628211ull;
                     }
             }
-            EXPECT_EQ(h, rate == 48000.0f ? 1914681885809560889ull : 12872638527411869663ull) << rate << " Hz, wide " << w;
+            // The Windows runtime's math functions round a few results differently.
+#ifdef _WIN32
+            const uint64_t expected = rate == 48000.0f ? 15747325962638190605ull : 14633966208402846531ull;
+#else
+            const uint64_t expected = rate == 48000.0f ? 1914681885809560889ull : 12872638527411869663ull;
+#endif
+            EXPECT_EQ(h, expected) << rate << " Hz, wide " << w;
         }
     }
     setWideKernels(wide);

@@ -673,9 +673,15 @@ uint64_t heavySoundHash(bool wide)
 // the morph are pinned to the bit.
 TEST(Render, HeavySoundKeepsItsExactSamples)
 {
+    // The Windows runtime's math functions round a few results differently.
+#ifdef _WIN32
+    const uint64_t expected = 17750466598539270606ull;
+#else
+    const uint64_t expected = 1436733877519799924ull;
+#endif
     const bool was = wideKernels();
-    EXPECT_EQ(heavySoundHash(false), 1436733877519799924ull);
+    EXPECT_EQ(heavySoundHash(false), expected);
     if (wideKernelsSupported())
-        EXPECT_EQ(heavySoundHash(true), 1436733877519799924ull);
+        EXPECT_EQ(heavySoundHash(true), expected);
     setWideKernels(was);
 }
