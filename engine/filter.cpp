@@ -318,10 +318,14 @@ inline Piece pieceGreaterSelect(Piece a, Piece b, Piece t, Piece f) {
 }
 #include "engine/filter_kernels.inl"
 using V16 = Pack<2>;
+using V32 = Pack<4>;
 }  // namespace
 
 __attribute__((target("avx2"))) void runEight(const FilterVoices& group, int32_t frames) {
     runFilterType<V16>(group.coeffs[0]->type, group, frames);
+}
+__attribute__((target("avx2"))) void runSixteen(const FilterVoices& group, int32_t frames) {
+    runFilterType<V32>(group.coeffs[0]->type, group, frames);
 }
 }  // namespace avx2
 #pragma GCC pop_options
@@ -387,6 +391,20 @@ void renderFilterVoices(const FilterVoices& group, int32_t frames) {
     if (group.count <= 0) return;
     if (group.count <= 2) {
         sse2::runPair(group, frames);
+    } else if (group.count > 8 && wideKernels()) {
+        avx2::runSixteen(group, frames);
+    } else if (group.count > 8) {
+        // Two passes of eight; voice 0's kernel and shared values serve both.
+        const int rest = group.count - 8;
+        sse2::runEight(FilterVoices{group.states, group.coeffs, group.left, group.right, 8}, frames);
+        if (rest <= 2) {
+            // The pair kernel would take its own voice 0's type: the shared one is given.
+            sse2::runPair(group.coeffs[0]->type,
+                          FilterVoices{group.states + 8, group.coeffs + 8, group.left + 8, group.right + 8, rest}, frames);
+        } else {
+            sse2::runEight(FilterVoices{group.states + 8, group.coeffs + 8, group.left + 8, group.right + 8, rest},
+                           frames);
+        }
     } else if (wideKernels()) {
         avx2::runEight(group, frames);
     } else {

@@ -113,7 +113,7 @@ void renderFilterPair(FilterState* stateA, const FilterCoeffs* coeffsA, float* l
 
 // Up to kFilterVoicesMax voices filtered in one pass: their states, coefficient
 // records and stereo blocks, count entries each.
-constexpr int32_t kFilterVoicesMax = 8;
+constexpr int32_t kFilterVoicesMax = 16;
 struct FilterVoices {
     FilterState* const* states;
     const FilterCoeffs* const* coeffs;
@@ -122,11 +122,13 @@ struct FilterVoices {
     int32_t count;
 };
 
-// Filters 0..16 frames of 1..8 voices' blocks in place in one pass, every voice
+// Filters 0..16 frames of 1..16 voices' blocks in place in one pass, every voice
 // exactly as renderFilterPair filters it alone or in a pair. The kernel, the drive
 // type and the pre-shaper's coefficients are voice 0's (the voices of one control
 // block share them). Three to eight voices run as four independent pairs of lanes, or
-// on AVX2 as two vectors of eight lanes.
+// on AVX2 as two vectors of eight lanes; nine to sixteen as two such passes, or on
+// AVX2 as four vectors of eight lanes side by side (four chains hide the recursion's
+// latency better than two).
 void renderFilterVoices(const FilterVoices& group, int32_t frames);
 
 // The kernels, one per Filter Type; same arguments as renderFilterPair.

@@ -168,7 +168,7 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
         }
     }
 
-    // 8. The voices, in groups that share filter passes: eight at a time on the audio
+    // 8. The voices, in groups that share filter passes: sixteen at a time on the audio
     // thread alone; on the pool, groups as large as still give every thread two jobs
     // (pairs when there are few voices). A voice renders the same in any group, and the
     // bus takes the voices' samples in the order of the render list either way.
@@ -491,8 +491,9 @@ void Synth::renderVoiceGroup(int32_t first, int32_t size, int32_t worker)
             ampNotes[amped] = &rec[q];
             ++amped;
         }
-        renderAmpGroup(ampVoices, ampBlocks, ampNotes, amped, bus.left + o, bus.right + o, bus.bypassLeft + o,
-                       bus.bypassRight + o, m, F, bypass);
+        for (int a = 0; a < amped; a += kMaxAmpGroup)
+            renderAmpGroup(ampVoices + a, ampBlocks + a, ampNotes + a, std::min(amped - a, kMaxAmpGroup), bus.left + o,
+                           bus.right + o, bus.bypassLeft + o, bus.bypassRight + o, m, F, bypass + a);
         for (int q = 0; q < amped; ++q)
             if (bypass[q])
                 busBypassUsed[worker] = 1;

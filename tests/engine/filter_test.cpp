@@ -928,6 +928,62 @@ TEST(FilterKernels, GroupsFilterEachVoiceAsAlone) {
     setWideKernels(was);
 }
 
+// Nine to sixteen voices in one pass (four AVX2 chains, or two passes of up to eight on
+// SSE2, the second of them a pair when two voices are left): each voice exactly as alone,
+// over every type and drive type, with a type change and a short block.
+TEST(FilterKernels, SixteenVoiceGroupsFilterEachVoiceAsAlone) {
+    const bool was = wideKernels();
+    for (bool wide : {false, true}) {
+        if (wide && !wideKernelsSupported()) continue;
+        setWideKernels(wide);
+        for (int32_t type = 0; type < kFilterTypeCount; ++type)
+            for (int32_t drive = 0; drive < 4; ++drive)
+                for (int count : {9, 10, 13, 16}) {
+                    FilterState grouped[16], alone[16];
+                    for (int j = 0; j < count; ++j) {
+                        resetFilterState(grouped[j]);
+                        resetFilterState(alone[j]);
+                    }
+                    uint32_t seed = 0x7654321u + uint32_t(type * 11 + drive * 3 + count);
+                    for (int block = 0; block < 4; ++block) {
+                        const int frames = block == 2 ? 7 : 16;
+                        const int32_t t = block == 3 ? (type + 3) % kFilterTypeCount : type;
+                        FilterCoeffs c[16];
+                        float l[16][16], r[16][16], l2[16][16], r2[16][16];
+                        FilterState* sp[16];
+                        const FilterCoeffs* cp[16];
+                        float* lp[16];
+                        float* rp[16];
+                        for (int j = 0; j < count; ++j) {
+                            computeFilterCoeffs(c[j], t, 150.0f + 700.0f * float(j) + 250.0f * float(block),
+                                                0.06f * float(j), 0.07f * float(j), 48000.0, drive);
+                            for (int i = 0; i < 16; ++i) {
+                                seed = seed * 1664525u + 1013904223u;
+                                l[j][i] = l2[j][i] = float(int32_t(seed)) * (2.0f / 2147483648.0f);
+                                r[j][i] = r2[j][i] = 0.6f * l[j][i] - 0.1f;
+                            }
+                            sp[j] = &grouped[j];
+                            cp[j] = &c[j];
+                            lp[j] = l[j];
+                            rp[j] = r[j];
+                        }
+                        renderFilterVoices(FilterVoices{sp, cp, lp, rp, count}, frames);
+                        for (int j = 0; j < count; ++j)
+                            renderFilterPair(&alone[j], &c[j], l2[j], r2[j], nullptr, nullptr, nullptr, nullptr,
+                                             frames);
+                        for (int j = 0; j < count; ++j) {
+                            ASSERT_EQ(std::memcmp(l[j], l2[j], sizeof(l[j])), 0)
+                                << "type " << type << " drive " << drive << " voices " << count << " voice " << j
+                                << (wide ? " AVX2" : " SSE2");
+                            ASSERT_EQ(std::memcmp(r[j], r2[j], sizeof(r[j])), 0);
+                            ASSERT_EQ(std::memcmp(&grouped[j], &alone[j], sizeof(FilterState)), 0);
+                        }
+                    }
+                }
+    }
+    setWideKernels(was);
+}
+
 }  // namespace
 }  // namespace engine
 
