@@ -591,12 +591,18 @@ uint64_t heavyRackHash(double rate) {
 // The rack's output with every effect on is pinned to the bit: faster kernels must
 // give exactly the samples the plain per-sample code gave.
 TEST(FxRack, EveryEffectInThreeOrdersKeepsItsExactSamples) {
+    // The Windows runtime's math functions round a few results differently.
+#ifdef _WIN32
+    const uint64_t expected48 = 9323268921928943916ull, expected44 = 486421643327582829ull;
+#else
+    const uint64_t expected48 = 5966585662397554914ull, expected44 = 13999139414660106706ull;
+#endif
     const bool wide = wideKernels();
     for (bool w : {false, true}) {
         if (w && !wideKernelsSupported()) continue;
         setWideKernels(w);
-        EXPECT_EQ(heavyRackHash(48000.0), 5966585662397554914ull) << "48 kHz, wide " << w;
-        EXPECT_EQ(heavyRackHash(44100.0), 13999139414660106706ull) << "44.1 kHz, wide " << w;
+        EXPECT_EQ(heavyRackHash(48000.0), expected48) << "48 kHz, wide " << w;
+        EXPECT_EQ(heavyRackHash(44100.0), expected44) << "44.1 kHz, wide " << w;
     }
     setWideKernels(wide);
 }
