@@ -681,7 +681,8 @@ TEST(Render, HeavySoundKeepsItsExactSamples)
 #endif
     const bool was = wideKernels();
     EXPECT_EQ(heavySoundHash(false), expected);
-    if (wideKernelsSupported())
+    if (wideKernelsSupported()) {
         EXPECT_EQ(heavySoundHash(true), expected);
+    }
     setWideKernels(was);
 }
