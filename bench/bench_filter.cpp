@@ -81,7 +81,7 @@ void filterTypes(benchmark::internal::Benchmark* b) {
 }
 BENCHMARK(BM_FilterPair)->Apply(filterTypes);
 
-// Groups of 2, 4 and 8 voices of one type in one pass, as the render runs them:
+// Groups of 2, 4, 8 and 16 voices of one type in one pass, as the render runs them:
 // ns per voice-sample on the kernels in use (AVX2 where the processor has it).
 void BM_FilterVoices(benchmark::State& state) {
     const int32_t type = static_cast<int32_t>(state.range(0));
@@ -134,8 +134,11 @@ BENCHMARK(BM_FilterVoices)
     ->Args({kFilterPoly24Lp, 2})
     ->Args({kFilterPoly24Lp, 4})
     ->Args({kFilterPoly24Lp, 8})
+    ->Args({kFilterPoly24Lp, 16})
     ->Args({kFilterThick24Lp, 8})
-    ->Args({kFilterStateLp, 8});
+    ->Args({kFilterThick24Lp, 16})
+    ->Args({kFilterStateLp, 8})
+    ->Args({kFilterStateLp, 16});
 
 // A released pair whose input has gone silent: every iteration starts the
 // states just above the smallest normal float, so that they decay through the

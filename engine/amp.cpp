@@ -60,6 +60,176 @@ struct AmpRun {
 
 } // namespace
 
+namespace {
+
+// The values every voice of a block shares in the amplifier.
+struct AmpShared {
+    float g, kq, hpNorm;
+    float fAtt, fDec, fRel, aAtt, aDec, aRel, fSus, aSus;
+    float inv;
+    int frames;
+};
+
+// The samples of n (1 .. 4G) voices: G sets of four lanes side by side, lane q of set u
+// is voice 4u + q, computing what the voice computes alone in the same order (the
+// envelopes as two pairs of doubles). Lanes beyond the voices repeat their set's first
+// voice; their results are dropped. Each voice is then added into the bus in turn.
+template <int G>
+inline void ampSamples(AmpRun* rq, int n, const AmpShared& sh, float* busLeft, float* busRight)
+{
+    const int frames = sh.frames;
+    const float g = sh.g;
+    AmpRun* lane[G][4];
+    int used[G];
+    for (int u = 0; u < G; ++u) {
+        used[u] = std::min(4, n - 4 * u);
+        for (int q = 0; q < 4; ++q)
+            lane[u][q] = q < used[u] ? &rq[4 * u + q] : &rq[4 * u];
+    }
+    __m128 s0[G], s1[G], boost0[G], boost1[G], gl0[G], gl1[G], gr0[G], gr1[G], dry[G];
+    __m128 ic[G][4];
+    __m128d fLevel[G][2], fStage[G][2], aLevel[G][2], aStage[G][2];
+    alignas(16) float xs[G][2][kVoiceBlockFrames][4];
+    for (int u = 0; u < G; ++u) {
+        AmpRun* const* L = lane[u];
+        auto vec = [&](float AmpRun::*field) {
+            return _mm_setr_ps(L[0]->*field, L[1]->*field, L[2]->*field, L[3]->*field);
+        };
+        s0[u] = vec(&AmpRun::s0);
+        s1[u] = vec(&AmpRun::s1);
+        boost0[u] = vec(&AmpRun::boost0);
+        boost1[u] = vec(&AmpRun::boost1);
+        gl0[u] = vec(&AmpRun::gl0);
+        gl1[u] = vec(&AmpRun::gl1);
+        gr0[u] = vec(&AmpRun::gr0);
+        gr1[u] = vec(&AmpRun::gr1);
+        dry[u] = vec(&AmpRun::dry);
+        for (int c = 0; c < 4; ++c)
+            ic[u][c] = _mm_setr_ps(L[0]->ic[c], L[1]->ic[c], L[2]->ic[c], L[3]->ic[c]);
+        for (int h = 0; h < 2; ++h) {
+            const Voice& a = *L[2 * h]->voice;
+            const Voice& b = *L[2 * h + 1]->voice;
+            fLevel[u][h] = _mm_setr_pd(a.filterEnvLevel, b.filterEnvLevel);
+            fStage[u][h] = _mm_setr_pd(double(a.filterEnvStage), double(b.filterEnvStage));
+            aLevel[u][h] = _mm_setr_pd(a.ampLevel, b.ampLevel);
+            aStage[u][h] = _mm_setr_pd(double(a.ampStage), double(b.ampStage));
+        }
+        // Four frames of the four lanes at a time by a transpose.
+        const int whole = frames & ~3;
+        for (int c = 0; c < 2; ++c) {
+            const float* in[4];
+            for (int q = 0; q < 4; ++q)
+                in[q] = c == 0 ? L[q]->block->left : L[q]->block->right;
+            for (int i = 0; i < whole; i += 4) {
+                __m128 r0 = _mm_loadu_ps(in[0] + i), r1 = _mm_loadu_ps(in[1] + i);
+                __m128 r2 = _mm_loadu_ps(in[2] + i), r3 = _mm_loadu_ps(in[3] + i);
+                _MM_TRANSPOSE4_PS(r0, r1, r2, r3);
+                _mm_store_ps(xs[u][c][i], r0);
+                _mm_store_ps(xs[u][c][i + 1], r1);
+                _mm_store_ps(xs[u][c][i + 2], r2);
+                _mm_store_ps(xs[u][c][i + 3], r3);
+            }
+            for (int i = whole; i < frames; ++i)
+                for (int q = 0; q < 4; ++q)
+                    xs[u][c][i][q] = in[q][i];
+        }
+    }
+    alignas(16) float outs[G][3][kVoiceBlockFrames][4];
+
+    const __m128 gv = _mm_set1_ps(g), kqv = _mm_set1_ps(sh.kq), normv = _mm_set1_ps(sh.hpNorm);
+    const __m128 two = _mm_set1_ps(2.0f);
+    auto highPass = [&](__m128 x, __m128& ic1, __m128& ic2) {
+        const __m128 v1 = _mm_mul_ps(_mm_add_ps(ic1, _mm_mul_ps(gv, _mm_sub_ps(x, ic2))), normv);
+        const __m128 v2 = _mm_add_ps(ic2, _mm_mul_ps(gv, v1));
+        ic1 = _mm_sub_ps(_mm_mul_ps(two, v1), ic1);
+        ic2 = _mm_sub_ps(_mm_mul_ps(two, v2), ic2);
+        return _mm_sub_ps(_mm_sub_ps(x, _mm_mul_ps(kqv, v1)), v2);
+    };
+    // One envelope step of two lanes: attack (to 1, then stage 1), decay and sustain,
+    // or release, by each lane's stage.
+    auto envelope = [](__m128d& level, __m128d& stage, double attack, double decay, double release,
+                       double sustain) {
+        const __m128d one = _mm_set1_pd(1.0);
+        __m128d att = _mm_add_pd(level, _mm_mul_pd(_mm_set1_pd(attack), _mm_sub_pd(_mm_set1_pd(1.25), level)));
+        const __m128d reached = _mm_cmpge_pd(att, one);
+        att = _mm_or_pd(_mm_and_pd(reached, one), _mm_andnot_pd(reached, att));
+        const __m128d dec = _mm_add_pd(level, _mm_mul_pd(_mm_set1_pd(decay), _mm_sub_pd(_mm_set1_pd(sustain), level)));
+        const __m128d rel = _mm_sub_pd(level, _mm_mul_pd(_mm_set1_pd(release), level));
+        const __m128d isAttack = _mm_cmpeq_pd(stage, _mm_setzero_pd());
+        const __m128d isDecay = _mm_cmpeq_pd(stage, one);
+        const __m128d other = _mm_or_pd(_mm_and_pd(isDecay, dec), _mm_andnot_pd(isDecay, rel));
+        level = _mm_or_pd(_mm_and_pd(isAttack, att), _mm_andnot_pd(isAttack, other));
+        const __m128d attackStage = _mm_and_pd(reached, one);   // 1 where it reached 1, else 0
+        stage = _mm_or_pd(_mm_and_pd(isAttack, attackStage), _mm_andnot_pd(isAttack, stage));
+    };
+
+    for (int i = 0; i < frames; ++i) {
+        const __m128 pos = _mm_set1_ps(float(i + 1) * sh.inv);
+        for (int u = 0; u < G; ++u) {
+            __m128 xl = _mm_load_ps(xs[u][0][i]);
+            __m128 xr = _mm_load_ps(xs[u][1][i]);
+            if (g > 0.0f) {
+                xl = highPass(xl, ic[u][0], ic[u][1]);
+                xr = highPass(xr, ic[u][2], ic[u][3]);
+            }
+            for (int h = 0; h < 2; ++h) {
+                envelope(fLevel[u][h], fStage[u][h], double(sh.fAtt), double(sh.fDec), double(sh.fRel),
+                         double(sh.fSus));
+                envelope(aLevel[u][h], aStage[u][h], double(sh.aAtt), double(sh.aDec), double(sh.aRel),
+                         double(sh.aSus));
+            }
+            const __m128 amp = _mm_movelh_ps(_mm_cvtpd_ps(aLevel[u][0]), _mm_cvtpd_ps(aLevel[u][1]));
+            const __m128 boost = _mm_add_ps(boost0[u], _mm_mul_ps(_mm_sub_ps(boost1[u], boost0[u]), pos));
+            const __m128 level =
+                _mm_mul_ps(_mm_mul_ps(boost, _mm_add_ps(s0[u], _mm_mul_ps(_mm_sub_ps(s1[u], s0[u]), pos))), amp);
+            const __m128 gl = _mm_add_ps(gl0[u], _mm_mul_ps(_mm_sub_ps(gl1[u], gl0[u]), pos));
+            const __m128 gr = _mm_add_ps(gr0[u], _mm_mul_ps(_mm_sub_ps(gr1[u], gr0[u]), pos));
+            _mm_store_ps(outs[u][0][i], _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(gl, xl), level), dry[u]));
+            _mm_store_ps(outs[u][1][i], _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(gr, xr), level), dry[u]));
+            _mm_store_ps(outs[u][2][i], _mm_mul_ps(_mm_mul_ps(_mm_add_ps(xl, xr), _mm_set1_ps(0.5f)), level));
+        }
+    }
+
+    for (int u = 0; u < G; ++u) {
+        alignas(16) float t[4][4];
+        for (int c = 0; c < 4; ++c)
+            _mm_store_ps(t[c], ic[u][c]);
+        alignas(16) double fl[4], fst[4], al[4], ast[4];
+        for (int h = 0; h < 2; ++h) {
+            _mm_store_pd(fl + 2 * h, fLevel[u][h]);
+            _mm_store_pd(fst + 2 * h, fStage[u][h]);
+            _mm_store_pd(al + 2 * h, aLevel[u][h]);
+            _mm_store_pd(ast + 2 * h, aStage[u][h]);
+        }
+        for (int q = 0; q < used[u]; ++q) {
+            AmpRun& r = rq[4 * u + q];
+            Voice& v = *r.voice;
+            for (int c = 0; c < 4; ++c)
+                r.ic[c] = t[c][q];
+            v.filterEnvLevel = fl[q];
+            v.filterEnvStage = int32_t(fst[q]);
+            v.ampLevel = al[q];
+            v.ampStage = int32_t(ast[q]);
+            if (r.exciting)
+                for (int i = 0; i < frames; ++i)
+                    r.exciter[i] = outs[u][2][i][q];
+        }
+    }
+    // Into the bus voice after voice, as each voice alone adds itself.
+    for (int i = 0; i < frames; ++i) {
+        float l = busLeft[i], rr = busRight[i];
+        for (int u = 0; u < G; ++u)
+            for (int q = 0; q < used[u]; ++q) {
+                l += outs[u][0][i][q];
+                rr += outs[u][1][i][q];
+            }
+        busLeft[i] = l;
+        busRight[i] = rr;
+    }
+}
+
+} // namespace
+
 bool Voice::renderAmp(const VoiceBlock& block, float* busLeft, float* busRight, float* bypassLeft, float* bypassRight,
                       int frames, const NoteInfo& note, const ControlFrame& frame)
 {
@@ -126,135 +296,29 @@ void renderAmpGroup(Voice* const* voices, const VoiceBlock* const* blocks, const
             r.ic[c] = v.outputHighPass[c];
     }
 
-    const float g = frame.highPassCoeff;
-    const float kq = 1.4142f;
-    const float hpNorm = 1.0f / (1.0f + g * (g + kq));
+    AmpShared sh;
+    sh.g = frame.highPassCoeff;
+    sh.kq = 1.4142f;
+    sh.hpNorm = 1.0f / (1.0f + sh.g * (sh.g + sh.kq));
+    sh.fAtt = frame.filterAttackCoeff;
+    sh.fDec = frame.filterDecayCoeff;
+    sh.fRel = frame.filterReleaseCoeff;
+    sh.aAtt = frame.ampAttackCoeff;
+    sh.aDec = frame.ampDecayCoeff;
+    sh.aRel = frame.ampReleaseCoeff;
+    sh.fSus = pl[pid::FilterSustain];
+    sh.aSus = pl[pid::AmpSustain];
+    sh.inv = inv;
+    sh.frames = frames;
 
-    const float fAtt = frame.filterAttackCoeff, fDec = frame.filterDecayCoeff, fRel = frame.filterReleaseCoeff;
-    const float aAtt = frame.ampAttackCoeff, aDec = frame.ampDecayCoeff, aRel = frame.ampReleaseCoeff;
-    const float fSus = pl[pid::FilterSustain], aSus = pl[pid::AmpSustain];
-
-    // The samples, four voices at a time side by side: lane q of every vector is voice
-    // q, computing what the voice computes alone in the same order (the envelopes as
-    // two pairs of doubles).
-    for (int first = 0; first < count; first += 4) {
-        const int n = std::min(4, count - first);
-        AmpRun* rq = runs + first;
-        // Lanes beyond the voices repeat the first voice; their results are dropped.
-        AmpRun* lane[4];
-        for (int q = 0; q < 4; ++q)
-            lane[q] = q < n ? &rq[q] : &rq[0];
-        auto vec = [&](float AmpRun::*field) {
-            return _mm_setr_ps(lane[0]->*field, lane[1]->*field, lane[2]->*field, lane[3]->*field);
-        };
-        const __m128 s0 = vec(&AmpRun::s0), s1 = vec(&AmpRun::s1);
-        const __m128 boost0 = vec(&AmpRun::boost0), boost1 = vec(&AmpRun::boost1);
-        const __m128 gl0 = vec(&AmpRun::gl0), gl1 = vec(&AmpRun::gl1);
-        const __m128 gr0 = vec(&AmpRun::gr0), gr1 = vec(&AmpRun::gr1);
-        const __m128 dry = vec(&AmpRun::dry);
-        __m128 ic[4];
-        for (int c = 0; c < 4; ++c)
-            ic[c] = _mm_setr_ps(lane[0]->ic[c], lane[1]->ic[c], lane[2]->ic[c], lane[3]->ic[c]);
-        __m128d fLevel[2], fStage[2], aLevel[2], aStage[2];
-        for (int h = 0; h < 2; ++h) {
-            const Voice& a = *lane[2 * h]->voice;
-            const Voice& b = *lane[2 * h + 1]->voice;
-            fLevel[h] = _mm_setr_pd(a.filterEnvLevel, b.filterEnvLevel);
-            fStage[h] = _mm_setr_pd(double(a.filterEnvStage), double(b.filterEnvStage));
-            aLevel[h] = _mm_setr_pd(a.ampLevel, b.ampLevel);
-            aStage[h] = _mm_setr_pd(double(a.ampStage), double(b.ampStage));
-        }
-        alignas(16) float xs[2][kVoiceBlockFrames][4];
-        for (int i = 0; i < frames; ++i)
-            for (int q = 0; q < 4; ++q) {
-                xs[0][i][q] = lane[q]->block->left[i];
-                xs[1][i][q] = lane[q]->block->right[i];
-            }
-        alignas(16) float outs[3][kVoiceBlockFrames][4];
-
-        const __m128 gv = _mm_set1_ps(g), kqv = _mm_set1_ps(kq), normv = _mm_set1_ps(hpNorm);
-        const __m128 two = _mm_set1_ps(2.0f);
-        auto highPass = [&](__m128 x, __m128& ic1, __m128& ic2) {
-            const __m128 v1 = _mm_mul_ps(_mm_add_ps(ic1, _mm_mul_ps(gv, _mm_sub_ps(x, ic2))), normv);
-            const __m128 v2 = _mm_add_ps(ic2, _mm_mul_ps(gv, v1));
-            ic1 = _mm_sub_ps(_mm_mul_ps(two, v1), ic1);
-            ic2 = _mm_sub_ps(_mm_mul_ps(two, v2), ic2);
-            return _mm_sub_ps(_mm_sub_ps(x, _mm_mul_ps(kqv, v1)), v2);
-        };
-        // One envelope step of two lanes: attack (to 1, then stage 1), decay and sustain,
-        // or release, by each lane's stage.
-        auto envelope = [](__m128d& level, __m128d& stage, double attack, double decay, double release,
-                           double sustain) {
-            const __m128d one = _mm_set1_pd(1.0);
-            __m128d att = _mm_add_pd(level, _mm_mul_pd(_mm_set1_pd(attack), _mm_sub_pd(_mm_set1_pd(1.25), level)));
-            const __m128d reached = _mm_cmpge_pd(att, one);
-            att = _mm_or_pd(_mm_and_pd(reached, one), _mm_andnot_pd(reached, att));
-            const __m128d dec = _mm_add_pd(level, _mm_mul_pd(_mm_set1_pd(decay), _mm_sub_pd(_mm_set1_pd(sustain), level)));
-            const __m128d rel = _mm_sub_pd(level, _mm_mul_pd(_mm_set1_pd(release), level));
-            const __m128d isAttack = _mm_cmpeq_pd(stage, _mm_setzero_pd());
-            const __m128d isDecay = _mm_cmpeq_pd(stage, one);
-            const __m128d other = _mm_or_pd(_mm_and_pd(isDecay, dec), _mm_andnot_pd(isDecay, rel));
-            level = _mm_or_pd(_mm_and_pd(isAttack, att), _mm_andnot_pd(isAttack, other));
-            const __m128d attackStage = _mm_and_pd(reached, one);   // 1 where it reached 1, else 0
-            stage = _mm_or_pd(_mm_and_pd(isAttack, attackStage), _mm_andnot_pd(isAttack, stage));
-        };
-
-        for (int i = 0; i < frames; ++i) {
-            const __m128 pos = _mm_set1_ps(float(i + 1) * inv);
-            __m128 xl = _mm_load_ps(xs[0][i]);
-            __m128 xr = _mm_load_ps(xs[1][i]);
-            if (g > 0.0f) {
-                xl = highPass(xl, ic[0], ic[1]);
-                xr = highPass(xr, ic[2], ic[3]);
-            }
-            for (int h = 0; h < 2; ++h) {
-                envelope(fLevel[h], fStage[h], double(fAtt), double(fDec), double(fRel), double(fSus));
-                envelope(aLevel[h], aStage[h], double(aAtt), double(aDec), double(aRel), double(aSus));
-            }
-            const __m128 amp = _mm_movelh_ps(_mm_cvtpd_ps(aLevel[0]), _mm_cvtpd_ps(aLevel[1]));
-            const __m128 boost = _mm_add_ps(boost0, _mm_mul_ps(_mm_sub_ps(boost1, boost0), pos));
-            const __m128 level =
-                _mm_mul_ps(_mm_mul_ps(boost, _mm_add_ps(s0, _mm_mul_ps(_mm_sub_ps(s1, s0), pos))), amp);
-            const __m128 gl = _mm_add_ps(gl0, _mm_mul_ps(_mm_sub_ps(gl1, gl0), pos));
-            const __m128 gr = _mm_add_ps(gr0, _mm_mul_ps(_mm_sub_ps(gr1, gr0), pos));
-            _mm_store_ps(outs[0][i], _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(gl, xl), level), dry));
-            _mm_store_ps(outs[1][i], _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(gr, xr), level), dry));
-            _mm_store_ps(outs[2][i], _mm_mul_ps(_mm_mul_ps(_mm_add_ps(xl, xr), _mm_set1_ps(0.5f)), level));
-        }
-
-        alignas(16) float t[4][4];
-        for (int c = 0; c < 4; ++c)
-            _mm_store_ps(t[c], ic[c]);
-        alignas(16) double fl[4], fst[4], al[4], ast[4];
-        for (int h = 0; h < 2; ++h) {
-            _mm_store_pd(fl + 2 * h, fLevel[h]);
-            _mm_store_pd(fst + 2 * h, fStage[h]);
-            _mm_store_pd(al + 2 * h, aLevel[h]);
-            _mm_store_pd(ast + 2 * h, aStage[h]);
-        }
-        for (int q = 0; q < n; ++q) {
-            AmpRun& r = rq[q];
-            Voice& v = *r.voice;
-            for (int c = 0; c < 4; ++c)
-                r.ic[c] = t[c][q];
-            v.filterEnvLevel = fl[q];
-            v.filterEnvStage = int32_t(fst[q]);
-            v.ampLevel = al[q];
-            v.ampStage = int32_t(ast[q]);
-            if (r.exciting)
-                for (int i = 0; i < frames; ++i)
-                    r.exciter[i] = outs[2][i][q];
-        }
-        // Into the bus voice after voice, as each voice alone adds itself.
-        for (int i = 0; i < frames; ++i) {
-            float l = busLeft[i], rr = busRight[i];
-            for (int q = 0; q < n; ++q) {
-                l += outs[0][i][q];
-                rr += outs[1][i][q];
-            }
-            busLeft[i] = l;
-            busRight[i] = rr;
-        }
+    // The samples, eight voices at a time as two independent sets of four lanes (the
+    // recursions of the high-pass and the envelopes run as twice the chains).
+    for (int first = 0; first < count; first += 8) {
+        const int n = std::min(8, count - first);
+        if (n > 4)
+            ampSamples<2>(runs + first, n, sh, busLeft, busRight);
+        else
+            ampSamples<1>(runs + first, n, sh, busLeft, busRight);
     }
 
     // After the samples, voice by voice.
@@ -268,7 +332,7 @@ void renderAmpGroup(Voice* const* voices, const VoiceBlock* const* blocks, const
         // The pitch envelope follows the filter attack, then falls at the filter decay rate.
         if (pl[pid::EnvelopeToPitch] != 0.0f) {
             if (r.filterStageStart != kStageAttack) {
-                v.pitchEnvLevel *= std::pow(1.0 - double(fDec), double(frames));
+                v.pitchEnvLevel *= std::pow(1.0 - double(sh.fDec), double(frames));
             } else if (v.filterEnvStage != kStageAttack) {
                 v.pitchEnvLevel = 1.0;
             } else if (r.filterLevelStart < 1.0) {

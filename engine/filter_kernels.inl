@@ -380,13 +380,29 @@ void runGroup(const FilterVoices& group, int32_t frames) {
         b.aux = stateLanes(&FilterState::aux);
         V last = stateLanes(&FilterState::lastInput);
 
-        // The blocks, interleaved frame by frame into lanes.
+        // The blocks, interleaved frame by frame into lanes: four frames of two voices
+        // at a time by a transpose of their four channel rows.
         alignas(64) float lanes[kMaxFrames][L];
-        for (int i = 0; i < frames; ++i)
-            for (int j = 0; j < kVoices; ++j) {
-                lanes[i][2 * j] = j < count ? group.left[j][i] : 0.0f;
-                lanes[i][2 * j + 1] = j < count ? group.right[j][i] : 0.0f;
+        const int whole = frames & ~3;
+        for (int j = 0; j < kVoices; j += 2) {
+            const __m128 none = _mm_setzero_ps();
+            for (int i = 0; i < whole; i += 4) {
+                __m128 c0 = j < count ? _mm_loadu_ps(group.left[j] + i) : none;
+                __m128 c1 = j < count ? _mm_loadu_ps(group.right[j] + i) : none;
+                __m128 c2 = j + 1 < count ? _mm_loadu_ps(group.left[j + 1] + i) : none;
+                __m128 c3 = j + 1 < count ? _mm_loadu_ps(group.right[j + 1] + i) : none;
+                _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
+                _mm_store_ps(&lanes[i][2 * j], c0);
+                _mm_store_ps(&lanes[i + 1][2 * j], c1);
+                _mm_store_ps(&lanes[i + 2][2 * j], c2);
+                _mm_store_ps(&lanes[i + 3][2 * j], c3);
             }
+            for (int i = whole; i < frames; ++i)
+                for (int q = j; q < j + 2; ++q) {
+                    lanes[i][2 * q] = q < count ? group.left[q][i] : 0.0f;
+                    lanes[i][2 * q + 1] = q < count ? group.right[q][i] : 0.0f;
+                }
+        }
 
         // The ramped coefficients of every frame, worked out ahead of the recursion.
         struct FrameCoeffs {
@@ -438,11 +454,27 @@ void runGroup(const FilterVoices& group, int32_t frames) {
             storeLanes(lanes[i], y);
         }
 
-        for (int i = 0; i < frames; ++i)
-            for (int j = 0; j < count; ++j) {
-                group.left[j][i] = lanes[i][2 * j];
-                group.right[j][i] = lanes[i][2 * j + 1];
+        for (int j = 0; j < count; j += 2) {
+            const bool pair = j + 1 < count;
+            for (int i = 0; i < whole; i += 4) {
+                __m128 c0 = _mm_load_ps(&lanes[i][2 * j]);
+                __m128 c1 = _mm_load_ps(&lanes[i + 1][2 * j]);
+                __m128 c2 = _mm_load_ps(&lanes[i + 2][2 * j]);
+                __m128 c3 = _mm_load_ps(&lanes[i + 3][2 * j]);
+                _MM_TRANSPOSE4_PS(c0, c1, c2, c3);
+                _mm_storeu_ps(group.left[j] + i, c0);
+                _mm_storeu_ps(group.right[j] + i, c1);
+                if (pair) {
+                    _mm_storeu_ps(group.left[j + 1] + i, c2);
+                    _mm_storeu_ps(group.right[j + 1] + i, c3);
+                }
             }
+            for (int i = whole; i < frames; ++i)
+                for (int q = j; q < j + 2 && q < count; ++q) {
+                    group.left[q][i] = lanes[i][2 * q];
+                    group.right[q][i] = lanes[i][2 * q + 1];
+                }
+        }
         auto storeState = [&](V v, float(FilterState::*field)[2]) {
             storeLanes(a, v);
             for (int j = 0; j < count; ++j) {

@@ -807,6 +807,15 @@ void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, co
         scratchR[k] = 0.0f;
     }
 
+    // Sub oscillator and noise levels (step 18). When neither sounds only the sub's phase
+    // runs on; that short recursion runs inside the first stack's high-pass loop when
+    // there is one, beside the longer one.
+    const float subGain = pl[pid::SubLevel] * 0.6f;
+    const float noiseGain = pl[pid::NoiseLevel] * 0.35f;
+    const double h = std::min(0.5 * f1, 0.45);
+    const bool subSilent = !(subGain > 0.0f) && !(noiseGain > 0.0f) && skipsSilentWork();
+    bool subPhaseRun = false;
+
     // 13. The three stacks.
     bool sawOrPulse = false;
     const float driftAmount = unisonDrift * 0.0081f;
@@ -861,11 +870,26 @@ void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, co
             // High-pass at 0.7 x the fundamental keeps the stack's DC and rumble out.
             const float coef = 1.0f - std::exp(float(-2.0 * kPi * 0.7 * std::min(f1, 0.4)));
             float yl = highPassState[0], yr = highPassState[1];
-            for (int k = 0; k < n; ++k) {
-                yl += (dl[k] - yl) * coef;
-                dl[k] -= yl;
-                yr += (dr[k] - yr) * coef;
-                dr[k] -= yr;
+            if (subSilent) {
+                double p = subPhase;
+                for (int k = 0; k < n; ++k) {
+                    yl += (dl[k] - yl) * coef;
+                    dl[k] -= yl;
+                    yr += (dr[k] - yr) * coef;
+                    dr[k] -= yr;
+                    p += h;
+                    if (p >= 1.0)
+                        p -= 1.0;
+                }
+                subPhase = p;
+                subPhaseRun = true;
+            } else {
+                for (int k = 0; k < n; ++k) {
+                    yl += (dl[k] - yl) * coef;
+                    dl[k] -= yl;
+                    yr += (dr[k] - yr) * coef;
+                    dr[k] -= yr;
+                }
             }
             highPassState[0] = yl;
             highPassState[1] = yr;
@@ -933,12 +957,11 @@ void Voice::renderOscillators(VoiceBlock& block, int n, const NoteInfo& note, co
     prepareFilter(block, note, frame, P, E);
 
     // 18. Sub oscillator and noise, the same in both channels.
-    const float subGain = pl[pid::SubLevel] * 0.6f;
-    const float noiseGain = pl[pid::NoiseLevel] * 0.35f;
-    const double h = std::min(0.5 * f1, 0.45);
     double p = subPhase;
-    if (!(subGain > 0.0f) && !(noiseGain > 0.0f) && skipsSilentWork()) {
-        // Neither sounds: only the sub oscillator's phase runs on.
+    if (subSilent) {
+        // Neither sounds: only the sub oscillator's phase runs on (unless it already ran).
+        if (subPhaseRun)
+            return;
         for (int k = 0; k < n; ++k) {
             p += h;
             if (p >= 1.0)

@@ -27,10 +27,19 @@ bool arpeggiatorMode(const Synth& s)
     return loadParam(s, pid::Sequencer) > 0.5f && loadParam(s, pid::SequencerMode) > 0.5f;
 }
 
+// Job j: the head's groups of chunkGroupVoices come first, then the tail's groups of
+// chunkTailGroupVoices; together they cover the render list once, in its order.
 void renderVoiceGroupJob(void* context, int job, int worker)
 {
     Synth& s = *static_cast<Synth*>(context);
-    s.renderVoiceGroup(job * s.chunkGroupVoices, s.chunkGroupVoices, worker);
+    const int head = s.chunkGroupVoices, headVoices = s.chunkHeadVoices;
+    const int headJobs = (headVoices + head - 1) / head;
+    if (job < headJobs) {
+        const int first = job * head;
+        s.renderVoiceGroup(first, std::min(head, headVoices - first), worker);
+    } else {
+        s.renderVoiceGroup(headVoices + (job - headJobs) * s.chunkTailGroupVoices, s.chunkTailGroupVoices, worker);
+    }
 }
 
 } // namespace
@@ -169,24 +178,28 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
     }
 
     // 8. The voices, in groups that share filter passes: sixteen at a time on the audio
-    // thread alone; on the pool, groups as large as still give every thread two jobs
-    // (pairs when there are few voices). A voice renders the same in any group, and the
-    // bus takes the voices' samples in the order of the render list either way.
+    // thread alone. On the pool, a head of large groups (a filter pass costs little more
+    // for eight voices than for four) and then a tail of one smaller group per thread,
+    // which the threads that finish first (the audio thread, workers that woke late)
+    // share out, so that all finish close together. A voice renders the same in any
+    // group, and every bus takes its voices' samples in the order of the render list.
     int group = kFilterVoicesMax;
+    int tailGroup = 0;
+    int headVoices = renderCount;
     if (parallel) {
         const int threads = workers + 1;
-        group = 2;
-        for (int size : {8, 4})
-            if ((renderCount + size - 1) / size >= 2 * threads) {
-                group = size;
-                break;
-            }
+        group = renderCount >= 12 * threads ? 8 : renderCount >= 6 * threads ? 4 : 2;
+        tailGroup = std::max(group / 2, 2);
+        headVoices = renderCount - std::min(int(renderCount), threads * tailGroup);
     }
     chunkGroupVoices = group;
-    const int jobs = (renderCount + group - 1) / group;
+    chunkTailGroupVoices = tailGroup;
+    chunkHeadVoices = headVoices;
     if (parallel) {
+        const int jobs = (headVoices + group - 1) / group + (renderCount - headVoices + tailGroup - 1) / tailGroup;
         pool.run(renderVoiceGroupJob, this, jobs);
     } else {
+        const int jobs = (renderCount + group - 1) / group;
         for (int j = 0; j < jobs; ++j)
             renderVoiceGroup(j * group, group, 0);
     }

@@ -155,7 +155,9 @@ struct alignas(128) Synth {
   SequencerKey sequencerKeys[kMaxVoices];
   int32_t monoVoice = -1;
   int32_t chunkHeldKeys = 0;  // keys held (unreleased sounding voices and holders) as the chunk began
-  int32_t chunkGroupVoices = 2;  // voices per render job in the current chunk
+  int32_t chunkGroupVoices = 2;  // voices per render job in the current chunk (the head's, on the pool)
+  int32_t chunkHeadVoices = 0;   // on the pool: voices of the head's jobs, the first of the render list
+  int32_t chunkTailGroupVoices = 2;  // on the pool: voices per job after the head
   uint8_t chunkParallel = 0;  // the last chunk rendered its voices on the worker pool
   FxRack fx;
   MorphShaper morphShaper;

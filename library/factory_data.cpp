@@ -2575,7 +2575,7 @@ const FactoryValue kRow301[] = {
     {ReverbMix, 0.12f}, {HighPass, 120}, {LFOToPitch, 12}, {LFORate, 5},
 };
 
-// Theremin (sine lead): A theremin: a wavering sine with wide vibrato.
+// Theremin (sine lead): A theremin: a wavering sine that swells in, with wide vibrato.
 const FactoryValue kRow302[] = {
     {Osc1Level, 0}, {Osc2Wave, 3}, {Osc2Level, 0.9f}, {FilterCutoff, 8000}, {FilterEnvelope, 0},
     {LFOToPitch, 40}, {LFORate, 6}, {AmpAttack, 120}, {AmpSustain, 1}, {AmpRelease, 200}, {VoiceMode, 2},

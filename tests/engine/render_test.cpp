@@ -409,6 +409,43 @@ TEST(RenderStress, MulticoreBurstsMatchSerial)
     EXPECT_LT(maxDiff, 1e-4);
 }
 
+// However many voices sound, the pool's jobs (large groups first, then smaller ones)
+// render every voice exactly once per block: each voice's state comes out bit for bit
+// as in the serial render, and the mix agrees within rounding.
+TEST(Render, MulticoreJobsRenderEveryVoiceOnce)
+{
+    for (int voices : {4, 5, 13, 24, 30, 47, 48}) {
+        VoiceTrace serial, multi;
+        multi.synth->setMultiCore(true);
+        if (multi.synth->pool.workerCount() == 0)
+            GTEST_SKIP() << "single processor";
+        for (VoiceTrace* t : {&serial, &multi}) {
+            t->setPlain(pid::Osc1Voices, 3.0f);
+            t->set(pid::Osc2Level, 0.5f);
+            for (int v = 0; v < voices; ++v)
+                t->on(v, 36 + (v * 7) % 48);
+        }
+        double maxDiff = 0.0;
+        for (int frames : {512, 300, 64, 1000}) {
+            serial.render(frames);
+            multi.render(frames);
+            EXPECT_EQ(multi.synth->chunkParallel, voices * std::min(frames, 512) >= 1024 ? 1 : 0);
+            for (size_t i = 0; i < serial.left.size(); ++i)
+                maxDiff = std::max(maxDiff, double(std::fabs(serial.left[i] - multi.left[i])));
+            for (int v = 0; v < voices; ++v) {
+                const Voice& a = serial.synth->voices[v];
+                const Voice& b = multi.synth->voices[v];
+                ASSERT_EQ(std::memcmp(&a.ampLevel, &b.ampLevel, sizeof a.ampLevel), 0) << voices << " voices, voice " << v;
+                ASSERT_EQ(std::memcmp(&a.filter, &b.filter, sizeof a.filter), 0) << voices << " voices, voice " << v;
+                ASSERT_EQ(std::memcmp(a.osc[0].startPhase, b.osc[0].startPhase, sizeof a.osc[0].startPhase), 0)
+                    << voices << " voices, voice " << v;
+            }
+        }
+        EXPECT_LT(maxDiff, 1e-4) << voices << " voices";
+        EXPECT_GT(peakOf(serial.left), 0.01f);
+    }
+}
+
 namespace {
 
 // A sound that works every part of the voice: scene k picks the filter and drive type,

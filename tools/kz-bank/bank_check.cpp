@@ -183,6 +183,7 @@ RowFigures checkRow(const FactoryPresetRow* rows, int32_t row, const BankNote& n
     for (size_t i = 0; i < hold && i < env.size(); ++i)
         if (env[i] > env[peakAt]) peakAt = i;
     const float peakDb = env[peakAt];
+    // The attack, against the note's peak over the whole hold (attackMs).
     const size_t attack = static_cast<size_t>(attackMs(main));
     size_t decayEnd = peakAt;
     while (decayEnd < hold && env[decayEnd] > peakDb - 12.0f) ++decayEnd;

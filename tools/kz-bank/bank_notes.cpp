@@ -307,7 +307,7 @@ const BankNote kBankNotes[kFactoryPresetCount] = {
     {"supersaw lead", "A mainstage mono lead: one strong line.", "", "", ""},  // 299
     {"supersaw lead", "A distorted anthem: the supersaw through hard drive.", "", "", ""},  // 300
     {"supersaw lead", "A portamento hero: long, dramatic glides.", "", "", ""},  // 301
-    {"sine lead", "A theremin: a wavering sine with wide vibrato.", "", "attack", "a theremin swells in as the hand nears its antenna"},  // 302
+    {"sine lead", "A theremin: a wavering sine that swells in, with wide vibrato.", "", "attack", "a theremin swells in as the hand nears its antenna"},  // 302
     {"sine lead", "A G-funk whistle: a high, sliding sine.", "", "", ""},  // 303
     {"flute lead", "A flute lead: a breathy, soft flute.", "", "attack", "a flute speaks with its breath, as the recording does"},  // 304
     {"square lead", "A nasal pulse: a thin, reedy pulse.", "", "", ""},  // 305
