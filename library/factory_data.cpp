@@ -350,7 +350,7 @@ const FactoryValue kRow40[] = {
 // Titan Reese (reese): A titanic reese: more voices, more drive, more width above the lows.
 const FactoryValue kRow41[] = {
     {Osc1Wave, 0}, {Osc1Voices, 7}, {Osc1Detune, 0.28f}, {Osc1Mix, 0.8f}, {Osc1Width, 0.55f}, {Osc2Wave, 0},
-    {Osc2Level, 0.55f}, {Osc2Fine, -16}, {UnisonBassFocus, 0.7f}, {FilterType, 4}, {FilterCutoff, 650},
+    {Osc2Level, 0.55f}, {Osc2Fine, -24}, {UnisonBassFocus, 0.7f}, {FilterType, 4}, {FilterCutoff, 650},
     {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {FilterKeyTrack, 0.4f}, {AmpAttack, 3}, {AmpSustain, 1},
     {AmpRelease, 120}, {VoiceMode, 1}, {MonoLows, 1}, {DistortionType, 3}, {DistortionDrive, 0.4f},
     {DistortionMix, 0.3f},
@@ -466,8 +466,8 @@ const FactoryValue kRow53[] = {
 const FactoryValue kRow54[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.2f}, {FilterType, 8},
     {FilterCutoff, 800}, {FilterResonance, 0.45f}, {FilterEnvelope, 0.2f}, {LFO2Wave, 1}, {LFO2Sync, 8},
-    {LFO2TargetA, 4}, {LFO2AmountA, 0.2f}, {AmpSustain, 1}, {AmpRelease, 90}, {VoiceMode, 1}, {MonoLows, 1},
-    {MorphMode, 2}, {MorphAmount, 0.6f}, {MorphBody, 0.2f}, {MorphSpeed, 1},
+    {LFO2TargetA, 4}, {LFO2AmountA, 0.2f}, {AmpSustain, 0.8f}, {AmpRelease, 90}, {VoiceMode, 1},
+    {MonoLows, 1}, {MorphMode, 2}, {MorphAmount, 0.3f}, {MorphBody, 0.2f}, {MorphSpeed, 1}, {AmpDecay, 250},
 };
 
 // Bowed Sub (horn bass): A bowed sub: the cello recording looped over a low saw.
@@ -990,7 +990,7 @@ const FactoryValue kRow114[] = {
     {FilterType, 6}, {FilterCutoff, 900}, {FilterResonance, 0.35f}, {FilterEnvelope, 0.15f}, {LFO3Wave, 4},
     {LFO3Sync, 8}, {LFO3TargetA, 4}, {LFO3AmountA, 0.25f}, {AmpSustain, 1}, {AmpRelease, 80}, {VoiceMode, 1},
     {MonoLows, 1}, {MorphMode, 2}, {MorphAmount, 0.55f}, {MorphBody, 0.3f}, {MorphSpeed, 1.5f},
-    {DistortionType, 9}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
+    {DistortionType, 9}, {DistortionDrive, 0.2f}, {DistortionMix, 0.2f},
 };
 
 // Cyborg Jaw (growl): A cyborg jaw: a mechanical growl that chews.
@@ -1007,7 +1007,7 @@ const FactoryValue kRow116[] = {
     {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.25f}, {Osc2Wave, 0}, {Osc2Level, 0.3f},
     {FilterType, 6}, {FilterCutoff, 1400}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.2f},
     {AmpSustain, 0.95f}, {AmpRelease, 80}, {VoiceMode, 1}, {MonoLows, 1}, {MorphMode, 1}, {MorphAmount, 0.6f},
-    {MorphBody, 0.5f}, {MorphStrike, 0.3f}, {MorphGrain, 0.2f}, {DistortionType, 5}, {DistortionDrive, 0.35f},
+    {MorphBody, 0.5f}, {MorphStrike, 0.5f}, {MorphGrain, 0.2f}, {DistortionType, 5}, {DistortionDrive, 0.35f},
     {DistortionMix, 0.35f},
 };
 
@@ -1150,7 +1150,7 @@ const FactoryValue kRow132[] = {
     {FilterType, 6}, {FilterCutoff, 900}, {FilterResonance, 0.35f}, {FilterEnvelope, 0.15f}, {LFO3Wave, 4},
     {LFO3Sync, 8}, {LFO3TargetA, 4}, {LFO3AmountA, 0.25f}, {AmpSustain, 1}, {AmpRelease, 80}, {VoiceMode, 1},
     {MonoLows, 1}, {MorphMode, 2}, {MorphAmount, 0.55f}, {MorphBody, 0.3f}, {MorphSpeed, 1.5f},
-    {DistortionType, 15}, {DistortionDrive, 0.3f}, {DistortionMix, 0.3f},
+    {DistortionType, 15}, {DistortionDrive, 0.3f}, {DistortionMix, 0.15f},
 };
 
 // Iron Lung (growl): An iron lung: a growl that breathes.
@@ -1639,9 +1639,8 @@ const FactoryValue kRow188[] = {
 // Vowel Machine (vowel synth): A vowel machine: a chord that says its vowels.
 const FactoryValue kRow189[] = {
     {Osc1Wave, 3}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 9},
-    {FilterCutoff, 1100}, {FilterResonance, 0.35f}, {FilterEnvelope, 0.2f}, {LFORate, 0.6f},
-    {LFOToFilter, 0.2f}, {AmpAttack, 10}, {AmpSustain, 0.9f}, {AmpRelease, 300}, {ChorusMix, 0.25f},
-    {ReverbMix, 0.15f},
+    {FilterCutoff, 1100}, {FilterResonance, 0.35f}, {FilterEnvelope, 0}, {LFORate, 0.6f}, {LFOToFilter, 0.2f},
+    {AmpAttack, 10}, {AmpSustain, 0.9f}, {AmpRelease, 300}, {ChorusMix, 0.25f}, {ReverbMix, 0.15f},
 };
 
 // Muted Brass Morph (brass stab): A muted brass: the Muted Brass recording shaping the swell.
@@ -1810,9 +1809,9 @@ const FactoryValue kRow209[] = {
 // Robot Choir (vowel synth): A robot choir: vowels with a metallic edge.
 const FactoryValue kRow210[] = {
     {Osc1Wave, 3}, {Osc1Voices, 3}, {Osc1Detune, 0.15f}, {Osc1Width, 0.6f}, {FilterType, 9},
-    {FilterCutoff, 1100}, {FilterResonance, 0.35f}, {FilterEnvelope, 0.2f}, {LFORate, 0.6f},
-    {LFOToFilter, 0.2f}, {AmpAttack, 10}, {AmpSustain, 0.9f}, {AmpRelease, 300}, {ChorusMix, 0.25f},
-    {ReverbMix, 0.15f}, {DistortionType, 10}, {DistortionDrive, 0.15f}, {DistortionMix, 0.2f},
+    {FilterCutoff, 1100}, {FilterResonance, 0.35f}, {FilterEnvelope, 0}, {LFORate, 0.6f}, {LFOToFilter, 0.2f},
+    {AmpAttack, 10}, {AmpSustain, 0.9f}, {AmpRelease, 300}, {ChorusMix, 0.25f}, {ReverbMix, 0.15f},
+    {DistortionType, 10}, {DistortionDrive, 0.15f}, {DistortionMix, 0.2f},
 };
 
 // Bowed Machine (strings synth): A bowed machine: strings on the Bowed Shiver recording.
@@ -2116,7 +2115,7 @@ const FactoryValue kRow246[] = {
 const FactoryValue kRow247[] = {
     {Osc1Wave, 0}, {Osc1Voices, 9}, {Osc1Detune, 0.4f}, {Osc1Mix, 0.8f}, {Osc1Width, 0.85f},
     {FilterCutoff, 5000}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.1f}, {AmpAttack, 4}, {AmpDecay, 800},
-    {AmpSustain, 0.85f}, {AmpRelease, 400}, {HighPass, 120}, {ReverbMix, 0.35f}, {ReverbSize, 0.7f},
+    {AmpSustain, 0.85f}, {AmpRelease, 400}, {HighPass, 120}, {ReverbMix, 0.25f}, {ReverbSize, 0.7f},
     {ReverbDecay, 6},
 };
 
@@ -2491,8 +2490,9 @@ const FactoryValue kRow290[] = {
 const FactoryValue kRow291[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {Osc2Wave, 1}, {Osc2Level, 0.6f}, {Osc2Semitones, 7},
     {Osc2PulseWidth, 15}, {FilterType, 1}, {FilterCutoff, 3800}, {FilterEnvelope, 0.3f}, {FilterDecay, 350},
-    {FilterSustain, 0.4f}, {FilterResonance, 0.3f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 150},
+    {FilterSustain, 0.4f}, {FilterResonance, 0.3f}, {AmpAttack, 2}, {AmpSustain, 0.85f}, {AmpRelease, 150},
     {VoiceMode, 1}, {DistortionType, 1}, {DistortionDrive, 0.4f}, {DistortionMix, 0.35f}, {DelayMix, 0.1f},
+    {AmpDecay, 300},
 };
 
 // Afterhours Solo (pwm lead): An afterhours solo: a moody pulse lead.
@@ -2575,10 +2575,10 @@ const FactoryValue kRow301[] = {
     {ReverbMix, 0.12f}, {HighPass, 120}, {LFOToPitch, 12}, {LFORate, 5},
 };
 
-// Theremin (sine lead): A theremin: a wavering sine with wide vibrato.
+// Theremin (sine lead): A theremin: a wavering sine that swells in, with wide vibrato.
 const FactoryValue kRow302[] = {
     {Osc1Level, 0}, {Osc2Wave, 3}, {Osc2Level, 0.9f}, {FilterCutoff, 8000}, {FilterEnvelope, 0},
-    {LFOToPitch, 40}, {LFORate, 6}, {AmpAttack, 8}, {AmpSustain, 1}, {AmpRelease, 200}, {VoiceMode, 2},
+    {LFOToPitch, 40}, {LFORate, 6}, {AmpAttack, 120}, {AmpSustain, 1}, {AmpRelease, 200}, {VoiceMode, 2},
     {Glide, 250}, {ReverbMix, 0.2f}, {DelayMix, 0.15f},
 };
 
@@ -2632,8 +2632,9 @@ const FactoryValue kRow308[] = {
 const FactoryValue kRow309[] = {
     {Osc1Wave, 0}, {Osc1Voices, 1}, {Osc1Width, 0}, {Osc2Wave, 1}, {Osc2Level, 0.6f}, {Osc2Semitones, 7},
     {Osc2PulseWidth, 15}, {FilterType, 1}, {FilterCutoff, 3800}, {FilterEnvelope, 0.3f}, {FilterDecay, 350},
-    {FilterSustain, 0.4f}, {FilterResonance, 0.45f}, {AmpAttack, 2}, {AmpSustain, 1}, {AmpRelease, 150},
+    {FilterSustain, 0.4f}, {FilterResonance, 0.45f}, {AmpAttack, 2}, {AmpSustain, 0.85f}, {AmpRelease, 150},
     {VoiceMode, 1}, {DistortionType, 1}, {DistortionDrive, 0.55f}, {DistortionMix, 0.35f}, {DelayMix, 0.1f},
+    {AmpDecay, 250},
 };
 
 // Vocal Lead (vocal lead): A vocal lead: a synth that sings.
@@ -2648,9 +2649,9 @@ const FactoryValue kRow310[] = {
 const FactoryValue kRow311[] = {
     {Osc1Wave, 3}, {Osc1Voices, 3}, {Osc1Detune, 0.1f}, {Osc1Width, 0.4f}, {FilterType, 8},
     {FilterCutoff, 3000}, {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {LFOToPitch, 18}, {LFORate, 5.2f},
-    {AmpAttack, 5}, {AmpSustain, 1}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 50}, {MorphMode, 2},
+    {AmpAttack, 5}, {AmpSustain, 0.8f}, {AmpRelease, 250}, {VoiceMode, 2}, {Glide, 50}, {MorphMode, 2},
     {MorphAmount, 0.5f}, {MorphBody, 0.3f}, {ReverbMix, 0.2f}, {LFO2Sync, 6}, {LFO2TargetA, 4},
-    {LFO2AmountA, 0.3f},
+    {LFO2AmountA, 0.3f}, {AmpDecay, 250},
 };
 
 // Laser Edge (screech): A laser edge: a thin, cutting lead.
@@ -2711,10 +2712,10 @@ const FactoryValue kRow318[] = {
 
 // Sad Saw (saw lead): A sad saw: a soft, slow, lonely lead.
 const FactoryValue kRow319[] = {
-    {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.3f}, {FilterType, 4},
+    {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.22f}, {Osc1Width, 0.3f}, {FilterType, 4},
     {FilterCutoff, 1400}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.25f}, {FilterDecay, 500},
     {FilterSustain, 0.5f}, {LFOToPitch, 10}, {LFORate, 5.2f}, {AmpAttack, 3}, {AmpSustain, 0.95f},
-    {AmpRelease, 200}, {VoiceMode, 2}, {Glide, 80}, {DelayMix, 0.12f}, {ReverbMix, 0.3f},
+    {AmpRelease, 200}, {VoiceMode, 2}, {Glide, 80}, {DelayMix, 0.12f}, {ReverbMix, 0.22f},
 };
 
 // Phase Runner (supersaw lead): A phase runner: the supersaw through a fast phaser.
@@ -2829,7 +2830,7 @@ const FactoryValue kRow332[] = {
 const FactoryValue kRow333[] = {
     {Osc1Level, 0}, {Osc2Wave, 3}, {Osc2Level, 0.9f}, {FilterCutoff, 8000}, {FilterEnvelope, 0},
     {LFOToPitch, 25}, {LFORate, 5}, {AmpAttack, 8}, {AmpSustain, 1}, {AmpRelease, 200}, {VoiceMode, 2},
-    {Glide, 120}, {ReverbMix, 0.2f}, {DelayMix, 0.15f}, {Osc3Wave, 3}, {Osc3Level, 0.5f}, {Osc3Fine, 8},
+    {Glide, 120}, {ReverbMix, 0.2f}, {DelayMix, 0.15f}, {Osc3Wave, 3}, {Osc3Level, 0.5f}, {Osc3Fine, 20},
     {Osc3Pan, 0.7f}, {Osc2Pan, -0.7f},
 };
 
@@ -3258,7 +3259,7 @@ const FactoryValue kRow385[] = {
 const FactoryValue kRow386[] = {
     {Osc1Wave, 2}, {Osc1Voices, 5}, {Osc1Detune, 0.2f}, {Osc1Width, 0.85f}, {FilterCutoff, 4000},
     {FilterEnvelope, 0}, {AmpAttack, 700}, {AmpSustain, 0.9f}, {AmpRelease, 2500}, {MorphMode, 2},
-    {MorphAmount, 0.55f}, {MorphBody, 0.5f}, {MorphSpeed, 0.5f}, {ReverbMix, 0.4f}, {ReverbDecay, 7},
+    {MorphAmount, 0.55f}, {MorphBody, 0.5f}, {MorphSpeed, 1}, {ReverbMix, 0.4f}, {ReverbDecay, 7},
     {MorphStrike, 0},
 };
 
@@ -3388,7 +3389,7 @@ const FactoryValue kRow401[] = {
 const FactoryValue kRow402[] = {
     {Osc1Wave, 0}, {Osc1Voices, 4}, {Osc1Detune, 0.22f}, {Osc1Width, 0.7f}, {Osc2Wave, 0}, {Osc2Level, 0.4f},
     {Osc2Fine, -9}, {FilterType, 0}, {FilterCutoff, 1200}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.2f},
-    {FilterAttack, 900}, {FilterDecay, 2000}, {FilterSustain, 0.6f}, {AmpAttack, 30}, {AmpSustain, 0.95f},
+    {FilterAttack, 60}, {FilterDecay, 2000}, {FilterSustain, 0.6f}, {AmpAttack, 20}, {AmpSustain, 0.95f},
     {AmpRelease, 1500}, {ChorusType, 3}, {ChorusMix, 0.4f}, {ReverbMix, 0.25f},
 };
 
@@ -3483,7 +3484,7 @@ const FactoryValue kRow413[] = {
 
 // Octave Aurora (glass pad): An octave aurora: glass partials in octaves.
 const FactoryValue kRow414[] = {
-    {Osc1Wave, 3}, {Osc1Voices, 5}, {Osc1Detune, 0.15f}, {Osc1Width, 0.85f}, {FilterCutoff, 6000},
+    {Osc1Wave, 3}, {Osc1Voices, 5}, {Osc1Detune, 0.22f}, {Osc1Width, 0.85f}, {FilterCutoff, 6000},
     {FilterEnvelope, 0}, {AmpAttack, 700}, {AmpSustain, 0.9f}, {AmpRelease, 2200}, {MorphMode, 2},
     {MorphAmount, 0.5f}, {MorphBody, 0.35f}, {ReverbMix, 0.35f}, {ReverbDecay, 5}, {MorphStrike, 0},
     {Osc1Stack, 1},
@@ -5679,7 +5680,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Speed Garage Warp", KZ_VALUES(kRow38), "", 0, 0, 10.15f, nullptr, nullptr},  // 38
     {0, 0, "Wide Mono Safe", KZ_VALUES(kRow39), "", 0, 0, 9.08f, nullptr, nullptr},  // 39
     {0, 0, "Acid Soft", KZ_VALUES(kRow40), "", 0, 0, 11.06f, nullptr, nullptr},  // 40
-    {0, 0, "Titan Reese", KZ_VALUES(kRow41), "", 0, 0, 4.76f, nullptr, nullptr},  // 41
+    {0, 0, "Titan Reese", KZ_VALUES(kRow41), "", 0, 0, 3.86f, nullptr, nullptr},  // 41
     {0, 0, "Locked Punch", KZ_VALUES(kRow42), "", 0, 0, 0.46f, nullptr, nullptr},  // 42
     {0, 0, "Three Floor Sub", KZ_VALUES(kRow43), "", 0, 0, 0.84f, nullptr, nullptr},  // 43
     {0, 0, "Power Fifth Bass", KZ_VALUES(kRow44), "", 0, 0, 6.48f, nullptr, nullptr},  // 44
@@ -5692,7 +5693,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Octave Monster", KZ_VALUES(kRow51), "", 0, 0, 4.81f, nullptr, nullptr},  // 51
     {0, 0, "Log Drum", KZ_VALUES(kRow52), "", 0, 24, 6.25f, nullptr, nullptr},  // 52
     {0, 0, "Bass Zither", KZ_VALUES(kRow53), "", 0, 12, 6.09f, nullptr, nullptr},  // 53
-    {0, 0, "Didge Floor", KZ_VALUES(kRow54), "", 0, 6, 11.15f, nullptr, nullptr},  // 54
+    {0, 0, "Didge Floor", KZ_VALUES(kRow54), "", 0, 6, 9.48f, nullptr, nullptr},  // 54
     {0, 0, "Bowed Sub", KZ_VALUES(kRow55), "", 0, 29, 10.85f, nullptr, nullptr},  // 55
     {0, 0, "Brass Floor", KZ_VALUES(kRow56), "", 0, 32, 11.39f, nullptr, nullptr},  // 56
     {0, 0, "Saw Foundation", KZ_VALUES(kRow57), "", 0, 0, 8.08f, nullptr, nullptr},  // 57
@@ -5752,9 +5753,9 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Wet Asphalt", KZ_VALUES(kRow111), "", 0, 0, 9.01f, nullptr, "DNB"},  // 111
     {0, 0, "Static Reese", KZ_VALUES(kRow112), "", 0, 0, 8.92f, nullptr, "DNB"},  // 112
     {0, 0, "Circuit Breaker", KZ_VALUES(kRow113), "", 0, 35, 3.93f, nullptr, "DNB"},  // 113
-    {0, 0, "Gearbox", KZ_VALUES(kRow114), "", 0, 35, 2.59f, nullptr, "DNB"},  // 114
+    {0, 0, "Gearbox", KZ_VALUES(kRow114), "", 0, 35, 3.38f, nullptr, "DNB"},  // 114
     {0, 0, "Cyborg Jaw", KZ_VALUES(kRow115), "", 0, 35, -0.46f, nullptr, "DNB"},  // 115
-    {0, 0, "Chrome Teeth", KZ_VALUES(kRow116), "", 0, 38, 0.07f, nullptr, "DNB"},  // 116
+    {0, 0, "Chrome Teeth", KZ_VALUES(kRow116), "", 0, 38, 0.79f, nullptr, "DNB"},  // 116
     {0, 0, "Servo Snarl", KZ_VALUES(kRow117), "", 0, 38, 4.84f, nullptr, "DNB"},  // 117
     {0, 0, "Data Bite", KZ_VALUES(kRow118), "", 0, 35, 3.58f, nullptr, "DNB"},  // 118
     {0, 0, "Voltage Drop", KZ_VALUES(kRow119), "", 0, 35, 4.02f, nullptr, "DNB"},  // 119
@@ -5770,7 +5771,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Chatterbox", KZ_VALUES(kRow129), "", 0, 37, 8.55f, nullptr, "DNB"},  // 129
     {0, 0, "Steel Jaw", KZ_VALUES(kRow130), "", 0, 14, 5.36f, nullptr, "DNB"},  // 130
     {0, 0, "Anvil", KZ_VALUES(kRow131), "", 0, 14, 7.35f, nullptr, "DNB"},  // 131
-    {0, 0, "Scrap Yard", KZ_VALUES(kRow132), "", 0, 38, 1.47f, nullptr, "DNB"},  // 132
+    {0, 0, "Scrap Yard", KZ_VALUES(kRow132), "", 0, 38, 3.35f, nullptr, "DNB"},  // 132
     {0, 0, "Iron Lung", KZ_VALUES(kRow133), "", 0, 2, -0.71f, nullptr, "DNB"},  // 133
     {0, 0, "Bolt Cutter", KZ_VALUES(kRow134), "", 0, 35, 3.75f, nullptr, "DNB"},  // 134
     {0, 0, "Ship Horn", KZ_VALUES(kRow135), "", 0, 40, 12.00f, nullptr, "DNB"},  // 135
@@ -5827,7 +5828,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {1, 0, "Electro Comp", KZ_VALUES(kRow186), "", 0, 0, 3.95f, nullptr, nullptr},  // 186
     {1, 0, "French Touch", KZ_VALUES(kRow187), "", 0, 0, 6.57f, "XDPCER", nullptr},  // 187
     {1, 0, "Hyper Saw Chord", KZ_VALUES(kRow188), "", 0, 0, 2.61f, nullptr, nullptr},  // 188
-    {1, 0, "Vowel Machine", KZ_VALUES(kRow189), "", 2, 0, 7.74f, nullptr, nullptr},  // 189
+    {1, 0, "Vowel Machine", KZ_VALUES(kRow189), "", 2, 0, 5.42f, nullptr, nullptr},  // 189
     {1, 0, "Muted Brass Morph", KZ_VALUES(kRow190), "", 0, 4, 6.82f, nullptr, nullptr},  // 190
     {1, 0, "Vintage Strings", KZ_VALUES(kRow191), "", 0, 0, 2.26f, nullptr, nullptr},  // 191
     {1, 0, "Soft Brass", KZ_VALUES(kRow192), "", 5, 0, 5.19f, nullptr, nullptr},  // 192
@@ -5848,7 +5849,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {1, 0, "Hyper Pop Wall", KZ_VALUES(kRow207), "", 0, 0, -1.21f, nullptr, nullptr},  // 207
     {1, 0, "Future Chord", KZ_VALUES(kRow208), "", 0, 0, 2.12f, nullptr, nullptr},  // 208
     {1, 0, "Festival Stack", KZ_VALUES(kRow209), "", 0, 0, 1.43f, nullptr, nullptr},  // 209
-    {1, 0, "Robot Choir", KZ_VALUES(kRow210), "", 15, 0, 6.42f, nullptr, nullptr},  // 210
+    {1, 0, "Robot Choir", KZ_VALUES(kRow210), "", 15, 0, 4.39f, nullptr, nullptr},  // 210
     {1, 0, "Bowed Machine", KZ_VALUES(kRow211), "", 0, 8, 5.02f, nullptr, nullptr},  // 211
     {1, 0, "Pipe Chamber", KZ_VALUES(kRow212), "", 11, 0, -2.07f, nullptr, nullptr},  // 212
     {1, 0, "Reed Section", KZ_VALUES(kRow213), "", 0, 31, 8.51f, nullptr, nullptr},  // 213
@@ -5885,7 +5886,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {1, 0, "Glass Skyline", KZ_VALUES(kRow244), "", 4, 0, 1.56f, nullptr, nullptr},  // 244
     {1, 0, "Paper Planes", KZ_VALUES(kRow245), "", 0, 0, 6.01f, nullptr, nullptr},  // 245
     {1, 0, "Midnight Stabs", KZ_VALUES(kRow246), "", 0, 0, 6.99f, nullptr, nullptr},  // 246
-    {1, 0, "Cathedral of Saws", KZ_VALUES(kRow247), "", 0, 0, 1.25f, nullptr, nullptr},  // 247
+    {1, 0, "Cathedral of Saws", KZ_VALUES(kRow247), "", 0, 0, 1.89f, nullptr, nullptr},  // 247
     {1, 0, "Electric Aurora", KZ_VALUES(kRow248), "", 0, 0, 3.66f, nullptr, nullptr},  // 248
     {1, 0, "Heavy Velvet Fifths", KZ_VALUES(kRow249), "", 0, 0, 1.31f, nullptr, nullptr},  // 249
     {1, 0, "Crystal Comp", KZ_VALUES(kRow250), "", 4, 0, 5.95f, nullptr, nullptr},  // 250
@@ -5929,7 +5930,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {2, 0, "Whistle Glide", KZ_VALUES(kRow288), "", 0, 0, 0.41f, nullptr, nullptr},  // 288
     {2, 0, "Square Hero", KZ_VALUES(kRow289), "", 0, 0, 4.29f, nullptr, nullptr},  // 289
     {2, 0, "Big Room Saw", KZ_VALUES(kRow290), "", 0, 0, 3.50f, nullptr, nullptr},  // 290
-    {2, 0, "Sync Style", KZ_VALUES(kRow291), "", 0, 0, -2.71f, nullptr, nullptr},  // 291
+    {2, 0, "Sync Style", KZ_VALUES(kRow291), "", 0, 0, -2.11f, nullptr, nullptr},  // 291
     {2, 0, "Afterhours Solo", KZ_VALUES(kRow292), "", 0, 0, 6.34f, nullptr, nullptr},  // 292
     {2, 0, "Happy Hardcore", KZ_VALUES(kRow293), "", 0, 0, 3.45f, nullptr, nullptr},  // 293
     {2, 0, "Hand Wah Lead", KZ_VALUES(kRow294), "", 15, 3, 6.71f, nullptr, nullptr},  // 294
@@ -5940,16 +5941,16 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {2, 0, "Mainstage Mono", KZ_VALUES(kRow299), "", 0, 0, 4.59f, nullptr, nullptr},  // 299
     {2, 0, "Distorted Anthem", KZ_VALUES(kRow300), "", 0, 0, -2.26f, nullptr, nullptr},  // 300
     {2, 0, "Portamento Hero", KZ_VALUES(kRow301), "", 0, 0, 3.42f, nullptr, nullptr},  // 301
-    {2, 0, "Theremin", KZ_VALUES(kRow302), "", 0, 0, 0.68f, nullptr, nullptr},  // 302
+    {2, 0, "Theremin", KZ_VALUES(kRow302), "", 0, 0, 0.64f, nullptr, nullptr},  // 302
     {2, 0, "G Whistle", KZ_VALUES(kRow303), "", 0, 0, 0.13f, nullptr, nullptr},  // 303
     {2, 0, "Flute Lead", KZ_VALUES(kRow304), "", 6, 30, 8.70f, "", nullptr},  // 304
     {2, 0, "Nasal Pulse", KZ_VALUES(kRow305), "", 0, 0, 6.61f, nullptr, nullptr},  // 305
     {2, 0, "PWM Lead", KZ_VALUES(kRow306), "", 0, 0, 6.31f, nullptr, nullptr},  // 306
     {2, 0, "Ladder Solo", KZ_VALUES(kRow307), "", 0, 0, 11.28f, nullptr, nullptr},  // 307
     {2, 0, "Velvet Solo", KZ_VALUES(kRow308), "", 0, 0, 10.78f, nullptr, nullptr},  // 308
-    {2, 0, "Sync Scream", KZ_VALUES(kRow309), "", 0, 0, -3.11f, nullptr, nullptr},  // 309
+    {2, 0, "Sync Scream", KZ_VALUES(kRow309), "", 0, 0, -2.53f, nullptr, nullptr},  // 309
     {2, 0, "Vocal Lead", KZ_VALUES(kRow310), "", 15, 6, 9.52f, nullptr, nullptr},  // 310
-    {2, 0, "Talk Box", KZ_VALUES(kRow311), "", 15, 37, 7.48f, nullptr, nullptr},  // 311
+    {2, 0, "Talk Box", KZ_VALUES(kRow311), "", 15, 37, 9.10f, nullptr, nullptr},  // 311
     {2, 0, "Laser Edge", KZ_VALUES(kRow312), "", 0, 0, 2.09f, nullptr, nullptr},  // 312
     {2, 0, "Raw Style", KZ_VALUES(kRow313), "", 0, 0, -0.10f, nullptr, nullptr},  // 313
     {2, 0, "Bitter Square", KZ_VALUES(kRow314), "", 0, 0, -2.29f, nullptr, nullptr},  // 314
@@ -5957,7 +5958,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {2, 0, "Fifth Lead", KZ_VALUES(kRow316), "", 0, 0, 3.65f, nullptr, nullptr},  // 316
     {2, 0, "Glass Lead", KZ_VALUES(kRow317), "", 12, 9, 7.76f, nullptr, nullptr},  // 317
     {2, 0, "Bell Lead", KZ_VALUES(kRow318), "", 8, 20, 9.64f, nullptr, nullptr},  // 318
-    {2, 0, "Sad Saw", KZ_VALUES(kRow319), "", 0, 0, 10.90f, nullptr, nullptr},  // 319
+    {2, 0, "Sad Saw", KZ_VALUES(kRow319), "", 0, 0, 10.63f, nullptr, nullptr},  // 319
     {2, 0, "Phase Runner", KZ_VALUES(kRow320), "", 0, 0, 5.15f, nullptr, nullptr},  // 320
     {2, 0, "Tape Lead", KZ_VALUES(kRow321), "", 0, 41, 11.70f, nullptr, nullptr},  // 321
     {2, 0, "Thin Cutter", KZ_VALUES(kRow322), "", 0, 0, 7.72f, nullptr, nullptr},  // 322
@@ -5971,7 +5972,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {2, 0, "Squeezed Screech", KZ_VALUES(kRow330), "", 0, 0, 5.65f, nullptr, nullptr},  // 330
     {2, 0, "Silk Triangle", KZ_VALUES(kRow331), "", 0, 0, 5.24f, nullptr, nullptr},  // 331
     {2, 0, "Octave Cannon", KZ_VALUES(kRow332), "", 0, 0, 0.33f, nullptr, nullptr},  // 332
-    {2, 0, "Stereo Whistle", KZ_VALUES(kRow333), "", 0, 0, 2.99f, nullptr, nullptr},  // 333
+    {2, 0, "Stereo Whistle", KZ_VALUES(kRow333), "", 0, 0, 2.08f, nullptr, nullptr},  // 333
     {2, 0, "Echo Into Fire", KZ_VALUES(kRow334), "", 0, 0, 4.06f, "ERDPCX", nullptr},  // 334
     {2, 0, "Solo Harmonica", KZ_VALUES(kRow335), "", 1, 6, 5.91f, nullptr, nullptr},  // 335
     {2, 0, "Muted Horn Solo", KZ_VALUES(kRow336), "", 0, 4, 8.41f, nullptr, nullptr},  // 336
@@ -6024,7 +6025,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {3, 0, "String Machine", KZ_VALUES(kRow383), "", 0, 0, -0.66f, "", nullptr},  // 383
     {3, 0, "Slow Strings", KZ_VALUES(kRow384), "", 0, 28, 3.96f, "", nullptr},  // 384
     {3, 0, "Cathedral", KZ_VALUES(kRow385), "", 11, 7, 0.06f, "", nullptr},  // 385
-    {3, 0, "Gong Cloud", KZ_VALUES(kRow386), "", 0, 10, 5.23f, "", nullptr},  // 386
+    {3, 0, "Gong Cloud", KZ_VALUES(kRow386), "", 0, 10, 4.36f, "", nullptr},  // 386
     {3, 0, "Drone Breath", KZ_VALUES(kRow387), "", 0, 6, 10.42f, "", nullptr},  // 387
     {3, 0, "Reed Air", KZ_VALUES(kRow388), "", 7, 6, 0.53f, "", nullptr},  // 388
     {3, 0, "Human Pad", KZ_VALUES(kRow389), "", 2, 0, 1.26f, "", nullptr},  // 389
@@ -6040,7 +6041,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {3, 0, "Dark Cinema", KZ_VALUES(kRow399), "", 0, 1, 3.31f, "RDPCEX", nullptr},  // 399
     {3, 0, "Hope", KZ_VALUES(kRow400), "", 0, 0, 0.36f, "", nullptr},  // 400
     {3, 0, "Vinyl Pad", KZ_VALUES(kRow401), "", 0, 42, 4.98f, "", nullptr},  // 401
-    {3, 0, "Quick Pad", KZ_VALUES(kRow402), "", 0, 0, 2.31f, "", nullptr},  // 402
+    {3, 0, "Quick Pad", KZ_VALUES(kRow402), "", 0, 0, 2.29f, "", nullptr},  // 402
     {3, 0, "Fifth Horizon", KZ_VALUES(kRow403), "", 0, 0, 0.09f, "", nullptr},  // 403
     {3, 0, "Octave Halo", KZ_VALUES(kRow404), "", 0, 0, 0.35f, "", nullptr},  // 404
     {3, 0, "Metal Haze", KZ_VALUES(kRow405), "", 0, 14, 3.57f, "", nullptr},  // 405
@@ -6052,7 +6053,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {3, 0, "Minor Nebula", KZ_VALUES(kRow411), "", 0, 0, 0.65f, "", nullptr},  // 411
     {3, 0, "Tape Cathedral", KZ_VALUES(kRow412), "", 11, 41, 0.44f, "", nullptr},  // 412
     {3, 0, "Three Choirs", KZ_VALUES(kRow413), "", 15, 0, 3.35f, "", nullptr},  // 413
-    {3, 0, "Octave Aurora", KZ_VALUES(kRow414), "", 4, 9, 6.91f, "", nullptr},  // 414
+    {3, 0, "Octave Aurora", KZ_VALUES(kRow414), "", 4, 9, 6.32f, "", nullptr},  // 414
     {3, 0, "Velvet Fog", KZ_VALUES(kRow415), "", 0, 0, 0.00f, "", nullptr},  // 415
     {3, 0, "Glass Cathedral", KZ_VALUES(kRow416), "", 11, 9, 5.05f, "", nullptr},  // 416
     {3, 0, "Slow Machine", KZ_VALUES(kRow417), "", 0, 0, -2.39f, "", nullptr},  // 417

@@ -14,6 +14,7 @@
 #include "library/preset_list.h"
 #include "library/preset_tags.h"
 #include "panel/draw/canvas.h"
+#include "panel/draw/display_layer.h"
 #include "panel/draw/skins.h"
 #include "panel/draw/spectrum.h"
 #include "panel/panel_controls.h"
@@ -280,6 +281,9 @@ public:
     void paintBrowserPage(Canvas& canvas);
     // The FX page's EQ graph in eqGraph, and the compressor's crossover strip in r.
     void paintEqGraph(Canvas& canvas);
+    // Its grid, and its response curve with the six points and the off message.
+    void paintEqGrid(Canvas& canvas);
+    void paintEqCurve(Canvas& canvas, const float* plain, float rate, int32_t selected);
     // The FX page's small picture of the distortion curve in pic.
     void paintDistortionPicture(Canvas& canvas, const DesignRect& pic);
     void paintBandStrip(Canvas& canvas, const DesignRect& r);
@@ -366,6 +370,8 @@ public:
     float tilePressX = 0.0f;
     float rememberedMix[7] = {};
     float spectrumBands[75] = {};
+    // The EQ graph's grid, and its response curve with the points, as pictures.
+    DisplayLayer eqGridLayer, eqCurveLayer;
     SpectrumTiming spectrumTiming;
     bool spectrumSilent = true;
     // Parameters, hover, press and drag.

@@ -115,6 +115,8 @@ public:
     virtual void setTextAntiAlias() = 0;
     // Prepends a scale to the world transform.
     virtual void scaleTransform(float sx, float sy) = 0;
+    // Prepends a translation (world units) to the world transform.
+    virtual void translateTransform(float dx, float dy) = 0;
     virtual void resetTransform() = 0;
     virtual int32_t interpolation() = 0;
     virtual void setInterpolation(int32_t mode) = 0;

@@ -145,6 +145,11 @@ public:
         scaleX *= sx;
         scaleY *= sy;
     }
+    // Culling compares scaled bounds with the clip, so it stops under a translation.
+    void translateTransform(float dx, float dy) override {
+        check(gp::GdipTranslateWorldTransform(graphics, dx, dy, Gdiplus::MatrixOrderPrepend));
+        culling = false;
+    }
     void resetTransform() override {
         check(gp::GdipResetWorldTransform(graphics));
         scaleX = scaleY = 1.0f;

@@ -170,6 +170,9 @@ void CanvasRecorder::scaleTransform(float sx, float sy) {
     scaleY *= sy;
 }
 
+// Records keep world units, so a translation changes nothing recorded.
+void CanvasRecorder::translateTransform(float, float) { note(failWith); }
+
 void CanvasRecorder::resetTransform() {
     note(failWith);
     scaleX = scaleY = 1.0f;

@@ -86,6 +86,7 @@ public:
     void setPixelOffsetHalf() override;
     void setTextAntiAlias() override;
     void scaleTransform(float sx, float sy) override;
+    void translateTransform(float dx, float dy) override;
     void resetTransform() override;
     int32_t interpolation() override;
     void setInterpolation(int32_t mode) override;

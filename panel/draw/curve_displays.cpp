@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "engine/synth.h"
 #include "panel/draw/curves.h"
@@ -17,7 +19,118 @@ std::wstring widen(const char* text) { return std::wstring(text, text + std::cha
 
 }  // namespace
 
+namespace {
+
+uint32_t mixKey(uint32_t h, uint32_t word) { return (h ^ word) * 16777619u; }
+
+uint32_t floatKey(uint32_t h, float v) {
+    uint32_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return mixKey(h, bits);
+}
+
+// What every layer depends on: the scale, the skin and the display's place.
+uint32_t layerBaseKey(const DesignRect& r) {
+    uint32_t h = floatKey(0x811c9dc5u, uiScale());
+    for (int32_t k = 0; k <= 32; ++k) h = mixKey(h, skinColour(k));
+    h = floatKey(floatKey(floatKey(floatKey(h, r.x), r.y), r.width), r.height);
+    return h;
+}
+
+// A fresh picture of the window pixels p, with a canvas drawing on it at the
+// window's design units (null when no bitmap can be had).
+std::unique_ptr<Canvas> beginLayer(Canvas& canvas, DisplayLayer& layer, const PixelRect& p, uint32_t key) {
+    layer.drop();
+    if (p.width <= 0 || p.height <= 0) return nullptr;
+    layer.bitmap = canvas.makeBitmap(p.width, p.height);
+    if (!layer.bitmap) return nullptr;
+    std::unique_ptr<Canvas> on = canvas.canvasOn(*layer.bitmap);
+    if (!on) {
+        layer.drop();
+        return nullptr;
+    }
+    setupGraphics(*on);
+    const float s = uiScale();
+    on->translateTransform(-static_cast<float>(p.x) / s, -static_cast<float>(p.y) / s);
+    layer.key = key;
+    layer.pixels = p;
+    return on;
+}
+
+// The picture copied pixel for pixel over what is drawn (inside the clip).
+void drawLayer(Canvas& canvas, const DisplayLayer& layer) {
+    const PixelRect& p = layer.pixels;
+    const uint32_t saved = canvas.save();
+    canvas.resetTransform();
+    canvas.setInterpolation(kInterpolationNearest);
+    const DesignRect all{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.width),
+                         static_cast<float>(p.height)};
+    canvas.drawBitmap(*layer.bitmap, all, {0.0f, 0.0f, all.width, all.height}, false);
+    canvas.restore(saved);
+}
+
+DesignRect unite(const DesignRect& a, const DesignRect& b) {
+    const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const float x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
 void PanelImpl::paintEqGraph(Canvas& canvas) {
+    const DesignRect g = eqGraph;
+    // Everything but the analyser stays as it is between changes of the sound,
+    // so the grid below it and the curve with its points above it are kept as
+    // pictures: a spectrum update draws three things.
+    const uint32_t base = layerBaseKey(g);
+    if (!eqGridLayer.bitmap || eqGridLayer.key != base) {
+        const DesignRect area{g.x - 2.0f, g.y - 2.0f, g.width + 4.0f, g.height + 4.0f};
+        std::unique_ptr<Canvas> on = beginLayer(canvas, eqGridLayer, toPixelRect(area), base);
+        if (on) paintEqGrid(*on);
+    }
+    if (eqGridLayer.bitmap)
+        drawLayer(canvas, eqGridLayer);
+    else
+        paintEqGrid(canvas);
+
+    if (!spectrumSilent) {
+        DesignPoint polygon[77];
+        spectrumPolygon(spectrumBands, g, polygon);
+        canvas.fillPolygon(polygon, 77, solidBrush(withAlpha(skinColour(28), 0x46)));
+    }
+
+    float plain[185] = {};
+    for (int32_t p = 157; p <= 169; ++p) plain[p] = paramToPlain(p, paramCache[p]);
+    const float rate = static_cast<float>(synth->control.sampleRate);
+    const int32_t selected = std::clamp(selectedEqPoint, 0, 5);
+    uint32_t key = mixKey(floatKey(base, rate), static_cast<uint32_t>(selected));
+    for (int32_t p = 157; p <= 169; ++p) key = floatKey(key, plain[p]);
+    key = mixKey(key, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(fontFamily)));
+    if (!eqCurveLayer.bitmap || eqCurveLayer.key != key) {
+        // The points may stand outside the graph: the picture covers them too.
+        DesignRect area{g.x - 3.0f, g.y - 3.0f, g.width + 6.0f, g.height + 6.0f};
+        for (int32_t j = 0; j < 6; ++j) {
+            const float x = finiteClamp(eqPointX(j), g.x, g.x + g.width);
+            const float y = finiteClamp(eqPointY(j), g.y - g.height, g.y + 2.0f * g.height);
+            area = unite(area, {x - 11.0f, y - 11.0f, 22.0f, 22.0f});
+        }
+        std::unique_ptr<Canvas> on = beginLayer(canvas, eqCurveLayer, toPixelRect(area), key);
+        if (on) {
+            // Drawn whole, whatever the dirty areas of this paint are.
+            const bool wasAll = repaintAll;
+            repaintAll = true;
+            paintEqCurve(*on, plain, rate, selected);
+            repaintAll = wasAll;
+        }
+    }
+    if (eqCurveLayer.bitmap)
+        drawLayer(canvas, eqCurveLayer);
+    else
+        paintEqCurve(canvas, plain, rate, selected);
+    drawText(canvas, kEqPoints[selected].name, {641.0f, g.y + 74.0f, 73.0f, 24.0f}, 13.0f, skinColour(0), 1, true);
+}
+
+void PanelImpl::paintEqGrid(Canvas& canvas) {
     const DesignRect g = eqGraph;
     const float mid = g.y + g.height / 2.0f;
     const float span = g.height / 2.0f - 10.0f;
@@ -30,22 +143,16 @@ void PanelImpl::paintEqGraph(Canvas& canvas) {
     canvas.drawLine(g.x, mid + span * 2.0f / 3.0f, g.x + g.width, mid + span * 2.0f / 3.0f, grid);
     canvas.drawLine(g.x, mid - span * 2.0f / 3.0f, g.x + g.width, mid - span * 2.0f / 3.0f, grid);
     canvas.drawLine(g.x, mid, g.x + g.width, mid, pen(skinColour(18), 1.0f));
+}
 
-    if (!spectrumSilent) {
-        DesignPoint polygon[77];
-        spectrumPolygon(spectrumBands, g, polygon);
-        canvas.fillPolygon(polygon, 77, solidBrush(withAlpha(skinColour(28), 0x46)));
-    }
-
+void PanelImpl::paintEqCurve(Canvas& canvas, const float* plain, float rate, int32_t selected) {
+    const DesignRect g = eqGraph;
     // The response of the band settings, drawn whatever the EQ switch says.
-    float plain[185] = {};
-    for (int32_t p = 157; p <= 169; ++p) plain[p] = paramToPlain(p, paramCache[p]);
     const bool eqOn = plain[157] > 0.5f;
     DesignPoint response[151];
-    eqResponsePoints(plain, static_cast<float>(synth->control.sampleRate), g, response);
+    eqResponsePoints(plain, rate, g, response);
     canvas.drawLines(response, 151, pen(skinColour(eqOn ? 3 : 2), 2.2f, true));
 
-    const int32_t selected = std::clamp(selectedEqPoint, 0, 5);
     for (int32_t j = 0; j < 6; ++j) {
         const bool lit = eqPointLit(j, plain, eqOn);
         const float x = finiteClamp(eqPointX(j), g.x, g.x + g.width);
@@ -56,7 +163,6 @@ void PanelImpl::paintEqGraph(Canvas& canvas) {
         const wchar_t number[2] = {static_cast<wchar_t>(L'1' + j), 0};
         drawText(canvas, number, {x - 8.0f, y - 8.0f, 16.0f, 16.0f}, 10.5f, skinColour(lit ? 4 : 0), 1, true);
     }
-    drawText(canvas, kEqPoints[selected].name, {641.0f, g.y + 74.0f, 73.0f, 24.0f}, 13.0f, skinColour(0), 1, true);
     if (!eqOn)
         drawText(canvas, L"Off: click EQ in the signal path", {g.x, g.y + 6.0f, g.width, 18.0f}, 13.0f, skinColour(3), 1,
                  false);

@@ -19,6 +19,50 @@ std::wstring widen(const char* text) { return std::wstring(text, text + std::cha
 
 const wchar_t* const kInstrumentNames[6] = {L"Bass", L"Keys", L"Pluck", L"Lead", L"Pad", L"Drone"};
 
+// The view: the live take while recording, else the tone picture with the
+// playhead and the length.
+void paintMorphView(PanelImpl& panel, Canvas& canvas, const engine::MorphSource& source, int32_t frames, int32_t m) {
+    const DesignRect v = panel.morphViewArea;
+    canvas.fillRect(v, solidBrush(skinColour(15)));
+    if (panel.microphone) {
+        const size_t n = std::min(panel.microphone->samplesRecorded(), kMicrophoneCapacity);
+        const int16_t* samples = panel.microphone->samples();
+        const int32_t columns = samples ? liveTakeColumns(n) : 0;
+        for (int32_t j = 0; j < columns; ++j) {
+            const float h = liveTakeColumnHeight(samples, n, j, v.height);
+            canvas.fillRect({v.x + static_cast<float>(j) * v.width / 264.0f, v.y + (v.height - h) / 2.0f,
+                             v.width / 264.0f - 1.0f, h},
+                            solidBrush(skinColour(3)));
+        }
+        char text[48];
+        std::snprintf(text, sizeof text, "Recording %.1f s of 12 s", static_cast<double>(n) / 44100.0);
+        panel.drawText(canvas, widen(text), {v.x + 10.0f, v.y + 6.0f, 240.0f, 20.0f}, 14.0f, skinColour(0), 0, false);
+    } else if (frames > 1) {
+        if (!panel.morphPageCache) {
+            int32_t width = 0;
+            const std::vector<uint32_t> pixels =
+                tonePicture(source.tone.data(), frames, skinColour(29), skinColour(30), skinColour(31), &width);
+            if (width > 0) panel.morphPageCache = canvas.makeBitmapFromPixels(width, 24, pixels.data());
+        }
+        if (panel.morphPageCache) {
+            const int32_t mode = canvas.interpolation();
+            canvas.setInterpolation(kInterpolationHighQualityBilinear);
+            canvas.drawBitmap(*panel.morphPageCache, v,
+                              {0.0f, 0.0f, static_cast<float>(panel.morphPageCache->width()),
+                               static_cast<float>(panel.morphPageCache->height())},
+                              true);
+            canvas.setInterpolation(mode);
+        }
+        if (m != 0) {
+            const float playhead = finiteClamp(panel.synth->morphShaper.playhead.load(std::memory_order_relaxed), 0.0f, 1.0f);
+            canvas.fillRect({v.x + v.width * playhead - 1.0f, v.y, 2.0f, v.height}, solidBrush(skinColour(0)));
+        }
+        char text[32];
+        std::snprintf(text, sizeof text, "%.1f s", static_cast<double>(frames) / 100.0);
+        panel.drawText(canvas, widen(text), {v.x + v.width - 70.0f, v.y + 4.0f, 62.0f, 18.0f}, 12.0f, skinColour(0), 2, false);
+    }
+}
+
 }  // namespace
 
 void PanelImpl::paintMorphPage(Canvas& canvas) {
@@ -49,44 +93,9 @@ void PanelImpl::paintMorphPage(Canvas& canvas) {
              skinColour(1), 0, false);
 
     const DesignRect v = morphViewArea;
-    canvas.fillRect(v, solidBrush(skinColour(15)));
-    if (microphone) {
-        const size_t n = std::min(microphone->samplesRecorded(), kMicrophoneCapacity);
-        const int16_t* samples = microphone->samples();
-        const int32_t columns = samples ? liveTakeColumns(n) : 0;
-        for (int32_t j = 0; j < columns; ++j) {
-            const float h = liveTakeColumnHeight(samples, n, j, v.height);
-            canvas.fillRect({v.x + static_cast<float>(j) * v.width / 264.0f, v.y + (v.height - h) / 2.0f,
-                             v.width / 264.0f - 1.0f, h},
-                            solidBrush(skinColour(3)));
-        }
-        char text[48];
-        std::snprintf(text, sizeof text, "Recording %.1f s of 12 s", static_cast<double>(n) / 44100.0);
-        drawText(canvas, widen(text), {v.x + 10.0f, v.y + 6.0f, 240.0f, 20.0f}, 14.0f, skinColour(0), 0, false);
-    } else if (frames > 1) {
-        if (!morphPageCache) {
-            int32_t width = 0;
-            const std::vector<uint32_t> pixels =
-                tonePicture(source.tone.data(), frames, skinColour(29), skinColour(30), skinColour(31), &width);
-            if (width > 0) morphPageCache = canvas.makeBitmapFromPixels(width, 24, pixels.data());
-        }
-        if (morphPageCache) {
-            const int32_t mode = canvas.interpolation();
-            canvas.setInterpolation(kInterpolationHighQualityBilinear);
-            canvas.drawBitmap(*morphPageCache, v,
-                              {0.0f, 0.0f, static_cast<float>(morphPageCache->width()),
-                               static_cast<float>(morphPageCache->height())},
-                              true);
-            canvas.setInterpolation(mode);
-        }
-        if (m != 0) {
-            const float playhead = finiteClamp(synth->morphShaper.playhead.load(std::memory_order_relaxed), 0.0f, 1.0f);
-            canvas.fillRect({v.x + v.width * playhead - 1.0f, v.y, 2.0f, v.height}, solidBrush(skinColour(0)));
-        }
-        char text[32];
-        std::snprintf(text, sizeof text, "%.1f s", static_cast<double>(frames) / 100.0);
-        drawText(canvas, widen(text), {v.x + v.width - 70.0f, v.y + 4.0f, 62.0f, 18.0f}, 12.0f, skinColour(0), 2, false);
-    }
+    // The view is left alone by partial paints elsewhere: the stretched picture is
+    // the page's costliest call and the canvas cannot tell it lies outside the clip.
+    if (isDirty(v)) paintMorphView(*this, canvas, source, frames, m);
     drawText(canvas, L"High", {v.x - 46.0f, v.y, 40.0f, 18.0f}, 12.0f, skinColour(1), 2, false);
     drawText(canvas, L"Low", {v.x - 46.0f, v.y + v.height - 18.0f, 40.0f, 18.0f}, 12.0f, skinColour(1), 2, false);
 

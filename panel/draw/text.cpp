@@ -59,6 +59,8 @@ void PanelImpl::freeDrawingResources() {
     background = nullptr;
     delete morphPageCache;
     morphPageCache = nullptr;
+    eqGridLayer.drop();
+    eqCurveLayer.drop();
     for (auto& entry : fontCache) delete entry.second;
     fontCache.clear();
     for (CanvasFormat*& format : stringFormats) {

@@ -16,19 +16,15 @@ constexpr uint32_t kDrawnWaveFill = 0x2EF57E20u;
 }  // namespace
 
 void PanelImpl::paintWaveEditor(Canvas& canvas) {
-    std::unique_ptr<CanvasPath> frame = canvas.makePath();
-    if (frame) {
-        addTabFramePath(*frame, pageArea, 22.0f);
-        canvas.fillPath(*frame, solidBrush(skinColour(14)));
-        canvas.drawPath(*frame, pen(skinColour(9), 1.6f));
-    }
+    // The frame (filled only inside the dirty areas when that paints the same
+    // pixels), the Done button and the page's controls.
+    paintPageFrame(canvas);
     drawButton(canvas, 26, L"OSC 1", page == 0, true);
     drawButton(canvas, 27, L"OSC 2", page == 1, true);
     drawButton(canvas, 28, L"OSC 3", page == 2, true);
     drawButton(canvas, 29, L"Shape", waveView == 0, true);
     drawButton(canvas, 30, L"Harmonics", waveView == 1, true);
     drawButton(canvas, 42, L"Undo", false, !undoStack.empty());
-    drawButton(canvas, 43, L"Done", false, true);
     const DesignRect& b30 = buttonRects[30];
     drawText(canvas,
              waveView == 1 ? L"Drag across the bars to set each harmonic" : L"Drag to draw. Hold Shift for a straight line",

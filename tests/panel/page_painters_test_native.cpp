@@ -582,10 +582,12 @@ TEST_F(PagePainters, PartialPaintsAfterLiveChangesMatchAFullPaint) {
     panel->paintPanel(partial, false);
     CanvasRecorder full;
     paint(full);
+    // Pictures copied into the window count (the background's copies do not lie
+    // inside an area in a full paint); what is drawn into pictures does not.
     auto check = [&](const CanvasRecorder& part, const CanvasRecorder& whole, const std::vector<DesignRect>& dirty) {
         size_t compared = 0;
         for (const CanvasRecord& w : whole.records) {
-            if (w.op == CanvasOp::Bitmap) continue;
+            if (w.intoBitmap) continue;
             bool inArea = false;
             for (const DesignRect& a : dirty) inArea = inArea || (w.rect.width > 0 && overlaps(w.rect, a) && inside(w.rect, a));
             if (!inArea) continue;
@@ -596,7 +598,20 @@ TEST_F(PagePainters, PartialPaintsAfterLiveChangesMatchAFullPaint) {
         }
         return compared;
     };
-    EXPECT_GT(check(partial, full, areas), 5u);
+    // The grid and the curve with its points are pictures made once: the update
+    // copies the grid, fills the analyser polygon and copies the curve over it.
+    EXPECT_GE(check(partial, full, areas), 1u);
+    std::vector<const CanvasRecord*> copies, fills;
+    for (const CanvasRecord& r : partial.records) {
+        if (r.intoBitmap) continue;
+        if (r.op == CanvasOp::Bitmap && overlaps(r.rect, panel->eqGraph)) copies.push_back(&r);
+        if (r.op == CanvasOp::FillPolygon && r.points.size() == 77) fills.push_back(&r);
+    }
+    ASSERT_EQ(copies.size(), 3u) << "the background, the grid and the curve";
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_LT(copies[1], fills[0]);
+    EXPECT_GT(copies[2], fills[0]);
+    EXPECT_EQ(polyline(partial, 151), nullptr) << "the curve is not drawn again";
 
     // One band's meters moving on the compressor page.
     panel->page = kPageCompressor;

@@ -174,25 +174,17 @@ RowFigures checkRow(const FactoryPresetRow* rows, int32_t row, const BankNote& n
     if (row != 100 && std::fabs(loudDiff) > 1.0f && !(clampedHigh && loudDiff < 0) && !(clampedLow && loudDiff > 0))
         fail("", "loudness " + std::to_string(f.measure.loudnessDb) + " is not within 1 dB of its target");
 
-    // Envelope figures, in ms steps: a 5 ms envelope for onsets, 20 ms for attacks and 50 ms
-    // for held levels, so that the beating of detuned voices and chord notes is not read as
-    // a change of level.
+    // Envelope figures, in ms steps, each window centred on its millisecond: a 5 ms envelope
+    // for onsets and hits, 50 ms for decays and levels after the onset.
     const std::vector<float> fast = envelopeDb(main, 5);
-    const std::vector<float> mid = envelopeDb(main, 20);
     const std::vector<float> env = envelopeDb(main, 50);
     const size_t hold = static_cast<size_t>(main.holdFrames / (kProbeRate / 1000));
     size_t peakAt = 0;
     for (size_t i = 0; i < hold && i < env.size(); ++i)
         if (env[i] > env[peakAt]) peakAt = i;
     const float peakDb = env[peakAt];
-    // A fast attack is judged against the level of the note's first 150 ms, so that slow
-    // beating, an echo or a reverb growing later does not pass for a slow attack; a pad's
-    // slow attack against the level of the whole hold.
-    const size_t attackWindow = kind == 3 ? hold : std::min<size_t>(hold, 150);
-    float attackPeakDb = -300.0f;
-    for (size_t i = 0; i < attackWindow; ++i) attackPeakDb = std::max(attackPeakDb, env[i]);
-    size_t attack = 0;
-    while (attack < hold && mid[attack] < attackPeakDb - 0.915f) ++attack;
+    // The attack, against the note's peak over the whole hold (attackMs).
+    const size_t attack = static_cast<size_t>(attackMs(main));
     size_t decayEnd = peakAt;
     while (decayEnd < hold && env[decayEnd] > peakDb - 12.0f) ++decayEnd;
     f.attackMs = static_cast<float>(attack);

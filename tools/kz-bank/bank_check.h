@@ -27,7 +27,7 @@ struct RowFigures {
     SoundMeasure measure;        // the test phrase at the row's level
     float score = 0.0f;
     float normalizedPeak = 0.0f;  // the phrase's peak once brought to the kind's loudness
-    float attackMs = 0.0f;       // to 90 % of the held peak
+    float attackMs = 0.0f;       // to 90 % of the peak over the hold (attackMs())
     float decayMs = 0.0f;        // from the peak to 12 dB under it (the hold when it never gets there)
     float lowShare = 0.0f;       // power below 360 Hz
     float lowSideMidDb = 0.0f;   // side to mid below 120 Hz

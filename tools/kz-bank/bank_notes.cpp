@@ -240,7 +240,7 @@ const BankNote kBankNotes[kFactoryPresetCount] = {
     {"mallet synth", "A glass harp: wet glass rims struck softly.", "", "", ""},  // 232
     {"mallet synth", "A bronze hybrid: a bell chord over a saw.", "", "", ""},  // 233
     {"strings synth", "A saw with a string body: cello recording looped.", "", "attack", "the string body swells in as the cellos do"},  // 234
-    {"vowel synth", "A breathing machine: a chord that breathes in and out.", "", "", ""},  // 235
+    {"vowel synth", "A breathing machine: a chord that breathes in and out.", "", "attack", "a breathing machine breathes in, so its chord swells with each breath"},  // 235
     {"supersaw chord", "An arctic supersaw: bright, cold, glistening.", "", "", ""},  // 236
     {"supersaw chord", "A velvet stack: the supersaw soft and round.", "", "", ""},  // 237
     {"brass stab", "Neon boulevard: the 80s brass chord in the city at night.", "", "", ""},  // 238
@@ -307,7 +307,7 @@ const BankNote kBankNotes[kFactoryPresetCount] = {
     {"supersaw lead", "A mainstage mono lead: one strong line.", "", "", ""},  // 299
     {"supersaw lead", "A distorted anthem: the supersaw through hard drive.", "", "", ""},  // 300
     {"supersaw lead", "A portamento hero: long, dramatic glides.", "", "", ""},  // 301
-    {"sine lead", "A theremin: a wavering sine with wide vibrato.", "", "", ""},  // 302
+    {"sine lead", "A theremin: a wavering sine that swells in, with wide vibrato.", "", "attack", "a theremin swells in as the hand nears its antenna"},  // 302
     {"sine lead", "A G-funk whistle: a high, sliding sine.", "", "", ""},  // 303
     {"flute lead", "A flute lead: a breathy, soft flute.", "", "attack", "a flute speaks with its breath, as the recording does"},  // 304
     {"square lead", "A nasal pulse: a thin, reedy pulse.", "", "", ""},  // 305

@@ -120,6 +120,17 @@ std::vector<float> envelopeDb(const Render& r, int32_t windowMs) {
     return env;
 }
 
+float attackMs(const Render& r) {
+    const size_t hold = static_cast<size_t>(r.holdFrames / (kProbeRate / 1000));
+    const std::vector<float> rise = envelopeDb(r, 20), opening = envelopeDb(r, 50), second = envelopeDb(r, 1000);
+    float peakDb = -300.0f;
+    for (size_t i = 0; i < 60 && i < hold; ++i) peakDb = std::max(peakDb, opening[i]);
+    for (size_t i = 500; i + 500 <= hold; ++i) peakDb = std::max(peakDb, second[i]);
+    size_t attack = 0;
+    while (attack < hold && rise[attack] < peakDb - 0.915f) ++attack;
+    return static_cast<float>(attack);
+}
+
 float pitchAt(const Render& r, double seconds, float lowestHz) {
     const int32_t tauMax = static_cast<int32_t>(kProbeRate / lowestHz);
     const int32_t tauMin = kProbeRate / 2000;

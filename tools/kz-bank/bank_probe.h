@@ -51,6 +51,16 @@ SoundMeasure measureRow(const FactoryPresetRow& row, int32_t kind, float levelDb
 // Envelope: RMS over windows of the given length centred on every millisecond, in dB of
 // both channels' mean power.
 std::vector<float> envelopeDb(const Render& r, int32_t windowMs);
+// The attack in ms: the time the held note takes to reach 90 % of its peak (0.915 dB under
+// it). The peak is the note's loudest level over the whole hold: the louder of its opening
+// (the loudest 50 ms window centred in its first 60 ms, the longest attack a fast kind may
+// take, where a pluck or a stab peaks before it decays) and its held level (the loudest
+// second of the hold). So a filter, an LFO, an echo or a reverb that swells later counts in
+// full, while the shimmer of detuned voices and the beating of chord notes, which sway a
+// shorter window by 3 dB, do not pass for a swell. The rise is read on a 20 ms window centred
+// on each millisecond: it spans a few periods of a bass's C2 and a whole beat of the chord's
+// notes, and reads a 15 ms rise a little late (at about 17 ms), never early.
+float attackMs(const Render& r);
 // Fundamental in Hz of the mixed channels around a time, 0 when no pitch reads.
 float pitchAt(const Render& r, double seconds, float lowestHz = 30.0f);
 // Strongest bin power in dB within +-3 % of each frequency over the window.
