@@ -22,6 +22,25 @@ uint32_t floatBits(float v) {
     return bits;
 }
 
+bool contains(const DesignRect& outer, const DesignRect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.width <= outer.x + outer.width &&
+           inner.y + inner.height <= outer.y + outer.height;
+}
+
+void dropContainedAreas(std::vector<DesignRect>& areas) {
+    size_t kept = 0;
+    for (size_t i = 0; i < areas.size(); ++i) {
+        bool inside = false;
+        for (size_t j = 0; j < areas.size() && !inside; ++j) {
+            if (j == i || !contains(areas[j], areas[i])) continue;
+            // Of two equal areas the first stays.
+            inside = !contains(areas[i], areas[j]) || j < i;
+        }
+        if (!inside) areas[kept++] = areas[i];
+    }
+    areas.resize(kept);
+}
+
 }  // namespace
 
 PixelRect PanelImpl::paintPanel(Canvas& canvas, bool full) {
@@ -34,6 +53,9 @@ PixelRect PanelImpl::paintPanel(Canvas& canvas, bool full) {
     } else if (!repaintAll && dirtyAreas.empty()) {
         return {};
     }
+    // An area inside another (both meters report the same one) repaints nothing
+    // more: it is dropped, so its pixels are restored and clipped once.
+    if (!repaintAll) dropContainedAreas(dirtyAreas);
     const float scale = uiScale();
     const int32_t width = static_cast<int32_t>(std::lround(kDesignWidth * scale));
     const int32_t height =

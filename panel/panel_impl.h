@@ -266,6 +266,7 @@ public:
     void paintWheel(Canvas& canvas, const DesignRect& r, float value, bool centred);
     // The overlay page's frame, its Done button and its controls.
     void paintPageFrame(Canvas& canvas);
+    bool paintPageFramePieces(Canvas& canvas, float radius);
     void paintStepLength(Canvas& canvas, int32_t length);
     void paintStar(Canvas& canvas, float cx, float cy, float radius, bool filled, uint32_t colour);
     // Page painters by page: 0..2 wave editor, 4 sequencer, 5 morph, 6 FX, 7 voices,

@@ -5,6 +5,7 @@
 #include <gdiplus.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -119,14 +120,35 @@ public:
     void startFigure() override;
     DesignRect bounds() override;
     void transform(float m11, float m12, float m21, float m22, float dx, float dy) override;
+    // Bounds of every point added (Bezier control points included, so they hold
+    // the curves); unknown after a string outline.
+    void include(float x, float y) {
+        if (!(x == x && y == y)) {
+            unbounded = true;
+            return;
+        }
+        if (empty) {
+            x0 = x1 = x;
+            y0 = y1 = y;
+            empty = false;
+            return;
+        }
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
     GdiCanvas& canvas;
     GpPath* path;
+    bool empty = true, unbounded = false;
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
 };
 
 class GdiCanvas final : public Canvas {
 public:
     GdiCanvas(GpGraphics* g, bool owned) : graphics(g), ownsGraphics(owned) {}
     ~GdiCanvas() override {
+        // The graphics object keeps the clip its painters set.
+        restoreClip();
+        if (clipRegion) DeleteObject(clipRegion);
         if (ownsGraphics && graphics) gp::GdipDeleteGraphics(graphics);
     }
 
@@ -136,7 +158,10 @@ public:
     }
 
     void setSmoothingAntiAlias() override { check(gp::GdipSetSmoothingMode(graphics, Gdiplus::SmoothingModeAntiAlias)); }
-    void setPixelOffsetHalf() override { check(gp::GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHalf)); }
+    void setPixelOffsetHalf() override {
+        check(gp::GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHalf));
+        halfPixelOffset = true;
+    }
     void setTextAntiAlias() override {
         check(gp::GdipSetTextRenderingHint(graphics, Gdiplus::TextRenderingHintAntiAlias));
     }
@@ -145,9 +170,11 @@ public:
         scaleX *= sx;
         scaleY *= sy;
     }
-    // Culling compares scaled bounds with the clip, so it stops under a translation.
+    // Culling compares scaled bounds with the clip, so it stops under a translation,
+    // and the clip stays in force for everything drawn.
     void translateTransform(float dx, float dy) override {
         check(gp::GdipTranslateWorldTransform(graphics, dx, dy, Gdiplus::MatrixOrderPrepend));
+        restoreClip();
         culling = false;
     }
     void resetTransform() override {
@@ -165,22 +192,41 @@ public:
     void setCompositingCopy(bool copy) override {
         check(gp::GdipSetCompositingMode(graphics, copy ? Gdiplus::CompositingModeSourceCopy
                                                         : Gdiplus::CompositingModeSourceOver));
+        sourceCopy = copy;
     }
     void setClipRects(const std::vector<DesignRect>& rects) override {
+        forgetClipRegion();
         culling = true;
         clipDevice.clear();
         if (rects.empty()) {
             check(gp::GdipSetClipRect(graphics, 0, 0, 0, 0, Gdiplus::CombineModeReplace));
             return;
         }
+        for (const DesignRect& r : rects) clipDevice.push_back(toDevice(r));
+        // Rectangles of whole pixels become one region: GDI+ converts every part of
+        // a clip for every primitive, so one part costs less than one per rectangle.
+        if (std::all_of(clipDevice.begin(), clipDevice.end(), wholePixels)) {
+            HRGN region = CreateRectRgn(0, 0, 0, 0);
+            for (const DesignRect& d : clipDevice) {
+                HRGN part = CreateRectRgn(pixel(d.x), pixel(d.y), pixel(d.x + d.width), pixel(d.y + d.height));
+                if (region && part) CombineRgn(region, region, part, RGN_OR);
+                if (part) DeleteObject(part);
+            }
+            if (region) {
+                check(gp::GdipSetClipHrgn(graphics, region, Gdiplus::CombineModeReplace));
+                clipRegion = region;
+                return;
+            }
+        }
         for (size_t i = 0; i < rects.size(); ++i) {
             const DesignRect& r = rects[i];
             check(gp::GdipSetClipRect(graphics, r.x, r.y, r.width, r.height,
                                       i == 0 ? Gdiplus::CombineModeReplace : Gdiplus::CombineModeUnion));
-            clipDevice.push_back(toDevice(r));
         }
     }
     void intersectClipRect(const DesignRect& r) override {
+        restoreClip();
+        narrowed = true;
         check(gp::GdipSetClipRect(graphics, r.x, r.y, r.width, r.height, Gdiplus::CombineModeIntersect));
         const DesignRect d = toDevice(r);
         if (!culling) {
@@ -188,23 +234,25 @@ public:
             clipDevice = {d};
             return;
         }
-        std::vector<DesignRect> narrowed;
+        std::vector<DesignRect> narrowedRects;
         for (const DesignRect& c : clipDevice) {
             const float x0 = std::max(c.x, d.x), y0 = std::max(c.y, d.y);
             const float x1 = std::min(c.x + c.width, d.x + d.width), y1 = std::min(c.y + c.height, d.y + d.height);
-            if (x1 > x0 && y1 > y0) narrowed.push_back({x0, y0, x1 - x0, y1 - y0});
+            if (x1 > x0 && y1 > y0) narrowedRects.push_back({x0, y0, x1 - x0, y1 - y0});
         }
-        clipDevice = narrowed;
+        clipDevice = narrowedRects;
     }
     void resetClip() override {
+        forgetClipRegion();
         check(gp::GdipResetClip(graphics));
         culling = false;
         clipDevice.clear();
     }
     uint32_t save() override {
+        restoreClip();
         Gdiplus::GraphicsState state = 0;
         check(gp::GdipSaveGraphics(graphics, &state));
-        savedStates.push_back({static_cast<uint32_t>(state), scaleX, scaleY, culling, clipDevice});
+        savedStates.push_back({static_cast<uint32_t>(state), scaleX, scaleY, culling, narrowed, clipDevice});
         return static_cast<uint32_t>(state);
     }
     void restore(uint32_t saved) override {
@@ -214,28 +262,65 @@ public:
                 scaleX = savedStates[i].scaleX;
                 scaleY = savedStates[i].scaleY;
                 culling = savedStates[i].culling;
+                narrowed = savedStates[i].narrowed;
                 clipDevice = savedStates[i].clip;
                 savedStates.resize(i);
                 return;
             }
         culling = false;  // unknown state: draw everything
+        forgetClipRegion();
     }
 
-    // Culling: a primitive whose bounds (world units, grown by `grow` units and
-    // two pixels) lie outside every clip rectangle puts no pixel, so no GDI+
-    // call is made for it.
     DesignRect toDevice(const DesignRect& r) const { return {r.x * scaleX, r.y * scaleY, r.width * scaleX, r.height * scaleY}; }
-    bool visible(float x0, float y0, float x1, float y1, float grow) const {
-        if (!culling) return true;
-        const float dx0 = (std::min(x0, x1) - grow) * scaleX - 2.0f, dx1 = (std::max(x0, x1) + grow) * scaleX + 2.0f;
-        const float dy0 = (std::min(y0, y1) - grow) * scaleY - 2.0f, dy1 = (std::max(y0, y1) + grow) * scaleY + 2.0f;
-        if (!(dx0 == dx0 && dx1 == dx1 && dy0 == dy0 && dy1 == dy1)) return true;
-        for (const DesignRect& c : clipDevice)
-            if (dx0 < c.x + c.width && dx1 > c.x && dy0 < c.y + c.height && dy1 > c.y) return true;
-        return false;
+    static bool wholePixels(const DesignRect& d) {
+        for (float v : {d.x, d.y, d.x + d.width, d.y + d.height})
+            if (!(std::fabs(v - std::round(v)) < 1e-3f) || std::fabs(v) > 1e6f) return false;
+        return true;
     }
-    bool visible(const DesignRect& r, float grow) const { return visible(r.x, r.y, r.x + r.width, r.y + r.height, grow); }
-    bool visible(const DesignPoint* p, int32_t n, float grow) const {
+    static int pixel(float v) { return static_cast<int>(std::lround(v)); }
+    void forgetClipRegion() {
+        if (clipRegion) DeleteObject(clipRegion);
+        clipRegion = nullptr;
+        clipLifted = false;
+    }
+    // Puts a lifted clip back.
+    void restoreClip() {
+        if (!clipLifted) return;
+        clipLifted = false;
+        check(gp::GdipSetClipHrgn(graphics, clipRegion, Gdiplus::CombineModeReplace));
+    }
+
+    // Culling and the clip, before a primitive whose pixels lie within the world
+    // bounds grown by `reach` units and two pixels: false when they lie outside
+    // every clip rectangle (it puts no pixel and no GDI+ call is made). When they
+    // lie inside one clip rectangle the clip cannot cut them, and GDI+, which
+    // converts its clip for every primitive, draws the same pixels faster without.
+    bool prepare(float x0, float y0, float x1, float y1, float reach) {
+        if (!culling) return true;
+        const float dx0 = (std::min(x0, x1) - reach) * scaleX - 2.0f, dx1 = (std::max(x0, x1) + reach) * scaleX + 2.0f;
+        const float dy0 = (std::min(y0, y1) - reach) * scaleY - 2.0f, dy1 = (std::max(y0, y1) + reach) * scaleY + 2.0f;
+        if (!(dx0 == dx0 && dx1 == dx1 && dy0 == dy0 && dy1 == dy1)) {
+            restoreClip();
+            return true;
+        }
+        bool seen = false, inside = false;
+        for (const DesignRect& c : clipDevice) {
+            if (dx0 < c.x + c.width && dx1 > c.x && dy0 < c.y + c.height && dy1 > c.y) seen = true;
+            if (dx0 >= c.x && dx1 <= c.x + c.width && dy0 >= c.y && dy1 <= c.y + c.height) inside = true;
+        }
+        if (!seen) return false;
+        if (inside && clipRegion && !narrowed && savedStates.empty()) {
+            if (!clipLifted) {
+                check(gp::GdipResetClip(graphics));
+                clipLifted = true;
+            }
+        } else {
+            restoreClip();
+        }
+        return true;
+    }
+    bool prepare(const DesignRect& r, float reach) { return prepare(r.x, r.y, r.x + r.width, r.y + r.height, reach); }
+    bool prepare(const DesignPoint* p, int32_t n, float reach) {
         if (!culling || n <= 0) return true;
         float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
         for (int32_t i = 1; i < n; ++i) {
@@ -244,8 +329,15 @@ public:
             y0 = std::min(y0, p[i].y);
             y1 = std::max(y1, p[i].y);
         }
-        return visible(x0, y0, x1, y1, grow);
+        return prepare(x0, y0, x1, y1, reach);
     }
+    // How far a stroke's pixels reach past its geometry: half the width at flat
+    // ends and round joins; a mitred corner reaches up to the miter limit of ten
+    // half widths.
+    static float strokeReach(const CanvasPen& p) { return p.width; }
+    static float joinedReach(const CanvasPen& p) { return p.roundJoins ? p.width : 5.0f * p.width; }
+    // A path's bounds as its points give them.
+    bool preparePath(const GdiPath& path, float reach);
 
     // Pens and brushes live for one call.
     GpPen* makePen(const CanvasPen& p) {
@@ -281,44 +373,50 @@ public:
     }
 
     void fillRect(const DesignRect& r, const CanvasBrush& b) override {
-        if (!visible(r, 0.0f)) return;
+        if (!prepare(r, 0.0f)) return;
         ++callCount;
+        // An opaque fill of whole pixels covers each of them entirely: copying its
+        // colour in is the same as laying it over, and GDI+ copies faster.
+        const bool copy = !sourceCopy && halfPixelOffset && (b.colour >> 24) == 0xFFu &&
+                          (!b.gradient || (b.colour2 >> 24) == 0xFFu) && wholePixels(toDevice(r));
+        if (copy) check(gp::GdipSetCompositingMode(graphics, Gdiplus::CompositingModeSourceCopy));
         withBrush(b, [&](GpBrush* br) { return gp::GdipFillRectangle(graphics, br, r.x, r.y, r.width, r.height); });
+        if (copy) check(gp::GdipSetCompositingMode(graphics, Gdiplus::CompositingModeSourceOver));
     }
     void drawRect(const DesignRect& r, const CanvasPen& p) override {
-        if (!visible(r, p.width)) return;
+        if (!prepare(r, strokeReach(p))) return;
         ++callCount;
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawRectangle(graphics, pn, r.x, r.y, r.width, r.height); });
     }
     void fillEllipse(const DesignRect& r, const CanvasBrush& b) override {
-        if (!visible(r, 0.0f)) return;
+        if (!prepare(r, 0.0f)) return;
         ++callCount;
         withBrush(b, [&](GpBrush* br) { return gp::GdipFillEllipse(graphics, br, r.x, r.y, r.width, r.height); });
     }
     void drawEllipse(const DesignRect& r, const CanvasPen& p) override {
-        if (!visible(r, p.width)) return;
+        if (!prepare(r, strokeReach(p))) return;
         ++callCount;
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawEllipse(graphics, pn, r.x, r.y, r.width, r.height); });
     }
     void drawLine(float x1, float y1, float x2, float y2, const CanvasPen& p) override {
-        if (!visible(x1, y1, x2, y2, p.width)) return;
+        if (!prepare(x1, y1, x2, y2, strokeReach(p))) return;
         ++callCount;
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawLine(graphics, pn, x1, y1, x2, y2); });
     }
     void drawLines(const DesignPoint* points, int32_t count, const CanvasPen& p) override {
-        if (!visible(points, count, p.width)) return;
+        if (!prepare(points, count, joinedReach(p))) return;
         ++callCount;
         if (count < 2) return;
         const std::vector<Gdiplus::PointF> pts = pointsF(points, count);
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawLines(graphics, pn, pts.data(), count); });
     }
     void drawArc(const DesignRect& r, float start, float sweep, const CanvasPen& p) override {
-        if (!visible(r, p.width)) return;
+        if (!prepare(r, strokeReach(p))) return;
         ++callCount;
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawArc(graphics, pn, r.x, r.y, r.width, r.height, start, sweep); });
     }
     void fillPolygon(const DesignPoint* points, int32_t count, const CanvasBrush& b) override {
-        if (!visible(points, count, 0.0f)) return;
+        if (!prepare(points, count, 0.0f)) return;
         ++callCount;
         if (count < 3) return;
         const std::vector<Gdiplus::PointF> pts = pointsF(points, count);
@@ -327,19 +425,21 @@ public:
         });
     }
     void drawPolygon(const DesignPoint* points, int32_t count, const CanvasPen& p) override {
-        if (!visible(points, count, p.width)) return;
+        if (!prepare(points, count, joinedReach(p))) return;
         ++callCount;
         if (count < 2) return;
         const std::vector<Gdiplus::PointF> pts = pointsF(points, count);
         withPen(p, [&](GpPen* pn) { return gp::GdipDrawPolygon(graphics, pn, pts.data(), count); });
     }
     void fillPath(CanvasPath& path, const CanvasBrush& b) override {
+        if (!preparePath(static_cast<GdiPath&>(path), 0.0f)) return;
         ++callCount;
         GpPath* native = static_cast<GdiPath&>(path).path;
         if (!native) return;
         withBrush(b, [&](GpBrush* br) { return gp::GdipFillPath(graphics, br, native); });
     }
     void drawPath(CanvasPath& path, const CanvasPen& p) override {
+        if (!preparePath(static_cast<GdiPath&>(path), joinedReach(p))) return;
         ++callCount;
         GpPath* native = static_cast<GdiPath&>(path).path;
         if (!native) return;
@@ -349,7 +449,10 @@ public:
                     uint32_t colour) override {
         ++callCount;
         if (text.empty()) return;
-        if (!cutTexts && !visible(r, 0.0f)) return;
+        if (!prepare(r, 0.0f)) {
+            if (!cutTexts) return;
+            restoreClip();
+        }
         const Gdiplus::RectF layout(r.x, r.y, r.width, r.height);
         GpFont* f = static_cast<const GdiFont&>(font).font;
         GpStringFormat* sf = static_cast<const GdiFormat&>(format).format;
@@ -371,6 +474,7 @@ public:
         return {box.X, box.Y, box.Width, box.Height};
     }
     void drawBitmap(const CanvasBitmap& bitmap, const DesignRect& d, const DesignRect& s, bool tileFlip) override {
+        if (!prepare(d, 0.0f)) return;
         ++callCount;
         Gdiplus::GpImageAttributes* attributes = nullptr;
         if (tileFlip) {
@@ -461,40 +565,62 @@ public:
     float scaleX = 1.0f, scaleY = 1.0f;  // the world transform: the painters only scale
     bool culling = false;                 // the clip is known: clipDevice
     std::vector<DesignRect> clipDevice;   // the clip's rectangles in device pixels
+    HRGN clipRegion = nullptr;            // the clip as set, when it is whole pixels
+    bool clipLifted = false;              // GDI+ draws without the clip for now
+    bool narrowed = false;                // intersectClipRect narrowed the clip
+    bool halfPixelOffset = false;         // pixel edges lie on whole device coordinates
+    bool sourceCopy = false;              // source-copy compositing is in force
     struct SavedState {
         uint32_t state;
         float scaleX, scaleY;
-        bool culling;
+        bool culling, narrowed;
         std::vector<DesignRect> clip;
     };
     std::vector<SavedState> savedStates;
 };
 
+bool GdiCanvas::preparePath(const GdiPath& p, float reach) {
+    if (p.unbounded) {
+        restoreClip();
+        return true;
+    }
+    if (p.empty) return !culling;
+    return prepare(p.x0, p.y0, p.x1, p.y1, reach);
+}
+
 GdiPath::~GdiPath() {
     if (path) gp::GdipDeletePath(path);
 }
 void GdiPath::addLine(float x1, float y1, float x2, float y2) {
+    include(x1, y1);
+    include(x2, y2);
     if (path) canvas.check(gp::GdipAddPathLine(path, x1, y1, x2, y2));
 }
 void GdiPath::addBezier(DesignPoint p0, DesignPoint p1, DesignPoint p2, DesignPoint p3) {
+    for (const DesignPoint& p : {p0, p1, p2, p3}) include(p.x, p.y);
     if (path) canvas.check(gp::GdipAddPathBezier(path, p0.x, p0.y, p1.x, p1.y, p2.x, p2.y, p3.x, p3.y));
 }
 void GdiPath::addPolygon(const DesignPoint* points, int32_t count) {
     if (!path || count < 3) return;
+    for (int32_t i = 0; i < count; ++i) include(points[i].x, points[i].y);
     const std::vector<Gdiplus::PointF> pts = pointsF(points, count);
     canvas.check(gp::GdipAddPathPolygon(path, pts.data(), count));
 }
 void GdiPath::addLines(const DesignPoint* points, int32_t count) {
     if (!path || count < 2) return;
+    for (int32_t i = 0; i < count; ++i) include(points[i].x, points[i].y);
     const std::vector<Gdiplus::PointF> pts = pointsF(points, count);
     canvas.check(gp::GdipAddPathLine2(path, pts.data(), count));
 }
 void GdiPath::addEllipse(const DesignRect& b) {
+    include(b.x, b.y);
+    include(b.x + b.width, b.y + b.height);
     if (path) canvas.check(gp::GdipAddPathEllipse(path, b.x, b.y, b.width, b.height));
 }
 void GdiPath::addString(const std::wstring& text, const CanvasFontFamily& family, bool bold, float em,
                         DesignPoint origin, const CanvasFormat& format) {
     if (!path || text.empty()) return;
+    unbounded = true;
     const Gdiplus::RectF layout(origin.x, origin.y, 0.0f, 0.0f);
     canvas.check(gp::GdipAddPathString(path, text.c_str(), static_cast<INT>(text.size()),
                                        static_cast<const GdiFamily&>(family).family,
@@ -514,6 +640,13 @@ DesignRect GdiPath::bounds() {
 }
 void GdiPath::transform(float m11, float m12, float m21, float m22, float dx, float dy) {
     if (!path) return;
+    if (!empty) {
+        // The box of the mapped corners holds the mapped points.
+        const float xs[2] = {x0, x1}, ys[2] = {y0, y1};
+        empty = true;
+        for (float x : xs)
+            for (float y : ys) include(m11 * x + m21 * y + dx, m12 * x + m22 * y + dy);
+    }
     Gdiplus::GpMatrix* matrix = nullptr;
     canvas.check(gp::GdipCreateMatrix2(m11, m12, m21, m22, dx, dy, &matrix));
     if (!matrix) return;

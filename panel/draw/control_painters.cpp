@@ -231,40 +231,57 @@ static DesignRect repaintedArea(const PanelImpl& panel, const DesignRect& area) 
             static_cast<float>(p.height) / s};
 }
 
+// The overlay frame under a partial paint, piece by piece: for each repainted
+// area the frame's fill within it and the straight outline edges crossing it, each
+// piece ending on the area's pixel edges, so that pieces of neighbouring areas
+// meet without overlapping. They are the pixels the whole frame lays under the
+// clip, at a fraction of the cost. False when a piece cannot stand for the frame:
+// an area near the curved corner or a square one, or two areas overlapping (the
+// translucent fill would be laid twice).
+bool PanelImpl::paintPageFramePieces(Canvas& canvas, float radius) {
+    const DesignRect& f = pageArea;
+    const float right = f.x + f.width, bottom = f.y + f.height;
+    const float cornerX = right - 1.6f * radius, cornerY = f.y + 1.3f * radius;
+    // How far the outline's pixels may reach from its line: half the pen, one
+    // pixel of smoothing and some to spare.
+    const float reach = 2.0f;
+    std::vector<DesignRect> pieces;
+    for (const DesignRect& dirty : dirtyAreas) {
+        const DesignRect a = repaintedArea(*this, dirty);
+        const float ax1 = a.x + a.width, ay1 = a.y + a.height;
+        if (a.x >= right + reach || ax1 <= f.x - reach || a.y >= bottom + reach || ay1 <= f.y - reach) continue;
+        if (ax1 > cornerX - reach && a.y < cornerY + reach) return false;
+        for (const DesignPoint corner : {DesignPoint{f.x, f.y}, DesignPoint{f.x, bottom}, DesignPoint{right, bottom}})
+            if (a.x < corner.x + reach && ax1 > corner.x - reach && a.y < corner.y + reach && ay1 > corner.y - reach)
+                return false;
+        for (const DesignRect& b : pieces)
+            if (a.x < b.x + b.width && b.x < ax1 && a.y < b.y + b.height && b.y < ay1) return false;
+        pieces.push_back(a);
+    }
+    const uint32_t fill = skinColour(14), edge = skinColour(9);
+    for (const DesignRect& a : pieces) {
+        const float ax1 = a.x + a.width, ay1 = a.y + a.height;
+        const float x0 = std::max(a.x, f.x), x1 = std::min(ax1, right);
+        const float y0 = std::max(a.y, f.y), y1 = std::min(ay1, bottom);
+        if (x1 > x0 && y1 > y0) canvas.fillRect({x0, y0, x1 - x0, y1 - y0}, solidBrush(fill));
+        const bool acrossX = a.x < right && ax1 > f.x, acrossY = a.y < bottom && ay1 > f.y;
+        if (acrossX && a.y < f.y + reach && ay1 > f.y - reach) canvas.drawLine(a.x, f.y, ax1, f.y, pen(edge, 1.6f));
+        if (acrossX && a.y < bottom + reach && ay1 > bottom - reach)
+            canvas.drawLine(a.x, bottom, ax1, bottom, pen(edge, 1.6f));
+        if (acrossY && a.x < f.x + reach && ax1 > f.x - reach) canvas.drawLine(f.x, a.y, f.x, ay1, pen(edge, 1.6f));
+        if (acrossY && a.x < right + reach && ax1 > right - reach)
+            canvas.drawLine(right, a.y, right, ay1, pen(edge, 1.6f));
+    }
+    return true;
+}
+
 void PanelImpl::paintPageFrame(Canvas& canvas) {
-    if (isDirty(pageArea)) {
-        // A partial paint whose areas all lie well inside the frame, away from its
-        // outline and its curved corner, fills just those areas: the same pixels
-        // as the whole frame under the clip, at a fraction of the cost.
-        const DesignRect& f = pageArea;
-        const float r = 22.0f;
-        std::vector<DesignRect> inside;
-        bool plain = !repaintAll;
-        for (size_t i = 0; plain && i < dirtyAreas.size(); ++i) {
-            const DesignRect a = repaintedArea(*this, dirtyAreas[i]);
-            if (a.x >= f.x + f.width || a.x + a.width <= f.x || a.y >= f.y + f.height || a.y + a.height <= f.y) continue;
-            const bool withinEdges = a.x >= f.x + 2.0f && a.x + a.width <= f.x + f.width - 2.0f && a.y >= f.y + 2.0f &&
-                                     a.y + a.height <= f.y + f.height - 2.0f;
-            const bool nearCorner = a.x + a.width > f.x + f.width - 1.6f * r - 2.0f && a.y < f.y + 1.3f * r + 2.0f;
-            if (!withinEdges || nearCorner) plain = false;
-            inside.push_back(a);
-        }
-        // Overlapping areas would lay the translucent fill twice.
-        for (size_t i = 0; plain && i < inside.size(); ++i)
-            for (size_t j = i + 1; plain && j < inside.size(); ++j) {
-                const DesignRect& a = inside[i];
-                const DesignRect& b = inside[j];
-                if (a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height)
-                    plain = false;
-            }
-        if (plain) {
-            for (const DesignRect& a : inside) canvas.fillRect(a, solidBrush(skinColour(14)));
-        } else {
-            std::unique_ptr<CanvasPath> frame = canvas.makePath();
-            addTabFramePath(*frame, pageArea, r);
-            canvas.fillPath(*frame, solidBrush(skinColour(14)));
-            canvas.drawPath(*frame, pen(skinColour(9), 1.6f));
-        }
+    const float radius = 22.0f;
+    if (isDirty(pageArea) && (repaintAll || !paintPageFramePieces(canvas, radius))) {
+        std::unique_ptr<CanvasPath> frame = canvas.makePath();
+        addTabFramePath(*frame, pageArea, radius);
+        canvas.fillPath(*frame, solidBrush(skinColour(14)));
+        canvas.drawPath(*frame, pen(skinColour(9), 1.6f));
     }
     if (page < kPageSynth || page > kPageFx) drawButton(canvas, 43, L"Done", false, true);
     for (size_t i = 0; i < controls.size(); ++i)

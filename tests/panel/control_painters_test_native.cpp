@@ -307,6 +307,77 @@ TEST_F(ControlPainters, TheOverlayFrameHasADoneButtonOnlyOnOverlayPages) {
     }
 }
 
+// Under a partial paint the overlay frame is laid area by area where that gives
+// its pixels: the fill within the area and each straight outline edge crossing
+// it, ending on the area's edges. Near the curved corner or a square one, or with
+// overlapping areas, the whole frame is drawn under the clip.
+TEST_F(ControlPainters, APartialPaintLaysTheOverlayFrameInPiecesAwayFromItsCorners) {
+    panel->page = kPageVoices;
+    const DesignRect f = panel->pageArea;
+    ASSERT_FLOAT_EQ(f.x + f.width, 1106.0f);
+    ASSERT_FLOAT_EQ(f.y + f.height, 500.0f);
+    struct Line {
+        float x1, y1, x2, y2;
+    };
+    struct Case {
+        const char* what;
+        std::vector<DesignRect> areas;
+        bool whole;
+        std::vector<DesignRect> fills;
+        std::vector<Line> lines;
+    } cases[] = {
+        {"inside", {{200, 200, 50, 50}}, false, {{200, 200, 50, 50}}, {}},
+        {"across the bottom edge", {{300, 490, 40, 20}}, false, {{300, 490, 40, 10}}, {{300, 500, 340, 500}}},
+        {"across the left edge", {{10, 200, 20, 20}}, false, {{14, 200, 16, 20}}, {{14, 200, 14, 220}}},
+        {"across the right edge below the curve", {{1100, 300, 10, 10}}, false, {{1100, 300, 6, 10}},
+         {{1106, 300, 1106, 310}}},
+        {"across the top edge", {{400, 80, 30, 20}}, false, {{400, 88, 30, 12}}, {{400, 88, 430, 88}}},
+        {"just below the frame, touching the outline", {{300, 501, 20, 6}}, false, {}, {{300, 500, 320, 500}}},
+        {"clear of the outline", {{300, 503, 20, 6}}, false, {}, {}},
+        {"two side by side", {{200, 200, 50, 50}, {250, 200, 50, 50}}, false, {{200, 200, 50, 50}, {250, 200, 50, 50}}, {}},
+        {"near the curved corner", {{1080, 95, 20, 20}}, true, {}, {}},
+        {"at the bottom-left corner", {{10, 495, 10, 10}}, true, {}, {}},
+        {"at the bottom-right corner", {{1100, 496, 10, 10}}, true, {}, {}},
+        {"two overlapping", {{200, 200, 50, 50}, {240, 210, 50, 50}}, true, {}, {}},
+    };
+    for (const Case& c : cases) {
+        panel->repaintAll = false;
+        panel->dirtyAreas = c.areas;
+        panel->hoveredItem = kItemNone;
+        CanvasRecorder canvas;
+        panel->paintPageFrame(canvas);
+        panel->dirtyAreas.clear();
+        std::vector<const CanvasRecord*> fills, lines;
+        for (const CanvasRecord& r : canvas.records) {
+            if (r.op == CanvasOp::FillRect && r.brush.colour == skinColour(14)) fills.push_back(&r);
+            if (r.op == CanvasOp::Line && r.pen.colour == skinColour(9)) lines.push_back(&r);
+        }
+        const std::vector<const CanvasRecord*> paths = canvas.ofKind(CanvasOp::FillPath);
+        const bool whole = !paths.empty() && paths[0]->brush.colour == skinColour(14);
+        EXPECT_EQ(whole, c.whole) << c.what;
+        if (c.whole) {
+            EXPECT_TRUE(fills.empty() && lines.empty()) << c.what;
+            continue;
+        }
+        ASSERT_EQ(fills.size(), c.fills.size()) << c.what;
+        for (size_t i = 0; i < fills.size(); ++i) {
+            EXPECT_FLOAT_EQ(fills[i]->rect.x, c.fills[i].x) << c.what;
+            EXPECT_FLOAT_EQ(fills[i]->rect.y, c.fills[i].y) << c.what;
+            EXPECT_FLOAT_EQ(fills[i]->rect.width, c.fills[i].width) << c.what;
+            EXPECT_FLOAT_EQ(fills[i]->rect.height, c.fills[i].height) << c.what;
+        }
+        ASSERT_EQ(lines.size(), c.lines.size()) << c.what;
+        for (size_t i = 0; i < lines.size(); ++i) {
+            ASSERT_EQ(lines[i]->points.size(), 2u);
+            EXPECT_FLOAT_EQ(lines[i]->points[0].x, c.lines[i].x1) << c.what;
+            EXPECT_FLOAT_EQ(lines[i]->points[0].y, c.lines[i].y1) << c.what;
+            EXPECT_FLOAT_EQ(lines[i]->points[1].x, c.lines[i].x2) << c.what;
+            EXPECT_FLOAT_EQ(lines[i]->points[1].y, c.lines[i].y2) << c.what;
+            EXPECT_FLOAT_EQ(lines[i]->pen.width, 1.6f) << c.what;
+        }
+    }
+}
+
 TEST_F(ControlPainters, StarsHaveTenPointsFromStraightAbove) {
     const std::vector<DesignPoint> p = starPoints(50, 50, 10);
     ASSERT_EQ(p.size(), 10u);

@@ -87,6 +87,42 @@ TEST_F(PaintFrame, OneChangedKnobRecordsAtMostATenthOfAFullPaint) {
         if (rec.op != CanvasOp::Bitmap) EXPECT_TRUE(rec.clipped);
 }
 
+// Both meters moving report the same area twice; an area inside another adds
+// nothing to the union, so it is copied from the background and clipped once,
+// and the changed rectangle stays the same.
+TEST_F(PaintFrame, AnAreaInsideAnotherIsRepaintedOnce) {
+    CanvasRecorder full;
+    paintFull(full);
+    const DesignRect meters{panel->outRect.x + 6, panel->outRect.y + 24, panel->outRect.width - 12, 16};
+    struct Case {
+        const char* what;
+        std::vector<DesignRect> areas;
+        size_t copies;
+        DesignRect changed;
+    } cases[] = {
+        {"the same area twice", {meters, meters}, 1, meters},
+        {"one inside another", {{meters.x + 4, meters.y + 2, 10, 4}, meters}, 1, meters},
+        {"overlapping, neither inside", {meters, {meters.x + 30, meters.y + 8, 60, 20}}, 2,
+         {meters.x, meters.y, 90, 28}},
+    };
+    for (const Case& c : cases) {
+        panel->dirtyAreas = c.areas;
+        CanvasRecorder partial;
+        const PixelRect r = panel->paintPanel(partial, false);
+        EXPECT_EQ(partial.ofKind(CanvasOp::Bitmap).size(), c.copies) << c.what;
+        const PixelRect expected = panel->toPixelRect(c.changed);
+        EXPECT_EQ(r.x, expected.x) << c.what;
+        EXPECT_EQ(r.y, expected.y) << c.what;
+        EXPECT_EQ(r.width, expected.width) << c.what;
+        EXPECT_EQ(r.height, expected.height) << c.what;
+        const CanvasRecord* drawn = nullptr;
+        for (const CanvasRecord& rec : partial.records)
+            if (rec.op != CanvasOp::Bitmap && rec.clipped) drawn = &rec;
+        ASSERT_NE(drawn, nullptr) << c.what;
+        EXPECT_EQ(drawn->clip.size(), c.copies) << c.what;
+    }
+}
+
 TEST_F(PaintFrame, TheBackgroundIsDrawnIntoItsBitmapOnceAndCopiedAfterwards) {
     CanvasRecorder first;
     paintFull(first);

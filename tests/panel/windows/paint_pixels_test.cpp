@@ -188,6 +188,47 @@ TEST_F(PaintPixels, APartialPaintAfterOneChangeEqualsAFreshFullPaint) {
     }
 }
 
+// Ticks as they come while the pointer crosses a page: every control of the page
+// hovered in turn with the meters moving, each tick painted partially over the
+// last. Whatever a partial paint skips, draws unclipped or draws in pieces, the
+// picture must end as a fresh full paint of the same state shows it.
+TEST_F(PaintPixels, PartialPaintsAcrossEveryControlOfEveryPageEqualAFullPaint) {
+    for (int32_t scale : {100, 175, 200}) {
+        scaleTo(scale);
+        for (int32_t page = kPageWave1; page <= kPageBrowser; ++page) {
+            host.synth()->peakL.store(0.0f);
+            host.synth()->peakR.store(0.0f);
+            panel->meterLeft = panel->meterRight = 0.0f;
+            panel->hoveredItem = kItemNone;
+            showPage(page);
+            panel->spectrumTiming.tick = tickCount();
+            std::unique_ptr<Target> shown = newTarget();
+            ASSERT_EQ(paint(*shown, true), 0);
+            int32_t step = 0;
+            for (size_t i = 0; i < panel->controls.size(); ++i) {
+                if (panel->controls[i].page != page) continue;
+                panel->hoveredItem = static_cast<int32_t>(i);
+                host.synth()->peakL.store(step % 2 ? 0.3f : 0.7f);
+                host.synth()->peakR.store(step % 3 ? 0.2f : 0.9f);
+                ++step;
+                panel->spectrumTiming.tick = tickCount();
+                ASSERT_EQ(paint(*shown, false), 0);
+                ASSERT_FALSE(panel->repaintAll);
+            }
+            // The same meters again: none falls off before the full paint.
+            host.synth()->peakL.store(panel->meterLeft);
+            host.synth()->peakR.store(panel->meterRight);
+            panel->meterLeft = panel->meterRight = 0.0f;
+            panel->spectrumTiming.tick = tickCount();
+            std::unique_ptr<Target> fresh = newTarget();
+            ASSERT_EQ(paint(*fresh, true), 0);
+            int32_t x = 0, y = 0;
+            EXPECT_LE(largestDifference(*shown, *fresh, x, y), 2u)
+                << "page " << page << " scale " << scale << " after " << step << " controls, at " << x << "," << y;
+        }
+    }
+}
+
 TEST_F(PaintPixels, AKnobAtZeroShowsTheTrackWhereAKnobAtOneShowsTheArc) {
     const int32_t k = controlOf(18, kPageSynth);
     ASSERT_GE(k, 0);
