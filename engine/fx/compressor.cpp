@@ -1,5 +1,7 @@
 #include "engine/fx/compressor.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -66,6 +68,27 @@ inline void tick(float* st, float u, const Section& c, float& bp, float& lp) {
     st[0] = 2.0f * bp - st[0];
     st[1] = 2.0f * lp - st[1];
 }
+
+// The same step on four lanes (one coefficient set for all).
+struct Lanes {
+    __m128 a1, a2, a3, k;
+};
+
+inline Lanes lanesOf(const Section& c) {
+    return {_mm_set1_ps(c.a1), _mm_set1_ps(c.a2), _mm_set1_ps(c.a3), _mm_set1_ps(c.k)};
+}
+
+inline void tick4(__m128& st0, __m128& st1, __m128 u, const Lanes& c, __m128& bp, __m128& lp) {
+    const __m128 t = _mm_sub_ps(u, st1);
+    bp = _mm_add_ps(_mm_mul_ps(c.a1, st0), _mm_mul_ps(c.a2, t));
+    lp = _mm_add_ps(_mm_add_ps(st1, _mm_mul_ps(c.a2, st0)), _mm_mul_ps(c.a3, t));
+    st0 = _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(2.0f), bp), st0);
+    st1 = _mm_sub_ps(_mm_mul_ps(_mm_set1_ps(2.0f), lp), st1);
+}
+
+inline __m128 select(__m128 m, __m128 a, __m128 b) {
+    return _mm_or_ps(_mm_and_ps(m, a), _mm_andnot_ps(m, b));
+}
 }  // namespace
 
 void Compressor::process(FxRack& rack, float* left, float* right, int frames, const float* p,
@@ -97,8 +120,16 @@ void Compressor::process(FxRack& rack, float* left, float* right, int frames, co
     }
     const Section c1{a1_1, a2_1, a3_1, k1};
     const Section c2{a1_2, a2_2, a3_2, k2};
-    const float inGain = std::pow(10.0f, p[kPCompPush] / 20.0f);
-    const float outGain = std::pow(10.0f, p[kPCompOutput] / 20.0f);
+    if (!(p[kPCompPush] == lastPush)) {
+        lastPush = p[kPCompPush];
+        pushGain = std::pow(10.0f, lastPush / 20.0f);
+    }
+    if (!(p[kPCompOutput] == lastOutput)) {
+        lastOutput = p[kPCompOutput];
+        outputGain = std::pow(10.0f, lastOutput / 20.0f);
+    }
+    const float inGain = pushGain;
+    const float outGain = outputGain;
     const int32_t solo = rack.compSolo.load(std::memory_order_relaxed);
 
     // Split into bands; the bands are kept in place of a small per-call buffer.
@@ -106,35 +137,65 @@ void Compressor::process(FxRack& rack, float* left, float* right, int frames, co
     float bands[2][3][kMax];
     float peak[3] = {0, 0, 0};
     const int n = std::min(frames, kMax);
+    // The four filter stages of both channels run as four lanes: low path left,
+    // right, then high path left, right (the layout of svf[stage]).
+    __m128 st0[4], st1[4];
+    for (int s = 0; s < 4; ++s) {
+        st0[s] = _mm_setr_ps(svf[s][0][0], svf[s][1][0], svf[s][2][0], svf[s][3][0]);
+        st1[s] = _mm_setr_ps(svf[s][0][1], svf[s][1][1], svf[s][2][1], svf[s][3][1]);
+    }
+    const Lanes lanes1 = lanesOf(c1), lanes2 = lanesOf(c2);
+    const __m128 twoK2 = _mm_set1_ps(2.0f * c2.k);
+    const __m128 lowPath = _mm_castsi128_ps(_mm_setr_epi32(-1, -1, 0, 0));
+    const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+    __m128 peakLow = _mm_setzero_ps(), peakMid = _mm_setzero_ps(), peakHigh = _mm_setzero_ps();
     for (int i = 0; i < n; ++i) {
-        const float x[2] = {left[i], right[i]};
-        float bp, lp;
-        float L1[2], H1[2], L2[2], H2[2], M3[2], T3[2];
+        const __m128 x = _mm_setr_ps(left[i], right[i], left[i], right[i]);
+        __m128 bp, lp;
+        tick4(st0[0], st1[0], x, lanes1, bp, lp);
+        const __m128 h1 = _mm_sub_ps(_mm_sub_ps(x, _mm_mul_ps(lanes1.k, bp)), lp);
+        const __m128 u1 = select(lowPath, lp, h1);  // L1, H1
+        tick4(st0[1], st1[1], u1, lanes1, bp, lp);
+        const __m128 h2 = _mm_sub_ps(_mm_sub_ps(u1, _mm_mul_ps(lanes1.k, bp)), lp);
+        const __m128 u2 = select(lowPath, lp, h2);  // L2, H2
+        tick4(st0[2], st1[2], u2, lanes2, bp, lp);
+        const __m128 low = _mm_sub_ps(u2, _mm_mul_ps(twoK2, bp));
+        const __m128 t3 = _mm_sub_ps(_mm_sub_ps(u2, _mm_mul_ps(lanes2.k, bp)), lp);
+        const __m128 u3 = _mm_shuffle_ps(lp, t3, _MM_SHUFFLE(3, 2, 3, 2));  // M3, T3
+        tick4(st0[3], st1[3], u3, lanes2, bp, lp);
+        const __m128 high = _mm_sub_ps(_mm_sub_ps(u3, _mm_mul_ps(lanes2.k, bp)), lp);
+        // low in lanes 0, 1; mid in 0, 1; high in 2, 3.
+        alignas(16) float lo[4], mi[4], hi[4];
+        _mm_store_ps(lo, low);
+        _mm_store_ps(mi, lp);
+        _mm_store_ps(hi, high);
         for (int c = 0; c < 2; ++c) {
-            tick(svf[0][c], x[c], c1, bp, lp);
-            L1[c] = lp;
-            tick(svf[0][c + 2], x[c], c1, bp, lp);
-            H1[c] = x[c] - c1.k * bp - lp;
-            tick(svf[1][c], L1[c], c1, bp, lp);
-            L2[c] = lp;
-            tick(svf[1][c + 2], H1[c], c1, bp, lp);
-            H2[c] = H1[c] - c1.k * bp - lp;
-            tick(svf[2][c], L2[c], c2, bp, lp);
-            const float low = L2[c] - 2.0f * c2.k * bp;
-            tick(svf[2][c + 2], H2[c], c2, bp, lp);
-            M3[c] = lp;
-            T3[c] = H2[c] - c2.k * bp - lp;
-            tick(svf[3][c], M3[c], c2, bp, lp);
-            const float mid = lp;
-            tick(svf[3][c + 2], T3[c], c2, bp, lp);
-            const float high = T3[c] - c2.k * bp - lp;
-            bands[c][0][i] = low;
-            bands[c][1][i] = mid;
-            bands[c][2][i] = high;
-            peak[0] = std::max(peak[0], std::fabs(low));
-            peak[1] = std::max(peak[1], std::fabs(mid));
-            peak[2] = std::max(peak[2], std::fabs(high));
+            bands[c][0][i] = lo[c];
+            bands[c][1][i] = mi[c];
+            bands[c][2][i] = hi[c + 2];
         }
+        // A NaN never raises a peak (as std::max(peak, x) keeps the peak).
+        peakLow = _mm_max_ps(_mm_and_ps(low, magnitude), peakLow);
+        peakMid = _mm_max_ps(_mm_and_ps(lp, magnitude), peakMid);
+        peakHigh = _mm_max_ps(_mm_and_ps(high, magnitude), peakHigh);
+    }
+    for (int s = 0; s < 4; ++s) {
+        alignas(16) float a[4], b[4];
+        _mm_store_ps(a, st0[s]);
+        _mm_store_ps(b, st1[s]);
+        for (int l = 0; l < 4; ++l) {
+            svf[s][l][0] = a[l];
+            svf[s][l][1] = b[l];
+        }
+    }
+    {
+        alignas(16) float lo[4], mi[4], hi[4];
+        _mm_store_ps(lo, peakLow);
+        _mm_store_ps(mi, peakMid);
+        _mm_store_ps(hi, peakHigh);
+        peak[0] = std::max(lo[0], lo[1]);
+        peak[1] = std::max(mi[0], mi[1]);
+        peak[2] = std::max(hi[2], hi[3]);
     }
 
     const float startFade = fade;

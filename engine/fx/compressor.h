@@ -32,6 +32,10 @@ struct Compressor {
     CompBand band[3];
     float sampleRate = 44100;
     float lastLowX = 0, lastHighX = 0;
+    // Push and output gains of the last block and the settings they were made from
+    // (NaN: none yet).
+    float lastPush = __builtin_nanf(""), lastOutput = __builtin_nanf("");
+    float pushGain = 1, outputGain = 1;
     float fade = 0;
     uint8_t running = 0;
 

@@ -89,17 +89,35 @@ void Delay::process(const FxRack& rack, float* left, float* right, int frames, c
     const bool ramp = routingFade < 1.0f || now != prev;
     const float rampStep = (now - prev) / float(frames);
 
-    const float at = 1.0f - std::exp(-6.2832f * 800.0f * std::exp2(4.2f * p[kPDelayTone]) / sr);
-    const float ad = 1.0f - std::exp(-1.0f / (0.08f * sr));
+    // The coefficients follow their settings; they are worked out again only when
+    // one of those (or the rate) changed since the last block.
+    DelayCoefficients& kc = coefficients;
+    if (!(kc.rate == sr && kc.tone == p[kPDelayTone])) {
+        kc.at = 1.0f - std::exp(-6.2832f * 800.0f * std::exp2(4.2f * p[kPDelayTone]) / sr);
+        kc.tone = p[kPDelayTone];
+    }
+    if (!(kc.rate == sr && kc.cutoff == p[kPDelayFilterCutoff] &&
+          kc.resonance == p[kPDelayFilterResonance])) {
+        kc.ad = 1.0f - std::exp(-1.0f / (0.08f * sr));
+        kc.g = std::tan(std::min(0.45f * sr, p[kPDelayFilterCutoff]) * 3.14159265f / sr);
+        kc.k = 1.4142f * std::exp2(-2.237f * p[kPDelayFilterResonance]);
+        kc.G1 = 1.0f / (1.0f + kc.g * (kc.g + kc.k));
+        kc.G2 = 1.0f / (1.0f + kc.g * (kc.g + 1.8478f));
+        kc.feedbackScale = std::sqrt(std::max(1.0f / kc.k, 1.0f));
+        kc.cutoff = p[kPDelayFilterCutoff];
+        kc.resonance = p[kPDelayFilterResonance];
+        kc.rate = sr;
+    }
+    const float at = kc.at;
+    const float ad = kc.ad;
     const float c = 6.2832f * (filterKind == kDelaySoft ? 120.0f : 18.0f) / sr;
     Svf svf;
-    svf.g = std::tan(std::min(0.45f * sr, p[kPDelayFilterCutoff]) * 3.14159265f / sr);
-    svf.k = 1.4142f * std::exp2(-2.237f * p[kPDelayFilterResonance]);
-    svf.G1 = 1.0f / (1.0f + svf.g * (svf.g + svf.k));
-    svf.G2 = 1.0f / (1.0f + svf.g * (svf.g + 1.8478f));
+    svf.g = kc.g;
+    svf.k = kc.k;
+    svf.G1 = kc.G1;
+    svf.G2 = kc.G2;
     float D = 0.95f * p[kPDelayFeedback];
-    if (filterKind >= kDelayLp12 && filterKind <= kDelayHp24)
-        D /= std::sqrt(std::max(1.0f / svf.k, 1.0f));
+    if (filterKind >= kDelayLp12 && filterKind <= kDelayHp24) D /= kc.feedbackScale;
 
     const int32_t mask = lineL.mask;
     float* dl = lineL.data;

@@ -28,6 +28,13 @@ inline float delayWrite(float z) {
     return 2.0f * u * (u * u + 27.0f) / (9.0f * u * u + 27.0f);
 }
 
+// The block coefficients and the settings they were made from (NaN: none yet).
+struct DelayCoefficients {
+    float rate = __builtin_nanf(""), tone = __builtin_nanf("");
+    float cutoff = __builtin_nanf(""), resonance = __builtin_nanf("");
+    float at = 0, ad = 0, g = 0, k = 0, G1 = 0, G2 = 0, feedbackScale = 1;
+};
+
 struct Delay {
     DelayLine lineL, lineR;
     float delaySmoothed = -1;
@@ -38,6 +45,7 @@ struct Delay {
     int32_t routing = 0;
     int32_t filterKind = 0;
     float svfL1[2] = {0, 0}, svfL2[2] = {0, 0}, svfR1[2] = {0, 0}, svfR2[2] = {0, 0};
+    DelayCoefficients coefficients;
 
     // plain: the plain parameter values of the block (indexed by parameter number).
     void process(const FxRack& rack, float* left, float* right, int frames, const float* plain,

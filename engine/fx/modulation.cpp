@@ -1,5 +1,7 @@
 #include "engine/fx/modulation.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -16,11 +18,6 @@ inline float phaserCoef(float h, float depth, float sr) {
     const float fc = 700.0f * std::exp2(2.4f * depth * fxTriangle(h));
     const float t = std::tan(std::min(fc / sr, 0.45f) * 3.14159f);
     return (t - 1.0f) / (t + 1.0f);
-}
-
-inline float softClip3(float y) {
-    const float c = std::clamp(y, -3.0f, 3.0f);
-    return c * (c * c + 27.0f) / (9.0f * c * c + 27.0f);
 }
 
 // Reads a line d samples back, after the sample of this step has been pushed.
@@ -45,31 +42,51 @@ void Phaser::process(const FxRack& rack, float* left, float* right, int frames, 
     const float gR = wet * (1.0f + std::min(pan, 0.0f));
     const float inc = rate / sr;
     const float fb = 0.85f * feedback;
+    // Left and right run as two lanes of one register; the states stay in registers.
+    const __m128 fbv = _mm_set1_ps(fb);
+    const __m128 mix = _mm_setr_ps(0.5f * gL, 0.5f * gR, 0.0f, 0.0f);
+    const __m128 lo = _mm_set1_ps(-3.0f), hi = _mm_set1_ps(3.0f);
+    const __m128 k27 = _mm_set1_ps(27.0f), k9 = _mm_set1_ps(9.0f);
+    __m128 st[6];
+    for (int s = 0; s < 6; ++s) st[s] = _mm_setr_ps(stateL[s], stateR[s], 0.0f, 0.0f);
+    __m128 fbState = _mm_setr_ps(feedbackL, feedbackR, 0.0f, 0.0f);
+    __m128 coef = _mm_setr_ps(coefL, coefR, 0.0f, 0.0f);
+    float ph = phase;
     for (int i = 0; i < frames; ++i) {
-        phase += inc;
-        if (phase >= 1.0f) phase -= 1.0f;
+        ph += inc;
+        if (ph >= 1.0f) ph -= 1.0f;
         if ((i & 7) == 0) {
-            coefL = phaserCoef(frac(phase), depth, sr);
-            coefR = phaserCoef(frac(phase + 0.25f), depth, sr);
+            coefL = phaserCoef(frac(ph), depth, sr);
+            coefR = phaserCoef(frac(ph + 0.25f), depth, sr);
+            coef = _mm_setr_ps(coefL, coefR, 0.0f, 0.0f);
         }
-        float u = left[i] + fb * feedbackL;
+        const __m128 x = _mm_setr_ps(left[i], right[i], 0.0f, 0.0f);
+        __m128 u = _mm_add_ps(x, _mm_mul_ps(fbv, fbState));
         for (int s = 0; s < 6; ++s) {
-            const float y = coefL * u + stateL[s];
-            stateL[s] = u - coefL * y;
+            const __m128 y = _mm_add_ps(_mm_mul_ps(coef, u), st[s]);
+            st[s] = _mm_sub_ps(u, _mm_mul_ps(coef, y));
             u = y;
         }
-        feedbackL = softClip3(u);
-        left[i] += 0.5f * gL * (u - left[i]);
-
-        u = right[i] + fb * feedbackR;
-        for (int s = 0; s < 6; ++s) {
-            const float y = coefR * u + stateR[s];
-            stateR[s] = u - coefR * y;
-            u = y;
-        }
-        feedbackR = softClip3(u);
-        right[i] += 0.5f * gR * (u - right[i]);
+        // The soft clip c (c c + 27) / (9 c c + 27) of the output clamped to +-3 (the
+        // clamp keeps a NaN as std::clamp does) feeds back.
+        const __m128 c = _mm_min_ps(hi, _mm_max_ps(lo, u));
+        fbState = _mm_div_ps(_mm_mul_ps(c, _mm_add_ps(_mm_mul_ps(c, c), k27)),
+                             _mm_add_ps(_mm_mul_ps(_mm_mul_ps(k9, c), c), k27));
+        alignas(16) float out[4];
+        _mm_store_ps(out, _mm_add_ps(x, _mm_mul_ps(mix, _mm_sub_ps(u, x))));
+        left[i] = out[0];
+        right[i] = out[1];
     }
+    phase = ph;
+    alignas(16) float lanes[4];
+    for (int s = 0; s < 6; ++s) {
+        _mm_store_ps(lanes, st[s]);
+        stateL[s] = lanes[0];
+        stateR[s] = lanes[1];
+    }
+    _mm_store_ps(lanes, fbState);
+    feedbackL = lanes[0];
+    feedbackR = lanes[1];
 }
 
 const ChorusModel kChorusModels[kChorusModelCount] = {

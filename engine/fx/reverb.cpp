@@ -1,5 +1,7 @@
 #include "engine/fx/reverb.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,13 +25,18 @@ constexpr float kHalfSqrt2 = 0.35355338f;  // 1 / sqrt(8)
 constexpr float kLo[3][4] = {{1, -1, -1, 1}, {-1, -1, 1, 1}, {1, -1, -1, 1}};
 constexpr float kHi[3][4] = {{-1, -1, 1, 1}, {1, -1, -1, 1}, {-1, -1, 1, 1}};
 
-inline void hadamard4(const float* e, float* a) {
-    const float s01 = e[0] + e[1], d01 = e[0] - e[1];
-    const float s23 = e[2] + e[3], d23 = e[2] - e[3];
-    a[0] = s01 + s23;  // + + + +
-    a[1] = d01 + d23;  // + - + -
-    a[2] = s01 - s23;  // + + - -
-    a[3] = d01 - d23;  // + - - +
+// The order-4 Hadamard transform of the four lanes, as pair sums and differences:
+// (e0+e1, e0-e1, e2+e3, e2-e3), then (s01+s23, d01+d23, s01-s23, d01-d23). A
+// difference is taken as the sum with the lane times -1, which gives the same bits.
+inline __m128 hadamard4(__m128 e) {
+    const __m128 signOdd = _mm_setr_ps(1.0f, -1.0f, 1.0f, -1.0f);
+    const __m128 signHigh = _mm_setr_ps(1.0f, 1.0f, -1.0f, -1.0f);
+    const __m128 even = _mm_shuffle_ps(e, e, _MM_SHUFFLE(2, 2, 0, 0));
+    const __m128 odd = _mm_shuffle_ps(e, e, _MM_SHUFFLE(3, 3, 1, 1));
+    const __m128 s = _mm_add_ps(even, _mm_mul_ps(odd, signOdd));
+    const __m128 first = _mm_shuffle_ps(s, s, _MM_SHUFFLE(1, 0, 1, 0));
+    const __m128 second = _mm_shuffle_ps(s, s, _MM_SHUFFLE(3, 2, 3, 2));
+    return _mm_add_ps(first, _mm_mul_ps(second, signHigh));
 }
 
 inline int32_t stepTowards(int32_t v, int32_t target) {
@@ -47,6 +54,8 @@ int32_t reverbPreDelayLength(float sr) { return int32_t(0.03f * sr); }
 
 void Reverb::setBaseLengths(float sr) {
     for (int k = 0; k < 8; ++k) baseLength[k] = sr * kReverbLineSeconds[k];
+    gainsKnown = 0;
+    toneKnown = 0;
 }
 
 void Reverb::reset() {
@@ -88,108 +97,196 @@ void Reverb::process(const FxRack& rack, float* left, float* right, int frames, 
     const float sB = std::sin(6.2832f * phaseB), cB = std::cos(6.2832f * phaseB);
     const float mod[8] = {sA, cB, -cA, -sB, cA, sB, -sA, -cB};
     const float decaySr = std::max(decay, 0.01f) * sr;
-    float read[8], step[8], gain[8];
+    float read[8], step[8];
     for (int k = 0; k < 8; ++k) {
         const float target = baseLength[k] * sizeSmoothed + mod[k] * 0.00034f * sr;
         read[k] = first ? target : readTarget[k];
         step[k] = (target - read[k]) / float(frames);
         readTarget[k] = target;
-        gain[k] = std::pow(10.0f, -3.0f * baseLength[k] * sizeSmoothed / decaySr);
     }
-
-    const float aIn =
-        1.0f - std::exp(-6.2832f * std::min(9000.0f * std::exp2(-1.9f * damping), 0.45f * sr) / sr);
+    // The line gains and the filter coefficients only change with their settings (the
+    // size settles on a fixed value), so they are worked out again only then.
+    if (!gainsKnown || gainSize != sizeSmoothed || gainDecay != decaySr) {
+        for (int k = 0; k < 8; ++k)
+            lineGain[k] = std::pow(10.0f, -3.0f * baseLength[k] * sizeSmoothed / decaySr);
+        gainSize = sizeSmoothed;
+        gainDecay = decaySr;
+        gainsKnown = 1;
+    }
+    const float* gain = lineGain;
+    if (!toneKnown || toneDamping != damping || toneAir != air || toneRate != sr) {
+        tone.aIn = 1.0f - std::exp(-6.2832f * std::min(9000.0f * std::exp2(-1.9f * damping), 0.45f * sr) / sr);
+        tone.aD = 1.0f - std::exp(-6.2832f * 14000.0f * std::exp2(-3.6f * damping) / sr);
+        tone.shelfG = tone.shelfA1 = tone.m1 = tone.m2 = 0;
+        if (air > 0.001f) {
+            const float A = std::pow(10.0f, -0.75f * air);
+            tone.shelfG = std::tan(3.14159265f * 200.0f * std::exp2(1.32f * air) / sr) / std::sqrt(A);
+            tone.shelfA1 = 1.0f / (1.0f + tone.shelfG * (tone.shelfG + 1.4142f));
+            tone.m1 = 1.4142f * (A - 1.0f);
+            tone.m2 = A * A - 1.0f;
+        }
+        toneDamping = damping;
+        toneAir = air;
+        toneRate = sr;
+        toneKnown = 1;
+    }
+    const float aIn = tone.aIn;
     const float cIn = 219.91199f / sr;
-    const float aD = 1.0f - std::exp(-6.2832f * 14000.0f * std::exp2(-3.6f * damping) / sr);
-
+    const float aD = tone.aD;
     const bool airOn = air > 0.001f;
-    float shelfG = 0, shelfA1 = 0, m1 = 0, m2 = 0;
-    if (airOn) {
-        const float A = std::pow(10.0f, -0.75f * air);
-        shelfG = std::tan(3.14159265f * 200.0f * std::exp2(1.32f * air) / sr) / std::sqrt(A);
-        shelfA1 = 1.0f / (1.0f + shelfG * (shelfG + 1.4142f));
-        m1 = 1.4142f * (A - 1.0f);
-        m2 = A * A - 1.0f;
-    }
+    const float shelfG = tone.shelfG, shelfA1 = tone.shelfA1, m1 = tone.m1, m2 = tone.m2;
     first = 0;
+
+    // The eight lanes of the diffusers and the network run as two SSE registers; the
+    // ring positions, filter states and block constants live in locals for the block.
+    const __m128 halfSqrt2 = _mm_set1_ps(kHalfSqrt2);
+    const __m128 half = _mm_set1_ps(0.5f);
+    const __m128 aDv = _mm_set1_ps(aD);
+    __m128 lo[3], hi[3];
+    for (int s = 0; s < 3; ++s) {
+        lo[s] = _mm_loadu_ps(kLo[s]);
+        hi[s] = _mm_loadu_ps(kHi[s]);
+    }
+    __m128 read0 = _mm_loadu_ps(read), read1 = _mm_loadu_ps(read + 4);
+    const __m128 step0 = _mm_loadu_ps(step), step1 = _mm_loadu_ps(step + 4);
+    const __m128 gain0 = _mm_loadu_ps(gain), gain1 = _mm_loadu_ps(gain + 4);
+    __m128 damp0 = _mm_loadu_ps(damp), damp1 = _mm_loadu_ps(damp + 4);
+    float* lineData[8];
+    int32_t lineWrite[8], lineMask[8];
+    for (int k = 0; k < 8; ++k) {
+        lineData[k] = line[k].data;
+        lineWrite[k] = line[k].writeIndex;
+        lineMask[k] = line[k].mask;
+    }
+    float* diffData[3];
+    int32_t diffWrite[3], diffMask[3];
+    for (int s = 0; s < 3; ++s) {
+        diffData[s] = diffuser[s].data;
+        diffWrite[s] = diffuser[s].writeIndex;
+        diffMask[s] = diffuser[s].mask;
+    }
+    float* const preLd = preL.data;
+    float* const preRd = preR.data;
+    int32_t preLw = preL.writeIndex, preRw = preR.writeIndex;
+    const int32_t preLm = preL.mask, preRm = preR.mask;
+    const int32_t pre = preDelay;
+    float tL = toneL, tR = toneR, cL = lowCutL, cR = lowCutR;
+    float sL0 = shelfL[0], sL1 = shelfL[1], sR0 = shelfR[0], sR1 = shelfR[1];
+    int32_t taps[3][8];
+    for (int s = 0; s < 3; ++s)
+        for (int k = 0; k < 8; ++k) taps[s][k] = tap[s][k];
 
     for (int i = 0; i < frames; ++i) {
         const float xL = left[i], xR = right[i];
-        preL.push(xL);
-        preR.push(xR);
-        const float pL = preL.data[(preL.writeIndex - preDelay) & preL.mask];
-        const float pR = preR.data[(preR.writeIndex - preDelay) & preR.mask];
-        toneL += aIn * (pL - toneL);
-        lowCutL += cIn * (toneL - lowCutL);
-        toneR += aIn * (pR - toneR);
-        lowCutR += cIn * (toneR - lowCutR);
-        const float hL = toneL - lowCutL, hR = toneR - lowCutR;
+        preLd[preLw] = xL;
+        preLw = (preLw + 1) & preLm;
+        preRd[preRw] = xR;
+        preRw = (preRw + 1) & preRm;
+        const float pL = preLd[(preLw - pre) & preLm];
+        const float pR = preRd[(preRw - pre) & preRm];
+        tL += aIn * (pL - tL);
+        cL += cIn * (tL - cL);
+        tR += aIn * (pR - tR);
+        cR += cIn * (tR - cR);
+        const float hL = tL - cL, hR = tR - cR;
 
-        float frame[8] = {hL, hR, hL, hR, hL, -hR, -hL, hR};
+        __m128 f0 = _mm_setr_ps(hL, hR, hL, hR);
+        __m128 f1 = _mm_setr_ps(hL, -hR, -hL, hR);
         for (int s = 0; s < 3; ++s) {
-            DelayLine& dl = diffuser[s];
-            float* slot = dl.data + size_t(dl.writeIndex) * 8;
-            for (int k = 0; k < 8; ++k) slot[k] = frame[k];
-            dl.writeIndex = (dl.writeIndex + 1) & dl.mask;
-            float e[8];
-            for (int k = 0; k < 8; ++k)
-                e[k] = dl.data[size_t((dl.writeIndex - tap[s][k]) & dl.mask) * 8 + size_t(k)];
-            float a[4], b[4];
-            hadamard4(e, a);
-            hadamard4(e + 4, b);
-            for (int k = 0; k < 4; ++k) {
-                frame[k] = kHalfSqrt2 * (a[k] + b[k]) * kLo[s][k];
-                frame[k + 4] = kHalfSqrt2 * (a[k] - b[k]) * kHi[s][k];
-            }
+            float* const data = diffData[s];
+            const int32_t m = diffMask[s];
+            float* slot = data + size_t(diffWrite[s]) * 8;
+            _mm_storeu_ps(slot, f0);
+            _mm_storeu_ps(slot + 4, f1);
+            const int32_t w = (diffWrite[s] + 1) & m;
+            diffWrite[s] = w;
+            const int32_t* t = taps[s];
+            const __m128 e0 = _mm_setr_ps(data[size_t((w - t[0]) & m) * 8 + 0],
+                                          data[size_t((w - t[1]) & m) * 8 + 1],
+                                          data[size_t((w - t[2]) & m) * 8 + 2],
+                                          data[size_t((w - t[3]) & m) * 8 + 3]);
+            const __m128 e1 = _mm_setr_ps(data[size_t((w - t[4]) & m) * 8 + 4],
+                                          data[size_t((w - t[5]) & m) * 8 + 5],
+                                          data[size_t((w - t[6]) & m) * 8 + 6],
+                                          data[size_t((w - t[7]) & m) * 8 + 7]);
+            const __m128 a = hadamard4(e0), b = hadamard4(e1);
+            f0 = _mm_mul_ps(_mm_mul_ps(halfSqrt2, _mm_add_ps(a, b)), lo[s]);
+            f1 = _mm_mul_ps(_mm_mul_ps(halfSqrt2, _mm_sub_ps(a, b)), hi[s]);
         }
-        const float* d = frame;
+        alignas(16) float d[8];
+        _mm_store_ps(d, f0);
+        _mm_store_ps(d + 4, f1);
 
-        float o[8];
+        // Interpolated reads of the network lines, then their damping.
+        alignas(16) int32_t whole[8];
+        const __m128i n0 = _mm_cvttps_epi32(read0), n1 = _mm_cvttps_epi32(read1);
+        _mm_store_si128(reinterpret_cast<__m128i*>(whole), n0);
+        _mm_store_si128(reinterpret_cast<__m128i*>(whole + 4), n1);
+        const __m128 fr0 = _mm_sub_ps(read0, _mm_cvtepi32_ps(n0));
+        const __m128 fr1 = _mm_sub_ps(read1, _mm_cvtepi32_ps(n1));
+        alignas(16) float va[8], vb[8];
         for (int k = 0; k < 8; ++k) {
-            const DelayLine& l = line[k];
-            const float r = read[k];
-            const int32_t n = int32_t(r);
-            const float f = r - float(n);
-            const float va = l.data[(l.writeIndex - n) & l.mask];
-            const float vb = l.data[(l.writeIndex - n - 1) & l.mask];
-            const float v = va + (vb - va) * f;
-            read[k] = r + step[k];
-            damp[k] += aD * (v - damp[k]);
-            o[k] = gain[k] * damp[k];
+            const float* ld = lineData[k];
+            const int32_t at = lineWrite[k] - whole[k];
+            va[k] = ld[at & lineMask[k]];
+            vb[k] = ld[(at - 1) & lineMask[k]];
         }
+        const __m128 va0 = _mm_load_ps(va), va1 = _mm_load_ps(va + 4);
+        const __m128 v0 = _mm_add_ps(va0, _mm_mul_ps(_mm_sub_ps(_mm_load_ps(vb), va0), fr0));
+        const __m128 v1 = _mm_add_ps(va1, _mm_mul_ps(_mm_sub_ps(_mm_load_ps(vb + 4), va1), fr1));
+        read0 = _mm_add_ps(read0, step0);
+        read1 = _mm_add_ps(read1, step1);
+        damp0 = _mm_add_ps(damp0, _mm_mul_ps(aDv, _mm_sub_ps(v0, damp0)));
+        damp1 = _mm_add_ps(damp1, _mm_mul_ps(aDv, _mm_sub_ps(v1, damp1)));
+        const __m128 o0 = _mm_mul_ps(gain0, damp0), o1 = _mm_mul_ps(gain1, damp1);
+        alignas(16) float o[8];
+        _mm_store_ps(o, o0);
+        _mm_store_ps(o + 4, o1);
 
         float wL = 0.4f * (d[0] + d[3] - d[4] + d[7]) + (o[0] - o[2] + o[4] - o[6]);
         float wR = 0.4f * (d[1] - d[2] + d[5] + d[6]) + (o[1] - o[3] + o[5] - o[7]);
         if (airOn) {
-            float bp = (shelfG * (wL - shelfL[1]) + shelfL[0]) * shelfA1;
-            float lp = shelfL[1] + shelfG * bp;
-            shelfL[0] = 2.0f * bp - shelfL[0];
-            shelfL[1] = 2.0f * lp - shelfL[1];
+            float bp = (shelfG * (wL - sL1) + sL0) * shelfA1;
+            float lp = sL1 + shelfG * bp;
+            sL0 = 2.0f * bp - sL0;
+            sL1 = 2.0f * lp - sL1;
             wL += m1 * bp + m2 * lp;
-            bp = (shelfG * (wR - shelfR[1]) + shelfR[0]) * shelfA1;
-            lp = shelfR[1] + shelfG * bp;
-            shelfR[0] = 2.0f * bp - shelfR[0];
-            shelfR[1] = 2.0f * lp - shelfR[1];
+            bp = (shelfG * (wR - sR1) + sR0) * shelfA1;
+            lp = sR1 + shelfG * bp;
+            sR0 = 2.0f * bp - sR0;
+            sR1 = 2.0f * lp - sR1;
             wR += m1 * bp + m2 * lp;
         }
 
-        // Feedback through the order-8 Hadamard matrix (fast transform).
-        float f[8];
-        for (int k = 0; k < 8; ++k) f[k] = o[k];
-        for (int h = 1; h < 8; h <<= 1) {
-            for (int j = 0; j < 8; j += h << 1) {
-                for (int q = j; q < j + h; ++q) {
-                    const float u = f[q], v = f[q + h];
-                    f[q] = u + v;
-                    f[q + h] = u - v;
-                }
-            }
+        // Feedback through the order-8 Hadamard matrix (fast transform: the order-4
+        // transform of each half, then their sum and difference).
+        const __m128 h0 = hadamard4(o0), h1 = hadamard4(o1);
+        alignas(16) float in[8];
+        _mm_store_ps(in, _mm_add_ps(_mm_mul_ps(halfSqrt2, _mm_add_ps(h0, h1)), _mm_mul_ps(half, f0)));
+        _mm_store_ps(in + 4,
+                     _mm_add_ps(_mm_mul_ps(halfSqrt2, _mm_sub_ps(h0, h1)), _mm_mul_ps(half, f1)));
+        for (int k = 0; k < 8; ++k) {
+            lineData[k][lineWrite[k]] = in[k];
+            lineWrite[k] = (lineWrite[k] + 1) & lineMask[k];
         }
-        for (int k = 0; k < 8; ++k) line[k].push(kHalfSqrt2 * f[k] + 0.5f * d[k]);
 
         left[i] = xL + wet * (0.78f * wL - 0.35f * xL);
         right[i] = xR + wet * (0.78f * wR - 0.35f * xR);
     }
+    _mm_storeu_ps(damp, damp0);
+    _mm_storeu_ps(damp + 4, damp1);
+    for (int k = 0; k < 8; ++k) line[k].writeIndex = lineWrite[k];
+    for (int s = 0; s < 3; ++s) diffuser[s].writeIndex = diffWrite[s];
+    preL.writeIndex = preLw;
+    preR.writeIndex = preRw;
+    toneL = tL;
+    toneR = tR;
+    lowCutL = cL;
+    lowCutR = cR;
+    shelfL[0] = sL0;
+    shelfL[1] = sL1;
+    shelfR[0] = sR0;
+    shelfR[1] = sR1;
     for (auto& l : line) l.dirty = 1;
     preL.dirty = preR.dirty = 1;
     for (auto& dl : diffuser) dl.dirty = 1;

@@ -36,6 +36,17 @@ struct Reverb {
     int32_t preDelay = 1;
     uint8_t first = 1;
 
+    // Block constants kept from the last block with the same settings (valid while
+    // the flags are set; the sample rate clears them).
+    struct ToneCoefficients {
+        float aIn = 0, aD = 0, shelfG = 0, shelfA1 = 0, m1 = 0, m2 = 0;
+    };
+    float lineGain[8] = {};
+    float gainSize = 0, gainDecay = 0;
+    ToneCoefficients tone;
+    float toneDamping = 0, toneAir = 0, toneRate = 0;
+    uint8_t gainsKnown = 0, toneKnown = 0;
+
     // size, damping, air 0..1; decay in seconds.
     void process(const FxRack& rack, float* left, float* right, int frames, float size, float decay,
                  float damping, float air, float wet);

@@ -1,12 +1,13 @@
 // The per-voice body player: strike, kick, grain cloud and a bank of mode
 // resonators run four lanes at a time.
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "engine/morph/morph.h"
+#include "engine/simd.h"
 
 namespace engine {
 
@@ -34,6 +35,79 @@ inline float envAt(const BodyModel& m, float b) {
     const int i = static_cast<int>(b);
     return m.envelopeDb[i] + (b - static_cast<float>(i)) * (m.envelopeDb[i + 1] - m.envelopeDb[i]);
 }
+
+
+// The resonator pairs of lane groups (g, g + 4) for g = 0, 8, .. 8 (pairs - 1), each
+// pair as one AVX2 register: the same steps as the SSE2 loop, lane for lane, and the
+// same sums into accL/accR (the group g products plus the group g + 4 products).
+#pragma GCC push_options
+#pragma GCC target("avx2")
+struct WideLane {
+    __m256 re, im, pc, ps, dr, ki, kr, ol, orr;
+    void load(const BodyVoice& v, int g) {
+        re = _mm256_loadu_ps(v.modeRe + g);
+        im = _mm256_loadu_ps(v.modeIm + g);
+        pc = _mm256_loadu_ps(v.poleCos + g);
+        ps = _mm256_loadu_ps(v.poleSin + g);
+        dr = _mm256_loadu_ps(v.drive + g);
+        ki = _mm256_loadu_ps(v.kickIm + g);
+        kr = _mm256_loadu_ps(v.kickRe + g);
+        ol = _mm256_loadu_ps(v.outLeft + g);
+        orr = _mm256_loadu_ps(v.outRight + g);
+    }
+    __m256 step(__m256 k, __m256 x) {
+        const __m256 nre = _mm256_sub_ps(
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(kr, k), _mm256_mul_ps(dr, x)), _mm256_mul_ps(pc, re)),
+            _mm256_mul_ps(ps, im));
+        const __m256 nim =
+            _mm256_add_ps(_mm256_add_ps(_mm256_mul_ps(ki, k), _mm256_mul_ps(pc, im)), _mm256_mul_ps(ps, re));
+        re = nre;
+        im = nim;
+        return _mm256_add_ps(re, im);
+    }
+    void store(BodyVoice& v, int g) const {
+        _mm256_storeu_ps(v.modeRe + g, re);
+        _mm256_storeu_ps(v.modeIm + g, im);
+    }
+};
+
+inline __m128 halvesSum(__m256 v) {
+    return _mm_add_ps(_mm256_castps256_ps128(v), _mm256_extractf128_ps(v, 1));
+}
+
+__attribute__((target("avx2"))) void avx2Resonators(BodyVoice& v, int pairs, const float* kick,
+                                                    const float* u, __m128* accL, __m128* accR,
+                                                    int frames) {
+    int g = 0;
+    for (; g + 16 <= 8 * pairs; g += 16) {
+        WideLane a, b;
+        a.load(v, g);
+        b.load(v, g + 8);
+        for (int i = 0; i < frames; ++i) {
+            const __m256 k = _mm256_set1_ps(kick[i]);
+            const __m256 x = _mm256_set1_ps(u[i]);
+            const __m256 sa = a.step(k, x);
+            const __m256 sb = b.step(k, x);
+            accL[i] = _mm_add_ps(accL[i], halvesSum(_mm256_mul_ps(a.ol, sa)));
+            accR[i] = _mm_add_ps(accR[i], halvesSum(_mm256_mul_ps(a.orr, sa)));
+            accL[i] = _mm_add_ps(accL[i], halvesSum(_mm256_mul_ps(b.ol, sb)));
+            accR[i] = _mm_add_ps(accR[i], halvesSum(_mm256_mul_ps(b.orr, sb)));
+        }
+        a.store(v, g);
+        b.store(v, g + 8);
+    }
+    if (g < 8 * pairs) {
+        WideLane a;
+        a.load(v, g);
+        for (int i = 0; i < frames; ++i) {
+            const __m256 sa = a.step(_mm256_set1_ps(kick[i]), _mm256_set1_ps(u[i]));
+            accL[i] = _mm_add_ps(accL[i], halvesSum(_mm256_mul_ps(a.ol, sa)));
+            accR[i] = _mm_add_ps(accR[i], halvesSum(_mm256_mul_ps(a.orr, sa)));
+        }
+        a.store(v, g);
+    }
+}
+#pragma GCC pop_options
 
 }  // namespace
 
@@ -310,8 +384,15 @@ void BodyVoice::render(const BodyModel& m, const float* excitation, float* left,
             return _mm_add_ps(re, im);
         }
     };
-    // Two lane groups at a time, so that two independent recursions overlap.
-    for (int g = 0; g < lanes; g += 8) {
+    // Two lane groups at a time, so that two independent recursions overlap; with
+    // AVX2 the two groups are the halves of one register, and two such pairs overlap.
+    int g = 0;
+    if (wideKernels()) {
+        const int pairs = lanes / 8;
+        avx2Resonators(*this, pairs, kick, u, accL, accR, frames);
+        g = 8 * pairs;
+    }
+    for (; g < lanes; g += 8) {
         Lane a, b;
         a.load(*this, g);
         const bool two = g + 4 < lanes;

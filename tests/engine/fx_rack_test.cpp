@@ -8,7 +8,10 @@
 #include <thread>
 #include <vector>
 
+#include <cstring>
+
 #include "engine/control.h"
+#include "engine/simd.h"
 #include "engine/fx/fx_rack.h"
 #include "engine/synth.h"
 #include "tests/support/test_allocator.h"
@@ -521,4 +524,85 @@ TEST(SynthEffects, SetEffectOrderAndSampleRateFailure) {
     synth->setSampleRate(96000.0);
     EXPECT_EQ(synth->control.sampleRate, 96000.0);
     EXPECT_EQ(synth->fx.delay.lineL.capacity(), 524288);
+}
+
+namespace {
+
+// FNV-1a over the bits of the samples: any change in any sample shows.
+uint64_t bitsHash(const std::vector<float>& l, const std::vector<float>& r) {
+    uint64_t h = 1469598103934665603ull;
+    for (const std::vector<float>* v : {&l, &r})
+        for (float x : *v) {
+            uint32_t u;
+            std::memcpy(&u, &x, sizeof u);
+            for (int b = 0; b < 4; ++b) h = (h ^ ((u >> (8 * b)) & 0xFFu)) * 1099511628211ull;
+        }
+    return h;
+}
+
+// Every effect on through three orders, with reverb air, swept settings and odd
+// block lengths, fed by a detuned saw pair and a little noise.
+uint64_t heavyRackHash(double rate) {
+    FxRack rack;
+    rack.setSampleRate(rate);
+    Plain p = fxtest::defaults();
+    for (int mix : {kPDistortionMix, kPPhaserMix, kPChorusMix, kPDelayMix, kPReverbMix, kPCompMix})
+        p[size_t(mix)] = 0.6f;
+    p[kPEq] = 1.0f;
+    p[kPEqBell1Gain] = -3.0f;
+    p[kPEqLowCut] = 60.0f;
+    p[kPReverbAir] = 0.5f;
+    const uint8_t orders[3][7] = {{0, 1, 2, 3, 4, 6, 5}, {6, 5, 4, 3, 2, 1, 0}, {4, 0, 6, 1, 5, 2, 3}};
+    std::vector<float> outL, outR;
+    uint32_t noise = 12345;
+    double phase0 = 0, phase1 = 0;
+    const int calls[] = {16, 7, 16, 1, 13, 16, 16, 3};
+    for (int b = 0; b < 2400; ++b) {
+        if (b % 800 == 0) rack.setOrder(orders[b / 800]);
+        p[kPReverbSize] = float((b / 300) % 4) / 3.0f;
+        p[kPReverbDamping] = float((b / 200) % 3) / 2.0f;
+        p[kPDistortionType] = float((b / 400) % kDistortionTypes);
+        rack.compSolo.store(b >= 2000 ? 1 : -1);
+        const int n = calls[b % 8];
+        std::vector<float> l(static_cast<size_t>(n)), r(static_cast<size_t>(n));
+        for (int i = 0; i < n; ++i) {
+            noise ^= noise << 13;
+            noise ^= noise >> 17;
+            noise ^= noise << 5;
+            phase0 += 110.0 / rate;
+            phase1 += 110.7 / rate;
+            phase0 -= std::floor(phase0);
+            phase1 -= std::floor(phase1);
+            const float n01 = float(int32_t(noise)) * 4.656613e-10f;
+            const bool gate = (b / 150) % 4 != 3;  // pauses let the tails ring out
+            l[size_t(i)] = gate ? float(0.4 * (2 * phase0 - 1)) + 0.05f * n01 : 0.0f;
+            r[size_t(i)] = gate ? float(0.4 * (2 * phase1 - 1)) - 0.05f * n01 : 0.0f;
+        }
+        rack.process(l.data(), r.data(), n, p.data(), 124.0);
+        outL.insert(outL.end(), l.begin(), l.end());
+        outR.insert(outR.end(), r.begin(), r.end());
+    }
+    EXPECT_TRUE(fxtest::allFinite(outL) && fxtest::allFinite(outR));
+    return bitsHash(outL, outR);
+}
+
+}  // namespace
+
+// The rack's output with every effect on is pinned to the bit: faster kernels must
+// give exactly the samples the plain per-sample code gave.
+TEST(FxRack, EveryEffectInThreeOrdersKeepsItsExactSamples) {
+    // The Windows runtime's math functions round a few results differently.
+#ifdef _WIN32
+    const uint64_t expected48 = 9323268921928943916ull, expected44 = 486421643327582829ull;
+#else
+    const uint64_t expected48 = 5966585662397554914ull, expected44 = 13999139414660106706ull;
+#endif
+    const bool wide = wideKernels();
+    for (bool w : {false, true}) {
+        if (w && !wideKernelsSupported()) continue;
+        setWideKernels(w);
+        EXPECT_EQ(heavyRackHash(48000.0), expected48) << "48 kHz, wide " << w;
+        EXPECT_EQ(heavyRackHash(44100.0), expected44) << "44.1 kHz, wide " << w;
+    }
+    setWideKernels(wide);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/morph/morph.h"
+#include "engine/simd.h"
 #include "engine/synth.h"
 #include "tests/support/test_allocator.h"
 
@@ -284,6 +285,50 @@ TEST(Shaper, InverseSolvesEveryBandThatCanBeSolved) {
                 EXPECT_NEAR(sum, a == b ? 1.0 : 0.0, 1e-5) << c.rate << " " << a << " " << b;
             }
     }
+}
+
+// The shaper's output is pinned to the bit over modes, grain, tone shifts, odd block
+// lengths, a retrigger and a fade-out: faster kernels must give exactly these samples.
+TEST_F(ShaperTest, OutputKeepsItsExactSamples) {
+    const bool wide = wideKernels();
+    for (bool w : {false, true}) {
+        if (w && !wideKernelsSupported()) continue;
+        setWideKernels(w);
+        for (float rate : {48000.0f, 44100.0f}) {
+            shaper = std::make_unique<MorphShaper>();
+            noise = 22222;
+            prepare(rate);
+            MorphSlot slot;
+            fillMorphSlot(slot, builtInRecording(15));
+            uint64_t h = 1469598103934665603ull;
+            const int lengths[] = {16, 16, 5, 16, 1, 12, 16, 9};
+            for (int b = 0; b < 3000; ++b) {
+                const int n = lengths[b % 8];
+                float l[16], r[16];
+                fill(l, r, n);
+                const int mode = 1 + (b / 700) % 3;
+                const float amount = b >= 2800 ? 0.0f : 0.3f + 0.1f * float((b / 250) % 7);
+                const float grain = (b / 500) % 2 ? 0.6f : 0.0f;
+                const float tone = float((b / 900) % 3) - 1.0f;
+                if (b == 1500) shaper->retrigger = 1;
+                shaper->process(l, r, n, slot, mode, amount, 1.0f, tone, 12.0f, grain);
+                for (int i = 0; i < n; ++i)
+                    for (float x : {l[i], r[i]}) {
+                        uint32_t u;
+                        std::memcpy(&u, &x, sizeof u);
+                        for (int k = 0; k < 4; ++k) h = (h ^ ((u >> (8 * k)) & 0xFFu)) * 1099511628211ull;
+                    }
+            }
+            // The Windows runtime's math functions round a few results differently.
+#ifdef _WIN32
+            const uint64_t expected = rate == 48000.0f ? 15747325962638190605ull : 14633966208402846531ull;
+#else
+            const uint64_t expected = rate == 48000.0f ? 1914681885809560889ull : 12872638527411869663ull;
+#endif
+            EXPECT_EQ(h, expected) << rate << " Hz, wide " << w;
+        }
+    }
+    setWideKernels(wide);
 }
 
 }  // namespace

@@ -650,3 +650,76 @@ TEST(RenderStress, KeyOfASlotSoundingElsewhereIsNotRead)
             s->killVoice(v);
     }
 }
+
+namespace {
+
+// The heaviest sound: three stacks of 16, sub and noise, every effect, the morph on;
+// notes started, played through three effect orders and released, in odd calls.
+uint64_t heavySoundHash(bool wide)
+{
+    setWideKernels(wide);
+    auto s = std::make_unique<Synth>();
+    s->setSampleRate(48000.0);
+    auto setPlain = [&](int p, float v) { s->params[p].store(plainToNormalized(p, v)); };
+    for (const OscillatorParams& op : kOscillatorParams) {
+        setPlain(op.voices, 16.0f);
+        setPlain(op.level, 0.6f);
+        setPlain(op.detune, 0.5f);
+    }
+    setPlain(pid::SubLevel, 0.3f);
+    setPlain(pid::NoiseLevel, 0.1f);
+    setPlain(pid::DistortionMix, 0.4f);
+    setPlain(pid::PhaserMix, 0.4f);
+    setPlain(pid::ChorusMix, 0.4f);
+    setPlain(pid::DelayMix, 0.3f);
+    setPlain(pid::ReverbMix, 0.3f);
+    setPlain(pid::ReverbAir, 0.4f);
+    setPlain(pid::CompMix, 1.0f);
+    setPlain(pid::EQ, 1.0f);
+    setPlain(pid::EQBell1Gain, -3.0f);
+    setPlain(pid::MorphMode, 2.0f);
+    setPlain(pid::MorphAmount, 0.7f);
+    const uint8_t orders[3][7] = {{0, 1, 2, 3, 4, 6, 5}, {6, 5, 4, 3, 2, 1, 0}, {3, 6, 0, 5, 1, 4, 2}};
+    for (int v = 0; v < 3; ++v)
+        s->startVoice(v, noteAt(48 + 7 * v));
+    std::vector<float> l(2048), r(2048);
+    uint64_t h = 1469598103934665603ull;
+    const int calls[] = {2048, 333, 1, 1024, 700};
+    for (int c = 0; c < 15; ++c) {
+        if (c % 5 == 0)
+            s->setEffectOrder(orders[c / 5]);
+        if (c == 11)
+            for (int v = 0; v < 3; ++v)
+                s->releaseVoice(v);
+        const int n = calls[c % 5];
+        s->render(l.data(), r.data(), n);
+        for (int i = 0; i < n; ++i)
+            for (float x : {l[size_t(i)], r[size_t(i)]}) {
+                uint32_t u;
+                std::memcpy(&u, &x, sizeof u);
+                for (int k = 0; k < 4; ++k)
+                    h = (h ^ ((u >> (8 * k)) & 0xFFu)) * 1099511628211ull;
+            }
+    }
+    return h;
+}
+
+} // namespace
+
+// The heaviest sound keeps its exact samples, on both kernel widths: the effects and
+// the morph are pinned to the bit.
+TEST(Render, HeavySoundKeepsItsExactSamples)
+{
+    // The Windows runtime's math functions round a few results differently.
+#ifdef _WIN32
+    const uint64_t expected = 17750466598539270606ull;
+#else
+    const uint64_t expected = 1436733877519799924ull;
+#endif
+    const bool was = wideKernels();
+    EXPECT_EQ(heavySoundHash(false), expected);
+    if (wideKernelsSupported()) {
+        EXPECT_EQ(heavySoundHash(true), expected);
+    }
+    setWideKernels(was);
+}
