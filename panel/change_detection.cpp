@@ -102,9 +102,8 @@ bool PanelImpl::collectDirtyAreas() {
                 if (page == kPageFx) {
                     const DesignRect& box = effectBoxes[5];
                     addArea({box.x + 7, box.y + 27, 364, 76});
-                } else {
-                    addArea({pageArea.x + 15, pageArea.y + 47, 1062, 40});
-                    addArea({29.0f + 358.0f * static_cast<float>(b), pageArea.y + 89, 350, 146});
+                } else if (!repaintAll) {
+                    addCompressorMeterAreas(b, dirtyAreas);
                 }
             }
         }

@@ -277,6 +277,8 @@ public:
     void paintMorphPage(Canvas& canvas);
     void paintSignalPathPage(Canvas& canvas);
     void paintVoicesPage(Canvas& canvas);
+    // The areas band b's moving meters repaint on the compressor page.
+    void addCompressorMeterAreas(int32_t b, std::vector<DesignRect>& areas) const;
     void paintCompressorPage(Canvas& canvas);
     void paintControllerPage(Canvas& canvas);
     void paintBrowserPage(Canvas& canvas);
@@ -373,6 +375,10 @@ public:
     float spectrumBands[75] = {};
     // The EQ graph's grid, and its response curve with the points, as pictures.
     DisplayLayer eqGridLayer, eqCurveLayer;
+    // The compressor page's band panels without their meters, as pictures.
+    DisplayLayer compressorBandLayers[3];
+    // The crossover strip's ground and grid, low (compressor page) and tall (FX page).
+    DisplayLayer bandStripLayers[2];
     SpectrumTiming spectrumTiming;
     bool spectrumSilent = true;
     // Parameters, hover, press and drag.

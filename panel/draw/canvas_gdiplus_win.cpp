@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "panel/draw/canvas.h"
@@ -73,15 +75,56 @@ public:
     GpFontFamily* family;
 };
 
+// A text drawn once into a small bitmap at window pixels: where its ink lies in
+// the window and the ink itself (no bitmap when the text leaves none).
+struct TextPicture {
+    Gdiplus::GpBitmap* bitmap = nullptr;
+    int32_t x = 0, y = 0, width = 0, height = 0;
+    uint64_t used = 0;
+};
+
+// What a text picture shows: the text, its colour and format, and its layout
+// rectangle in window pixels at the scale it was drawn at.
+struct TextPictureKey {
+    std::wstring text;
+    uint32_t colour = 0;
+    const void* format = nullptr;
+    float x = 0, y = 0, width = 0, height = 0, scaleX = 0, scaleY = 0;
+    bool operator==(const TextPictureKey& o) const {
+        return text == o.text && colour == o.colour && format == o.format &&
+               std::memcmp(&x, &o.x, 6 * sizeof(float)) == 0;
+    }
+};
+
+struct TextPictureHash {
+    size_t operator()(const TextPictureKey& k) const {
+        uint32_t bits[6];
+        std::memcpy(bits, &k.x, sizeof bits);
+        size_t h = std::hash<std::wstring>()(k.text) ^ (static_cast<size_t>(k.colour) * 0x9E3779B1u);
+        h ^= reinterpret_cast<uintptr_t>(k.format) >> 4;
+        for (uint32_t b : bits) h = (h ^ b) * 1099511628211ull;
+        return h;
+    }
+};
+
 class GdiFont final : public CanvasFont {
 public:
     GdiFont(GpFont* f, float e, bool b) : font(f), em(e), isBold(b) {}
-    ~GdiFont() override { gp::GdipDeleteFont(font); }
+    ~GdiFont() override {
+        for (auto& entry : pictures)
+            if (entry.second.bitmap) gp::GdipDisposeImage(entry.second.bitmap);
+        gp::GdipDeleteFont(font);
+    }
     float emSize() const override { return em; }
     bool bold() const override { return isBold; }
     GpFont* font;
     float em;
     bool isBold;
+    // The texts drawn in this font, kept as pictures while the font lives (the
+    // least recently used go first beyond 320 texts or half a million pixels).
+    mutable std::unordered_map<TextPictureKey, TextPicture, TextPictureHash> pictures;
+    mutable int64_t picturePixels = 0;
+    mutable uint64_t pictureClock = 0;
 };
 
 class GdiFormat final : public CanvasFormat {
@@ -164,6 +207,7 @@ public:
     }
     void setTextAntiAlias() override {
         check(gp::GdipSetTextRenderingHint(graphics, Gdiplus::TextRenderingHintAntiAlias));
+        textAntiAlias = true;
     }
     void scaleTransform(float sx, float sy) override {
         check(gp::GdipScaleWorldTransform(graphics, sx, sy, Gdiplus::MatrixOrderPrepend));
@@ -176,10 +220,12 @@ public:
         check(gp::GdipTranslateWorldTransform(graphics, dx, dy, Gdiplus::MatrixOrderPrepend));
         restoreClip();
         culling = false;
+        translated = true;
     }
     void resetTransform() override {
         check(gp::GdipResetWorldTransform(graphics));
         scaleX = scaleY = 1.0f;
+        translated = false;
     }
     int32_t interpolation() override {
         Gdiplus::InterpolationMode mode = Gdiplus::InterpolationModeDefault;
@@ -299,6 +345,11 @@ public:
         if (!culling) return true;
         const float dx0 = (std::min(x0, x1) - reach) * scaleX - 2.0f, dx1 = (std::max(x0, x1) + reach) * scaleX + 2.0f;
         const float dy0 = (std::min(y0, y1) - reach) * scaleY - 2.0f, dy1 = (std::max(y0, y1) + reach) * scaleY + 2.0f;
+        return prepareDevice(dx0, dy0, dx1, dy1);
+    }
+    // The same for pixels within device bounds.
+    bool prepareDevice(float dx0, float dy0, float dx1, float dy1) {
+        if (!culling) return true;
         if (!(dx0 == dx0 && dx1 == dx1 && dy0 == dy0 && dy1 == dy1)) {
             restoreClip();
             return true;
@@ -449,17 +500,142 @@ public:
                     uint32_t colour) override {
         ++callCount;
         if (text.empty()) return;
-        if (!prepare(r, 0.0f)) {
-            if (!cutTexts) return;
-            restoreClip();
-        }
-        const Gdiplus::RectF layout(r.x, r.y, r.width, r.height);
-        GpFont* f = static_cast<const GdiFont&>(font).font;
-        GpStringFormat* sf = static_cast<const GdiFormat&>(format).format;
         if (cutTexts && measureString(text, font, r, format).width > r.width + 0.5f) cutTexts->push_back(text);
+        const GdiFont& gdiFont = static_cast<const GdiFont&>(font);
+        const GdiFormat& gdiFormat = static_cast<const GdiFormat&>(format);
+        if (const TextPicture* picture = textPicture(text, gdiFont, r, gdiFormat, colour)) {
+            drawTextPicture(*picture);
+            return;
+        }
+        if (!prepare(r, 0.0f)) return;
+        const Gdiplus::RectF layout(r.x, r.y, r.width, r.height);
         withBrush(solidBrush(colour), [&](GpBrush* br) {
-            return gp::GdipDrawString(graphics, text.c_str(), static_cast<INT>(text.size()), f, &layout, sf, br);
+            return gp::GdipDrawString(graphics, text.c_str(), static_cast<INT>(text.size()), gdiFont.font, &layout,
+                                      gdiFormat.format, br);
         });
+    }
+
+    // Anti-aliased text costs GDI+ much more than copying its pixels, and most
+    // texts are drawn again and again unchanged: each is drawn once into a
+    // picture at its window pixels, kept with its font, and copied from then on.
+    // Only its ink is kept, so a text wholly outside the clip costs nothing. Null
+    // when the text is drawn straight (a transform beyond scaling, source-copy
+    // compositing, other quality settings, a very large text or no memory).
+    const TextPicture* textPicture(const std::wstring& text, const GdiFont& font, const DesignRect& r,
+                                   const GdiFormat& format, uint32_t colour) {
+        if (translated || sourceCopy || !halfPixelOffset || !textAntiAlias || text.size() > 256) return nullptr;
+        const float dx = r.x * scaleX, dy = r.y * scaleY, dw = r.width * scaleX, dh = r.height * scaleY;
+        if (!(std::fabs(dx) < 1e5f && std::fabs(dy) < 1e5f && dw > 0.0f && dh > 0.0f && dw * dh < 262144.0f))
+            return nullptr;
+        TextPictureKey key{text, colour, &format, dx, dy, dw, dh, scaleX, scaleY};
+        auto found = font.pictures.find(key);
+        if (found == font.pictures.end()) {
+            TextPicture made;
+            if (!renderTextPicture(text, font, r, format, colour, made)) return nullptr;
+            const int64_t pixels = static_cast<int64_t>(made.width) * made.height;
+            while (!font.pictures.empty() && (font.pictures.size() >= 320 || font.picturePixels + pixels > (1 << 19))) {
+                auto oldest = font.pictures.begin();
+                for (auto it = font.pictures.begin(); it != font.pictures.end(); ++it)
+                    if (it->second.used < oldest->second.used) oldest = it;
+                font.picturePixels -= static_cast<int64_t>(oldest->second.width) * oldest->second.height;
+                if (oldest->second.bitmap) gp::GdipDisposeImage(oldest->second.bitmap);
+                font.pictures.erase(oldest);
+            }
+            font.picturePixels += pixels;
+            found = font.pictures.emplace(std::move(key), made).first;
+        }
+        found->second.used = ++font.pictureClock;
+        return &found->second;
+    }
+
+    // Draws the text as this canvas would, on a transparent bitmap covering its
+    // rectangle's window pixels, and keeps the part holding ink.
+    bool renderTextPicture(const std::wstring& text, const GdiFont& font, const DesignRect& r, const GdiFormat& format,
+                           uint32_t colour, TextPicture& made) {
+        const float dx = r.x * scaleX, dy = r.y * scaleY;
+        const int32_t ox = static_cast<int32_t>(std::floor(dx)) - 2, oy = static_cast<int32_t>(std::floor(dy)) - 2;
+        const int32_t w = static_cast<int32_t>(std::ceil(dx + r.width * scaleX)) + 2 - ox;
+        const int32_t h = static_cast<int32_t>(std::ceil(dy + r.height * scaleY)) + 2 - oy;
+        Gdiplus::GpBitmap* bitmap = nullptr;
+        if (gp::GdipCreateBitmapFromScan0(w, h, 0, PixelFormat32bppPARGB, nullptr, &bitmap) != Gdiplus::Ok || !bitmap)
+            return false;
+        GpGraphics* g = nullptr;
+        GpStatus drawn = gp::GdipGetImageGraphicsContext(bitmap, &g);
+        if (drawn == Gdiplus::Ok && g) {
+            gp::GdipGraphicsClear(g, 0);
+            gp::GdipSetSmoothingMode(g, Gdiplus::SmoothingModeAntiAlias);
+            gp::GdipSetPixelOffsetMode(g, Gdiplus::PixelOffsetModeHalf);
+            gp::GdipSetTextRenderingHint(g, Gdiplus::TextRenderingHintAntiAlias);
+            gp::GdipScaleWorldTransform(g, scaleX, scaleY, Gdiplus::MatrixOrderPrepend);
+            gp::GdipTranslateWorldTransform(g, static_cast<float>(-ox), static_cast<float>(-oy), Gdiplus::MatrixOrderAppend);
+            Gdiplus::GpSolidFill* brush = nullptr;
+            drawn = gp::GdipCreateSolidFill(colour, &brush);
+            if (drawn == Gdiplus::Ok && brush) {
+                const Gdiplus::RectF layout(r.x, r.y, r.width, r.height);
+                drawn = gp::GdipDrawString(g, text.c_str(), static_cast<INT>(text.size()), font.font, &layout,
+                                           format.format, brush);
+                gp::GdipDeleteBrush(brush);
+            }
+            gp::GdipDeleteGraphics(g);
+        }
+        // The ink's bounds.
+        int32_t x0 = w, y0 = h, x1 = -1, y1 = -1;
+        if (drawn == Gdiplus::Ok) {
+            const Gdiplus::GpRect all(0, 0, w, h);
+            Gdiplus::BitmapData data = {};
+            drawn = gp::GdipBitmapLockBits(bitmap, &all, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &data);
+            if (drawn == Gdiplus::Ok) {
+                for (int32_t y = 0; y < h; ++y) {
+                    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const BYTE*>(data.Scan0) +
+                                                                        static_cast<ptrdiff_t>(y) * data.Stride);
+                    for (int32_t x = 0; x < w; ++x)
+                        if (row[x] >> 24) {
+                            x0 = std::min(x0, x), x1 = std::max(x1, x);
+                            y0 = std::min(y0, y), y1 = std::max(y1, y);
+                        }
+                }
+                gp::GdipBitmapUnlockBits(bitmap, &data);
+            }
+        }
+        if (drawn != Gdiplus::Ok) {
+            gp::GdipDisposeImage(bitmap);
+            return false;
+        }
+        made = TextPicture{};
+        if (x1 < 0) {
+            gp::GdipDisposeImage(bitmap);
+            return true;
+        }
+        if (x0 > 0 || y0 > 0 || x1 < w - 1 || y1 < h - 1) {
+            Gdiplus::GpBitmap* ink = nullptr;
+            if (gp::GdipCloneBitmapAreaI(x0, y0, x1 - x0 + 1, y1 - y0 + 1, PixelFormat32bppPARGB, bitmap, &ink) ==
+                    Gdiplus::Ok &&
+                ink) {
+                gp::GdipDisposeImage(bitmap);
+                bitmap = ink;
+            } else {
+                x0 = y0 = 0, x1 = w - 1, y1 = h - 1;
+            }
+        }
+        made = {bitmap, ox + x0, oy + y0, x1 - x0 + 1, y1 - y0 + 1, 0};
+        return true;
+    }
+
+    // The picture's pixels laid over the window's, one for one.
+    void drawTextPicture(const TextPicture& p) {
+        if (!p.bitmap) return;
+        const float x0 = static_cast<float>(p.x), y0 = static_cast<float>(p.y);
+        if (!prepareDevice(x0 - 1.0f, y0 - 1.0f, x0 + static_cast<float>(p.width) + 1.0f,
+                           y0 + static_cast<float>(p.height) + 1.0f))
+            return;
+        Gdiplus::InterpolationMode mode = Gdiplus::InterpolationModeDefault;
+        check(gp::GdipGetInterpolationMode(graphics, &mode));
+        check(gp::GdipResetWorldTransform(graphics));
+        check(gp::GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeNearestNeighbor));
+        check(gp::GdipDrawImageRectRectI(graphics, p.bitmap, p.x, p.y, p.width, p.height, 0, 0, p.width, p.height,
+                                         Gdiplus::UnitPixel, nullptr, nullptr, nullptr));
+        check(gp::GdipSetInterpolationMode(graphics, mode));
+        check(gp::GdipScaleWorldTransform(graphics, scaleX, scaleY, Gdiplus::MatrixOrderPrepend));
     }
     DesignRect measureString(const std::wstring& text, const CanvasFont& font, const DesignRect& r,
                              const CanvasFormat& format) override {
@@ -569,6 +745,8 @@ public:
     bool clipLifted = false;              // GDI+ draws without the clip for now
     bool narrowed = false;                // intersectClipRect narrowed the clip
     bool halfPixelOffset = false;         // pixel edges lie on whole device coordinates
+    bool textAntiAlias = false;           // texts are smoothed, not grid-fitted
+    bool translated = false;              // the world transform holds a translation
     bool sourceCopy = false;              // source-copy compositing is in force
     struct SavedState {
         uint32_t state;

@@ -8,6 +8,7 @@
 
 #include "engine/synth.h"
 #include "panel/draw/curves.h"
+#include "panel/draw/display_layer.h"
 #include "panel/draw/paint_geometry.h"
 #include "panel/panel_impl.h"
 #include "panel/param_values.h"
@@ -20,54 +21,6 @@ std::wstring widen(const char* text) { return std::wstring(text, text + std::cha
 }  // namespace
 
 namespace {
-
-uint32_t mixKey(uint32_t h, uint32_t word) { return (h ^ word) * 16777619u; }
-
-uint32_t floatKey(uint32_t h, float v) {
-    uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return mixKey(h, bits);
-}
-
-// What every layer depends on: the scale, the skin and the display's place.
-uint32_t layerBaseKey(const DesignRect& r) {
-    uint32_t h = floatKey(0x811c9dc5u, uiScale());
-    for (int32_t k = 0; k <= 32; ++k) h = mixKey(h, skinColour(k));
-    h = floatKey(floatKey(floatKey(floatKey(h, r.x), r.y), r.width), r.height);
-    return h;
-}
-
-// A fresh picture of the window pixels p, with a canvas drawing on it at the
-// window's design units (null when no bitmap can be had).
-std::unique_ptr<Canvas> beginLayer(Canvas& canvas, DisplayLayer& layer, const PixelRect& p, uint32_t key) {
-    layer.drop();
-    if (p.width <= 0 || p.height <= 0) return nullptr;
-    layer.bitmap = canvas.makeBitmap(p.width, p.height);
-    if (!layer.bitmap) return nullptr;
-    std::unique_ptr<Canvas> on = canvas.canvasOn(*layer.bitmap);
-    if (!on) {
-        layer.drop();
-        return nullptr;
-    }
-    setupGraphics(*on);
-    const float s = uiScale();
-    on->translateTransform(-static_cast<float>(p.x) / s, -static_cast<float>(p.y) / s);
-    layer.key = key;
-    layer.pixels = p;
-    return on;
-}
-
-// The picture copied pixel for pixel over what is drawn (inside the clip).
-void drawLayer(Canvas& canvas, const DisplayLayer& layer) {
-    const PixelRect& p = layer.pixels;
-    const uint32_t saved = canvas.save();
-    canvas.resetTransform();
-    canvas.setInterpolation(kInterpolationNearest);
-    const DesignRect all{static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>(p.width),
-                         static_cast<float>(p.height)};
-    canvas.drawBitmap(*layer.bitmap, all, {0.0f, 0.0f, all.width, all.height}, false);
-    canvas.restore(saved);
-}
 
 DesignRect unite(const DesignRect& a, const DesignRect& b) {
     const float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
@@ -89,7 +42,7 @@ void PanelImpl::paintEqGraph(Canvas& canvas) {
         if (on) paintEqGrid(*on);
     }
     if (eqGridLayer.bitmap)
-        drawLayer(canvas, eqGridLayer);
+        drawLayer(canvas, eqGridLayer, *this);
     else
         paintEqGrid(canvas);
 
@@ -103,12 +56,20 @@ void PanelImpl::paintEqGraph(Canvas& canvas) {
     for (int32_t p = 157; p <= 169; ++p) plain[p] = paramToPlain(p, paramCache[p]);
     const float rate = static_cast<float>(synth->control.sampleRate);
     const int32_t selected = std::clamp(selectedEqPoint, 0, 5);
-    uint32_t key = mixKey(floatKey(base, rate), static_cast<uint32_t>(selected));
-    for (int32_t p = 157; p <= 169; ++p) key = floatKey(key, plain[p]);
-    key = mixKey(key, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(fontFamily)));
+    uint32_t key = layerKey(layerKey(base, rate), static_cast<uint32_t>(selected));
+    for (int32_t p = 157; p <= 169; ++p) key = layerKey(key, plain[p]);
+    key = layerKey(key, static_cast<uint32_t>(reinterpret_cast<uintptr_t>(fontFamily)));
     if (!eqCurveLayer.bitmap || eqCurveLayer.key != key) {
-        // The points may stand outside the graph: the picture covers them too.
-        DesignRect area{g.x - 3.0f, g.y - 3.0f, g.width + 6.0f, g.height + 6.0f};
+        // The picture covers what it holds (the curve, the points, which may stand
+        // outside the graph, and the off message), so copying it touches few pixels.
+        const bool eqOn = plain[157] > 0.5f;
+        DesignPoint response[151];
+        eqResponsePoints(plain, rate, g, response);
+        DesignRect area{g.x, std::isfinite(response[0].y) ? response[0].y : g.y, 0.0f, 0.0f};
+        for (const DesignPoint& q : response)
+            if (std::isfinite(q.x) && std::isfinite(q.y)) area = unite(area, {q.x, q.y, 0.0f, 0.0f});
+        area = {area.x - 3.0f, area.y - 3.0f, area.width + 6.0f, area.height + 6.0f};
+        if (!eqOn) area = unite(area, {g.x - 1.0f, g.y + 5.0f, g.width + 2.0f, 20.0f});
         for (int32_t j = 0; j < 6; ++j) {
             const float x = finiteClamp(eqPointX(j), g.x, g.x + g.width);
             const float y = finiteClamp(eqPointY(j), g.y - g.height, g.y + 2.0f * g.height);
@@ -124,7 +85,7 @@ void PanelImpl::paintEqGraph(Canvas& canvas) {
         }
     }
     if (eqCurveLayer.bitmap)
-        drawLayer(canvas, eqCurveLayer);
+        drawLayer(canvas, eqCurveLayer, *this);
     else
         paintEqCurve(canvas, plain, rate, selected);
     drawText(canvas, kEqPoints[selected].name, {641.0f, g.y + 74.0f, 73.0f, 24.0f}, 13.0f, skinColour(0), 1, true);
@@ -171,14 +132,7 @@ void PanelImpl::paintEqCurve(Canvas& canvas, const float* plain, float rate, int
 void PanelImpl::paintBandStrip(Canvas& canvas, const DesignRect& r) {
     const bool on = paramCache[84] > 0.0f;
     const bool tall = r.height > 50.0f;
-    canvas.fillRect(r, solidBrush(skinColour(15)));
-    for (float f : kGridFrequencies) {
-        const float x = frequencyAxisX(r.x, r.width, f);
-        canvas.drawLine(x, r.y, x, r.y + r.height, pen(skinColour(17), 1.0f));
-    }
-    auto borderX = [&](int32_t p) {
-        return finiteClamp(frequencyAxisX(r.x, r.width, paramToPlain(p, paramCache[p])), r.x, r.x + r.width);
-    };
+    auto borderX = [&](int32_t p) { return stripBorderX(r, paramToPlain(p, paramCache[p])); };
     const float b1 = borderX(85), b2 = borderX(86);
     const float meterOffset = tall ? 12.0f : 7.0f;
     const float meterHeight = tall ? 6.0f : 4.0f;
@@ -187,6 +141,30 @@ void PanelImpl::paintBandStrip(Canvas& canvas, const DesignRect& r) {
     const bool dbTexts = tall && on;
     StripBand bands[3];
     bandStripBands(r.x, b1, b2, r.x + r.width, bands);
+    const float meterY = r.y + r.height - meterOffset;
+    // The strip's ground, frequency grid and the meters' tracks, kept as a
+    // picture (one per style) while the meters move.
+    auto paintGround = [&](Canvas& c) {
+        c.fillRect(r, solidBrush(skinColour(15)));
+        for (float f : kGridFrequencies) {
+            const float x = frequencyAxisX(r.x, r.width, f);
+            c.drawLine(x, r.y, x, r.y + r.height, pen(skinColour(17), 1.0f));
+        }
+        for (int32_t i = 0; i < 3 && on; ++i)
+            if (bands[i].shown)
+                c.fillRect({bands[i].left, meterY, bands[i].width, meterHeight}, solidBrush(skinColour(21)));
+    };
+    DisplayLayer& ground = bandStripLayers[tall ? 1 : 0];
+    const uint32_t key = layerKey(layerKey(layerKey(layerBaseKey(r), on ? 1u : 0u), b1), b2);
+    if (!ground.bitmap || ground.key != key) {
+        std::unique_ptr<Canvas> onLayer =
+            beginLayer(canvas, ground, toPixelRect({r.x - 1.0f, r.y - 1.0f, r.width + 2.0f, r.height + 2.0f}), key);
+        if (onLayer) paintGround(*onLayer);
+    }
+    if (ground.bitmap)
+        drawLayer(canvas, ground, *this);
+    else
+        paintGround(canvas);
     static const wchar_t* const names[3] = {L"Low", L"Mid", L"High"};
     for (int32_t i = 0; i < 3; ++i) {
         const StripBand& b = bands[i];
@@ -194,8 +172,7 @@ void PanelImpl::paintBandStrip(Canvas& canvas, const DesignRect& r) {
         float change = synth->fx.compGainDb[i].load(std::memory_order_relaxed);
         if (std::isnan(change)) change = 0.0f;
         if (on) {
-            const float y = r.y + r.height - meterOffset;
-            canvas.fillRect({b.left, y, b.width, meterHeight}, solidBrush(skinColour(21)));
+            const float y = meterY;
             const float level = b.width * compLevelShare(synth->fx.compLevelDb[i].load(std::memory_order_relaxed));
             canvas.fillRect({b.left, y, level, meterHeight}, solidBrush(skinColour(28)));
             if (std::fabs(change) > 0.1f) {

@@ -1,6 +1,7 @@
 // The curve displays' arithmetic, kept apart from the drawing so that tests can
 // check every curve type, the response clamp and the strip's band widths.
 #include "panel/draw/curves.h"
+#include "panel/draw/paint_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,6 +152,10 @@ void bandStripBands(float b0, float b1, float b2, float b3, StripBand out[3]) {
         out[i].left = b[i] + 5.0f;
         out[i].width = out[i].shown ? width : 0.0f;
     }
+}
+
+float stripBorderX(const DesignRect& r, float hz) {
+    return finiteClamp(frequencyAxisX(r.x, r.width, hz), r.x, r.x + r.width);
 }
 
 float borderValueBoxLeft(float x, float rx, float rw) {

@@ -49,6 +49,8 @@ struct StripBand {
 };
 // The three bands between the borders b0 (strip left), b1, b2 and b3 (strip right).
 void bandStripBands(float b0, float b1, float b2, float b3, StripBand out[3]);
+// x of a crossover border at hz in the strip r, kept inside it (at its left when not finite).
+float stripBorderX(const DesignRect& r, float hz);
 // Left edge of a border's 58-unit value box: centred on the border, kept inside
 // the strip (rx .. rx + rw).
 float borderValueBoxLeft(float x, float rx, float rw);

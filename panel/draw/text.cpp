@@ -61,6 +61,8 @@ void PanelImpl::freeDrawingResources() {
     morphPageCache = nullptr;
     eqGridLayer.drop();
     eqCurveLayer.drop();
+    for (DisplayLayer& layer : compressorBandLayers) layer.drop();
+    for (DisplayLayer& layer : bandStripLayers) layer.drop();
     for (auto& entry : fontCache) delete entry.second;
     fontCache.clear();
     for (CanvasFormat*& format : stringFormats) {

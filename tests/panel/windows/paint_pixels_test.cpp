@@ -309,6 +309,62 @@ TEST_F(PaintPixels, TextInATooSmallRectanglePaintsNothingOutsideIt) {
     EXPECT_GT(inside, 0) << "the part that fits is drawn";
 }
 
+// Texts are drawn once into pictures kept with their fonts and copied from then
+// on; a copy shows what drawing the text straight shows (a canvas under a
+// translation draws it straight), whatever the scale, colour or alignment, also
+// after hundreds of other texts pushed the first picture out.
+TEST_F(PaintPixels, AKeptTextPictureShowsWhatTheTextDrawnStraightShows) {
+    struct Case {
+        int32_t scale;
+        const wchar_t* text;
+        float em;
+        uint32_t colour;
+        int32_t alignment;
+        bool bold;
+    } cases[] = {
+        {100, L"Filter Cutoff", 13.0f, 0xFFFFFFFFu, 1, false},
+        {100, L"Filter Cutoff", 13.0f, 0xFFF57E20u, 1, false},
+        {125, L"OUT", 15.0f, 0xFFE0E4EAu, 0, true},
+        {175, L"Drag up to open the filter (gjpqy)", 13.0f, 0x96B2F0FFu, 0, false},
+        {200, L"12.5 ms", 12.0f, 0xFF0C1840u, 2, false},
+    };
+    const DesignRect r{31.3f, 20.6f, 230.0f, 18.0f};
+    for (const Case& c : cases) {
+        scaleTo(c.scale);
+        const int32_t w = static_cast<int32_t>(300 * uiScale()), h = static_cast<int32_t>(60 * uiScale());
+        Target kept(w, h), straight(w, h), again(w, h);
+        for (Target* t : {&kept, &straight, &again}) t->graphics.Clear(Gdiplus::Color(255, 32, 48, 80));
+        panel->repaintAll = true;
+        for (Target* t : {&kept, &again}) {
+            std::unique_ptr<Canvas> canvas = makeGdiplusCanvas(t->graphics);
+            setupGraphics(*canvas);
+            panel->drawText(*canvas, c.text, r, c.em, c.colour, c.alignment, c.bold);
+            EXPECT_EQ(canvas->status(), 0);
+            if (t == &kept) {
+                // Hundreds of other texts in the same font before the second copy.
+                Target scratch(w, h);
+                std::unique_ptr<Canvas> other = makeGdiplusCanvas(scratch.graphics);
+                setupGraphics(*other);
+                for (int32_t i = 0; i < 400; ++i)
+                    panel->drawText(*other, std::to_wstring(i), r, c.em, c.colour, c.alignment, c.bold);
+            }
+        }
+        {
+            std::unique_ptr<Canvas> canvas = makeGdiplusCanvas(straight.graphics);
+            setupGraphics(*canvas);
+            canvas->translateTransform(0.0f, 0.0f);
+            panel->drawText(*canvas, c.text, r, c.em, c.colour, c.alignment, c.bold);
+            EXPECT_EQ(canvas->status(), 0);
+        }
+        panel->repaintAll = false;
+        int32_t x = 0, y = 0;
+        EXPECT_LE(largestDifference(kept, straight, x, y), 1u) << c.text << " at " << c.scale << " %, " << x << "," << y;
+        EXPECT_EQ(largestDifference(kept, again, x, y), 0u) << c.text << " at " << c.scale << " %, " << x << "," << y;
+        // The text left ink: the comparison saw something.
+        EXPECT_GT(largestDifference(kept, *std::make_unique<Target>(w, h), x, y), 16u) << c.text;
+    }
+}
+
 TEST_F(PaintPixels, SteadyPaintsKeepTheBackgroundAndANewScaleRebuildsIt) {
     std::unique_ptr<Target> t = newTarget();
     ASSERT_EQ(paint(*t, true), 0);
