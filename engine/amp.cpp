@@ -2,7 +2,7 @@
 // envelope's own curve, step level and attack boost, and the morph body.
 #include <algorithm>
 #include <cmath>
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include "engine/control.h"
 #include "engine/params.h"
@@ -228,6 +228,160 @@ inline void ampSamples(AmpRun* rq, int n, const AmpShared& sh, float* busLeft, f
     }
 }
 
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+// The samples of n (1 .. 8) voices in eight lanes (AVX2), lane q voice q, the envelopes
+// as two vectors of four doubles: each lane computes what ampSamples computes for its
+// voice, operation for operation, so both give the same bits. Lanes beyond the voices
+// repeat the first voice; their results are dropped.
+__attribute__((target("avx2"))) void ampSamplesWide(AmpRun* rq, int n, const AmpShared& sh, float* busLeft,
+                                                   float* busRight)
+{
+    const int frames = sh.frames;
+    const float g = sh.g;
+    AmpRun* L[8];
+    for (int q = 0; q < 8; ++q)
+        L[q] = q < n ? &rq[q] : &rq[0];
+    auto vec = [&](float AmpRun::*field) {
+        return _mm256_setr_ps(L[0]->*field, L[1]->*field, L[2]->*field, L[3]->*field, L[4]->*field, L[5]->*field,
+                              L[6]->*field, L[7]->*field);
+    };
+    const __m256 s0 = vec(&AmpRun::s0), s1 = vec(&AmpRun::s1);
+    const __m256 boost0 = vec(&AmpRun::boost0), boost1 = vec(&AmpRun::boost1);
+    const __m256 gl0 = vec(&AmpRun::gl0), gl1 = vec(&AmpRun::gl1);
+    const __m256 gr0 = vec(&AmpRun::gr0), gr1 = vec(&AmpRun::gr1);
+    const __m256 dry = vec(&AmpRun::dry);
+    __m256 ic[4];
+    for (int c = 0; c < 4; ++c)
+        ic[c] = _mm256_setr_ps(L[0]->ic[c], L[1]->ic[c], L[2]->ic[c], L[3]->ic[c], L[4]->ic[c], L[5]->ic[c],
+                               L[6]->ic[c], L[7]->ic[c]);
+    __m256d fLevel[2], fStage[2], aLevel[2], aStage[2];
+    for (int h = 0; h < 2; ++h) {
+        const Voice& a = *L[4 * h]->voice;
+        const Voice& b = *L[4 * h + 1]->voice;
+        const Voice& c = *L[4 * h + 2]->voice;
+        const Voice& d = *L[4 * h + 3]->voice;
+        fLevel[h] = _mm256_setr_pd(a.filterEnvLevel, b.filterEnvLevel, c.filterEnvLevel, d.filterEnvLevel);
+        fStage[h] = _mm256_setr_pd(double(a.filterEnvStage), double(b.filterEnvStage), double(c.filterEnvStage),
+                                   double(d.filterEnvStage));
+        aLevel[h] = _mm256_setr_pd(a.ampLevel, b.ampLevel, c.ampLevel, d.ampLevel);
+        aStage[h] = _mm256_setr_pd(double(a.ampStage), double(b.ampStage), double(c.ampStage), double(d.ampStage));
+    }
+    // The inputs, four frames of eight lanes at a time by two transposes.
+    alignas(32) float xs[2][kVoiceBlockFrames][8];
+    const int whole = frames & ~3;
+    for (int c = 0; c < 2; ++c) {
+        const float* in[8];
+        for (int q = 0; q < 8; ++q)
+            in[q] = c == 0 ? L[q]->block->left : L[q]->block->right;
+        for (int i = 0; i < whole; i += 4) {
+            __m128 a0 = _mm_loadu_ps(in[0] + i), a1 = _mm_loadu_ps(in[1] + i);
+            __m128 a2 = _mm_loadu_ps(in[2] + i), a3 = _mm_loadu_ps(in[3] + i);
+            __m128 b0 = _mm_loadu_ps(in[4] + i), b1 = _mm_loadu_ps(in[5] + i);
+            __m128 b2 = _mm_loadu_ps(in[6] + i), b3 = _mm_loadu_ps(in[7] + i);
+            _MM_TRANSPOSE4_PS(a0, a1, a2, a3);
+            _MM_TRANSPOSE4_PS(b0, b1, b2, b3);
+            _mm256_store_ps(xs[c][i], _mm256_set_m128(b0, a0));
+            _mm256_store_ps(xs[c][i + 1], _mm256_set_m128(b1, a1));
+            _mm256_store_ps(xs[c][i + 2], _mm256_set_m128(b2, a2));
+            _mm256_store_ps(xs[c][i + 3], _mm256_set_m128(b3, a3));
+        }
+        for (int i = whole; i < frames; ++i)
+            for (int q = 0; q < 8; ++q)
+                xs[c][i][q] = in[q][i];
+    }
+    alignas(32) float outs[3][kVoiceBlockFrames][8];
+
+    const __m256 gv = _mm256_set1_ps(g), kqv = _mm256_set1_ps(sh.kq), normv = _mm256_set1_ps(sh.hpNorm);
+    const __m256 two = _mm256_set1_ps(2.0f);
+    auto highPass = [&](__m256 x, __m256& ic1, __m256& ic2) {
+        const __m256 v1 = _mm256_mul_ps(_mm256_add_ps(ic1, _mm256_mul_ps(gv, _mm256_sub_ps(x, ic2))), normv);
+        const __m256 v2 = _mm256_add_ps(ic2, _mm256_mul_ps(gv, v1));
+        ic1 = _mm256_sub_ps(_mm256_mul_ps(two, v1), ic1);
+        ic2 = _mm256_sub_ps(_mm256_mul_ps(two, v2), ic2);
+        return _mm256_sub_ps(_mm256_sub_ps(x, _mm256_mul_ps(kqv, v1)), v2);
+    };
+    const __m256d one = _mm256_set1_pd(1.0), quarterMore = _mm256_set1_pd(1.25), zero = _mm256_setzero_pd();
+    auto envelope = [&](__m256d& level, __m256d& stage, __m256d attack, __m256d decay, __m256d release,
+                        __m256d sustain) {
+        __m256d att = _mm256_add_pd(level, _mm256_mul_pd(attack, _mm256_sub_pd(quarterMore, level)));
+        const __m256d reached = _mm256_cmp_pd(att, one, _CMP_GE_OS);
+        att = _mm256_or_pd(_mm256_and_pd(reached, one), _mm256_andnot_pd(reached, att));
+        const __m256d dec = _mm256_add_pd(level, _mm256_mul_pd(decay, _mm256_sub_pd(sustain, level)));
+        const __m256d rel = _mm256_sub_pd(level, _mm256_mul_pd(release, level));
+        const __m256d isAttack = _mm256_cmp_pd(stage, zero, _CMP_EQ_OQ);
+        const __m256d isDecay = _mm256_cmp_pd(stage, one, _CMP_EQ_OQ);
+        const __m256d other = _mm256_or_pd(_mm256_and_pd(isDecay, dec), _mm256_andnot_pd(isDecay, rel));
+        level = _mm256_or_pd(_mm256_and_pd(isAttack, att), _mm256_andnot_pd(isAttack, other));
+        const __m256d attackStage = _mm256_and_pd(reached, one);
+        stage = _mm256_or_pd(_mm256_and_pd(isAttack, attackStage), _mm256_andnot_pd(isAttack, stage));
+    };
+    const __m256d fA = _mm256_set1_pd(double(sh.fAtt)), fD = _mm256_set1_pd(double(sh.fDec));
+    const __m256d fR = _mm256_set1_pd(double(sh.fRel)), fS = _mm256_set1_pd(double(sh.fSus));
+    const __m256d aA = _mm256_set1_pd(double(sh.aAtt)), aD = _mm256_set1_pd(double(sh.aDec));
+    const __m256d aR = _mm256_set1_pd(double(sh.aRel)), aS = _mm256_set1_pd(double(sh.aSus));
+
+    for (int i = 0; i < frames; ++i) {
+        const __m256 pos = _mm256_set1_ps(float(i + 1) * sh.inv);
+        __m256 xl = _mm256_load_ps(xs[0][i]);
+        __m256 xr = _mm256_load_ps(xs[1][i]);
+        if (g > 0.0f) {
+            xl = highPass(xl, ic[0], ic[1]);
+            xr = highPass(xr, ic[2], ic[3]);
+        }
+        for (int h = 0; h < 2; ++h) {
+            envelope(fLevel[h], fStage[h], fA, fD, fR, fS);
+            envelope(aLevel[h], aStage[h], aA, aD, aR, aS);
+        }
+        const __m256 amp = _mm256_set_m128(_mm256_cvtpd_ps(aLevel[1]), _mm256_cvtpd_ps(aLevel[0]));
+        const __m256 boost = _mm256_add_ps(boost0, _mm256_mul_ps(_mm256_sub_ps(boost1, boost0), pos));
+        const __m256 level =
+            _mm256_mul_ps(_mm256_mul_ps(boost, _mm256_add_ps(s0, _mm256_mul_ps(_mm256_sub_ps(s1, s0), pos))), amp);
+        const __m256 gl = _mm256_add_ps(gl0, _mm256_mul_ps(_mm256_sub_ps(gl1, gl0), pos));
+        const __m256 gr = _mm256_add_ps(gr0, _mm256_mul_ps(_mm256_sub_ps(gr1, gr0), pos));
+        _mm256_store_ps(outs[0][i], _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(gl, xl), level), dry));
+        _mm256_store_ps(outs[1][i], _mm256_mul_ps(_mm256_mul_ps(_mm256_mul_ps(gr, xr), level), dry));
+        _mm256_store_ps(outs[2][i], _mm256_mul_ps(_mm256_mul_ps(_mm256_add_ps(xl, xr), _mm256_set1_ps(0.5f)), level));
+    }
+
+    alignas(32) float t[4][8];
+    for (int c = 0; c < 4; ++c)
+        _mm256_store_ps(t[c], ic[c]);
+    alignas(32) double fl[8], fst[8], al[8], ast[8];
+    for (int h = 0; h < 2; ++h) {
+        _mm256_store_pd(fl + 4 * h, fLevel[h]);
+        _mm256_store_pd(fst + 4 * h, fStage[h]);
+        _mm256_store_pd(al + 4 * h, aLevel[h]);
+        _mm256_store_pd(ast + 4 * h, aStage[h]);
+    }
+    for (int q = 0; q < n; ++q) {
+        AmpRun& r = rq[q];
+        Voice& v = *r.voice;
+        for (int c = 0; c < 4; ++c)
+            r.ic[c] = t[c][q];
+        v.filterEnvLevel = fl[q];
+        v.filterEnvStage = int32_t(fst[q]);
+        v.ampLevel = al[q];
+        v.ampStage = int32_t(ast[q]);
+        if (r.exciting)
+            for (int i = 0; i < frames; ++i)
+                r.exciter[i] = outs[2][i][q];
+    }
+    // Into the bus voice after voice, as each voice alone adds itself.
+    for (int i = 0; i < frames; ++i) {
+        float l = busLeft[i], rr = busRight[i];
+        for (int q = 0; q < n; ++q) {
+            l += outs[0][i][q];
+            rr += outs[1][i][q];
+        }
+        busLeft[i] = l;
+        busRight[i] = rr;
+    }
+}
+
+#pragma GCC pop_options
+
 } // namespace
 
 bool Voice::renderAmp(const VoiceBlock& block, float* busLeft, float* busRight, float* bypassLeft, float* bypassRight,
@@ -311,11 +465,13 @@ void renderAmpGroup(Voice* const* voices, const VoiceBlock* const* blocks, const
     sh.inv = inv;
     sh.frames = frames;
 
-    // The samples, eight voices at a time as two independent sets of four lanes (the
-    // recursions of the high-pass and the envelopes run as twice the chains).
+    // The samples, eight voices at a time: in eight lanes on AVX2, else as two independent
+    // sets of four lanes (the high-pass and envelope recursions run as twice the chains).
     for (int first = 0; first < count; first += 8) {
         const int n = std::min(8, count - first);
-        if (n > 4)
+        if (wideKernels())
+            ampSamplesWide(runs + first, n, sh, busLeft, busRight);
+        else if (n > 4)
             ampSamples<2>(runs + first, n, sh, busLeft, busRight);
         else
             ampSamples<1>(runs + first, n, sh, busLeft, busRight);

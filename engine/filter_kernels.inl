@@ -404,46 +404,25 @@ void runGroup(const FilterVoices& group, int32_t frames) {
                 }
         }
 
-        // The ramped coefficients of every frame, worked out ahead of the recursion.
-        struct FrameCoeffs {
-            V driveIn, inputGain, k, driveOut, c1, c2, c3;   // c: g, 1 - g, norm or a1, a2, a3
-        };
-        FrameCoeffs at[kMaxFrames];
+        // The ramped coefficients of each frame, worked out beside the recursion (whose
+        // latency leaves room for them).
         V position = vs<V>(1.0f);
         for (int32_t i = 0; i < frames; ++i) {
             const bool lastFrame = i == frames - 1;
-            FrameCoeffs& c = at[i];
-            c.driveIn = rIn.at(position, lastFrame);
-            c.inputGain = rGain.at(position, lastFrame);
-            c.k = rK.at(position, lastFrame);
-            c.driveOut = rOut.at(position, lastFrame);
+            b.driveIn = rIn.at(position, lastFrame);
+            b.inputGain = rGain.at(position, lastFrame);
+            b.k = rK.at(position, lastFrame);
+            const V driveOut = rOut.at(position, lastFrame);
             if constexpr (K::kLadder) {
-                c.c1 = rG.at(position, lastFrame);
-                c.c2 = rOneMinusG.at(position, lastFrame);
-                c.c3 = rNorm.at(position, lastFrame);
+                b.g = rG.at(position, lastFrame);
+                b.oneMinusG = rOneMinusG.at(position, lastFrame);
+                b.feedbackNorm = rNorm.at(position, lastFrame);
             } else {
-                c.c1 = rA1.at(position, lastFrame);
-                c.c2 = rA2.at(position, lastFrame);
-                c.c3 = rA3.at(position, lastFrame);
+                b.a1 = rA1.at(position, lastFrame);
+                b.a2 = rA2.at(position, lastFrame);
+                b.a3 = rA3.at(position, lastFrame);
             }
             position = position + vs<V>(1.0f);
-        }
-
-        for (int32_t i = 0; i < frames; ++i) {
-            const FrameCoeffs& c = at[i];
-            b.driveIn = c.driveIn;
-            b.inputGain = c.inputGain;
-            b.k = c.k;
-            const V driveOut = c.driveOut;
-            if constexpr (K::kLadder) {
-                b.g = c.c1;
-                b.oneMinusG = c.c2;
-                b.feedbackNorm = c.c3;
-            } else {
-                b.a1 = c.c1;
-                b.a2 = c.c2;
-                b.a3 = c.c3;
-            }
 
             const V x = loadLanes<V>(lanes[i]);
             const V half = (last + x) * vs<V>(0.5f);

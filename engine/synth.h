@@ -43,8 +43,9 @@ struct UnisonLayoutRing {
   int32_t writeCount = 0;
 };
 
-// A worker's mix bus for one chunk: main and filter-bypass lines.
-struct MixBus {
+// A worker's mix bus for one chunk: main and filter-bypass lines, on cache lines of
+// its own.
+struct alignas(64) MixBus {
   float left[kMaxChunkFrames];
   float right[kMaxChunkFrames];
   float bypassLeft[kMaxChunkFrames];

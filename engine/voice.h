@@ -46,7 +46,8 @@ enum EnvelopeStage : int32_t {
     kStageRelease = 2,
 };
 
-struct Voice {
+// Whole cache lines: voices that render on different workers share none.
+struct alignas(64) Voice {
     // ---- note and slot state ---------------------------------------------------
     uint8_t active = 0;          // the slot is in use, sounding or holding a key
     uint32_t order = 0;          // note counter when the voice took its note; larger is newer

@@ -938,7 +938,7 @@ const FactoryValue kRow107[] = {
 // Ghost Train (reese): A ghost train: a distant, phasing reese.
 const FactoryValue kRow108[] = {
     {Osc1Wave, 0}, {Osc1Voices, 4}, {Osc1Detune, 0.28f}, {Osc1Mix, 0.8f}, {Osc1Width, 0.55f}, {Osc2Wave, 0},
-    {Osc2Level, 0.55f}, {Osc2Fine, -16}, {UnisonBassFocus, 0.7f}, {FilterType, 4}, {FilterCutoff, 500},
+    {Osc2Level, 0.55f}, {Osc2Fine, -22}, {UnisonBassFocus, 0.7f}, {FilterType, 4}, {FilterCutoff, 500},
     {FilterResonance, 0.2f}, {FilterEnvelope, 0.1f}, {FilterKeyTrack, 0.4f}, {AmpAttack, 3}, {AmpSustain, 1},
     {AmpRelease, 120}, {VoiceMode, 1}, {MonoLows, 1}, {PhaserMix, 0.35f}, {PhaserRate, 0.2f},
 };
@@ -1013,7 +1013,7 @@ const FactoryValue kRow116[] = {
 
 // Servo Snarl (neuro): A servo snarl: the Metal Snarl recording over folded saws.
 const FactoryValue kRow117[] = {
-    {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.2f}, {Osc1Width, 0.3f}, {Osc2Wave, 1}, {Osc2Level, 0.35f},
+    {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.28f}, {Osc1Width, 0.3f}, {Osc2Wave, 1}, {Osc2Level, 0.35f},
     {FilterType, 6}, {FilterCutoff, 900}, {FilterResonance, 0.35f}, {FilterEnvelope, 0.15f}, {LFO3Wave, 4},
     {LFO3Sync, 8}, {LFO3TargetA, 4}, {LFO3AmountA, 0.25f}, {AmpSustain, 1}, {AmpRelease, 80}, {VoiceMode, 1},
     {MonoLows, 1}, {MorphMode, 2}, {MorphAmount, 0.55f}, {MorphBody, 0.3f}, {MorphSpeed, 1.5f},
@@ -1146,7 +1146,7 @@ const FactoryValue kRow131[] = {
 
 // Scrap Yard (neuro): A scrap yard: clanking neuro metal.
 const FactoryValue kRow132[] = {
-    {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.2f}, {Osc1Width, 0.3f}, {Osc2Wave, 1}, {Osc2Level, 0.35f},
+    {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.28f}, {Osc1Width, 0.3f}, {Osc2Wave, 1}, {Osc2Level, 0.35f},
     {FilterType, 6}, {FilterCutoff, 900}, {FilterResonance, 0.35f}, {FilterEnvelope, 0.15f}, {LFO3Wave, 4},
     {LFO3Sync, 8}, {LFO3TargetA, 4}, {LFO3AmountA, 0.25f}, {AmpSustain, 1}, {AmpRelease, 80}, {VoiceMode, 1},
     {MonoLows, 1}, {MorphMode, 2}, {MorphAmount, 0.55f}, {MorphBody, 0.3f}, {MorphSpeed, 1.5f},
@@ -2051,7 +2051,7 @@ const FactoryValue kRow239[] = {
     {Osc1Wave, 0}, {Osc1Voices, 4}, {Osc1Detune, 0.2f}, {Osc1Width, 0.7f}, {Osc2Wave, 0}, {Osc2Level, 0.4f},
     {Osc2Fine, -8}, {FilterType, 0}, {FilterCutoff, 1100}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.2f},
     {FilterDecay, 700}, {FilterSustain, 0.5f}, {AmpAttack, 15}, {AmpSustain, 0.9f}, {AmpRelease, 450},
-    {ChorusType, 3}, {ChorusMix, 0.35f}, {ReverbMix, 0.25f},
+    {ChorusType, 3}, {ChorusMix, 0.35f}, {ReverbMix, 0.2f},
 };
 
 // Harbor Lights (keys): Harbor lights: keys over water, with delay.
@@ -2586,7 +2586,7 @@ const FactoryValue kRow302[] = {
 const FactoryValue kRow303[] = {
     {Osc1Level, 0}, {Osc2Wave, 3}, {Osc2Level, 0.9f}, {FilterCutoff, 8000}, {FilterEnvelope, 0},
     {LFOToPitch, 20}, {LFORate, 5}, {AmpAttack, 8}, {AmpSustain, 1}, {AmpRelease, 200}, {VoiceMode, 2},
-    {Glide, 90}, {ReverbMix, 0.2f}, {DelayMix, 0.15f}, {Osc2Octave, 3},
+    {Glide, 90}, {ReverbMix, 0.12f}, {DelayMix, 0.15f}, {Osc2Octave, 3},
 };
 
 // Flute Lead (flute lead): A flute lead: a breathy, soft flute.
@@ -2728,7 +2728,7 @@ const FactoryValue kRow320[] = {
 
 // Tape Lead (saw lead): A tape lead: a saw lead with tape wow and warmth.
 const FactoryValue kRow321[] = {
-    {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.1f}, {Osc1Width, 0.3f}, {FilterType, 4},
+    {Osc1Wave, 0}, {Osc1Voices, 3}, {Osc1Detune, 0.18f}, {Osc1Width, 0.3f}, {FilterType, 4},
     {FilterCutoff, 2600}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.25f}, {FilterDecay, 500},
     {FilterSustain, 0.5f}, {LFOToPitch, 10}, {LFORate, 0.8f}, {AmpAttack, 3}, {AmpSustain, 0.95f},
     {AmpRelease, 200}, {VoiceMode, 2}, {Glide, 45}, {DelayMix, 0.12f}, {ReverbMix, 0.12f}, {MorphMode, 2},
@@ -2779,7 +2779,7 @@ const FactoryValue kRow326[] = {
 // Solid Gold (horn lead): Solid gold: a bright brass lead.
 const FactoryValue kRow327[] = {
     {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.08f}, {Osc1Width, 0.3f}, {FilterType, 12},
-    {FilterCutoff, 2000}, {FilterEnvelope, 0.3f}, {FilterAttack, 5}, {FilterDecay, 600},
+    {FilterCutoff, 2000}, {FilterEnvelope, 0.2f}, {FilterAttack, 5}, {FilterDecay, 600},
     {FilterSustain, 0.5f}, {AmpAttack, 2}, {AmpSustain, 0.95f}, {AmpRelease, 220}, {VoiceMode, 2},
     {Glide, 40}, {MorphMode, 2}, {MorphAmount, 0.55f}, {MorphBody, 0.4f}, {ReverbMix, 0.18f},
 };
@@ -2837,7 +2837,7 @@ const FactoryValue kRow333[] = {
 // Echo Into Fire (saw lead): Echo into fire: the delay runs first and the distortion sets its
 // echoes alight.
 const FactoryValue kRow334[] = {
-    {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.1f}, {Osc1Width, 0.3f}, {FilterType, 4},
+    {Osc1Wave, 0}, {Osc1Voices, 2}, {Osc1Detune, 0.18f}, {Osc1Width, 0.3f}, {FilterType, 4},
     {FilterCutoff, 2600}, {FilterResonance, 0.3f}, {FilterEnvelope, 0.25f}, {FilterDecay, 500},
     {FilterSustain, 0.5f}, {LFOToPitch, 10}, {LFORate, 5.2f}, {AmpAttack, 3}, {AmpSustain, 0.95f},
     {AmpRelease, 200}, {VoiceMode, 2}, {Glide, 45}, {DelayMix, 0.3f}, {ReverbMix, 0.12f},
@@ -3577,7 +3577,7 @@ const FactoryValue kRow425[] = {
 
 // Warm Blanket (warm pad): A warm blanket: the softest, roundest pad.
 const FactoryValue kRow426[] = {
-    {Osc1Wave, 2}, {Osc1Voices, 4}, {Osc1Detune, 0.22f}, {Osc1Width, 0.7f}, {Osc2Wave, 0}, {Osc2Level, 0.4f},
+    {Osc1Wave, 2}, {Osc1Voices, 4}, {Osc1Detune, 0.22f}, {Osc1Width, 0.7f}, {Osc2Wave, 0}, {Osc2Level, 0.3f},
     {Osc2Fine, -9}, {FilterType, 0}, {FilterCutoff, 750}, {FilterResonance, 0.1f}, {FilterEnvelope, 0.2f},
     {FilterAttack, 900}, {FilterDecay, 2000}, {FilterSustain, 0.6f}, {AmpAttack, 500}, {AmpSustain, 0.95f},
     {AmpRelease, 1500}, {ChorusType, 3}, {ChorusMix, 0.4f}, {ReverbMix, 0.25f},
@@ -5747,7 +5747,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Concrete Reese", KZ_VALUES(kRow105), "", 0, 0, 6.14f, nullptr, "DNB"},  // 105
     {0, 0, "Underpass", KZ_VALUES(kRow106), "", 0, 0, 8.61f, nullptr, "DNB"},  // 106
     {0, 0, "Rust Belt", KZ_VALUES(kRow107), "", 0, 0, 4.34f, nullptr, "DNB"},  // 107
-    {0, 0, "Ghost Train", KZ_VALUES(kRow108), "", 0, 0, 10.34f, nullptr, "DNB"},  // 108
+    {0, 0, "Ghost Train", KZ_VALUES(kRow108), "", 0, 0, 9.59f, nullptr, "DNB"},  // 108
     {0, 0, "Tower Block", KZ_VALUES(kRow109), "", 0, 0, 9.66f, nullptr, "DNB"},  // 109
     {0, 0, "Graffiti Wall", KZ_VALUES(kRow110), "", 0, 0, 8.95f, nullptr, "DNB"},  // 110
     {0, 0, "Wet Asphalt", KZ_VALUES(kRow111), "", 0, 0, 9.01f, nullptr, "DNB"},  // 111
@@ -5756,7 +5756,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Gearbox", KZ_VALUES(kRow114), "", 0, 35, 3.38f, nullptr, "DNB"},  // 114
     {0, 0, "Cyborg Jaw", KZ_VALUES(kRow115), "", 0, 35, -0.46f, nullptr, "DNB"},  // 115
     {0, 0, "Chrome Teeth", KZ_VALUES(kRow116), "", 0, 38, 0.79f, nullptr, "DNB"},  // 116
-    {0, 0, "Servo Snarl", KZ_VALUES(kRow117), "", 0, 38, 4.84f, nullptr, "DNB"},  // 117
+    {0, 0, "Servo Snarl", KZ_VALUES(kRow117), "", 0, 38, 4.44f, nullptr, "DNB"},  // 117
     {0, 0, "Data Bite", KZ_VALUES(kRow118), "", 0, 35, 3.58f, nullptr, "DNB"},  // 118
     {0, 0, "Voltage Drop", KZ_VALUES(kRow119), "", 0, 35, 4.02f, nullptr, "DNB"},  // 119
     {0, 0, "Hydraulic", KZ_VALUES(kRow120), "", 0, 35, 3.97f, nullptr, "DNB"},  // 120
@@ -5771,7 +5771,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {0, 0, "Chatterbox", KZ_VALUES(kRow129), "", 0, 37, 8.55f, nullptr, "DNB"},  // 129
     {0, 0, "Steel Jaw", KZ_VALUES(kRow130), "", 0, 14, 5.36f, nullptr, "DNB"},  // 130
     {0, 0, "Anvil", KZ_VALUES(kRow131), "", 0, 14, 7.35f, nullptr, "DNB"},  // 131
-    {0, 0, "Scrap Yard", KZ_VALUES(kRow132), "", 0, 38, 3.35f, nullptr, "DNB"},  // 132
+    {0, 0, "Scrap Yard", KZ_VALUES(kRow132), "", 0, 38, 4.51f, nullptr, "DNB"},  // 132
     {0, 0, "Iron Lung", KZ_VALUES(kRow133), "", 0, 2, -0.71f, nullptr, "DNB"},  // 133
     {0, 0, "Bolt Cutter", KZ_VALUES(kRow134), "", 0, 35, 3.75f, nullptr, "DNB"},  // 134
     {0, 0, "Ship Horn", KZ_VALUES(kRow135), "", 0, 40, 12.00f, nullptr, "DNB"},  // 135
@@ -5878,7 +5878,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {1, 0, "Arctic Supersaw", KZ_VALUES(kRow236), "", 0, 0, 2.15f, nullptr, nullptr},  // 236
     {1, 0, "Velvet Stack", KZ_VALUES(kRow237), "", 0, 0, 1.55f, nullptr, nullptr},  // 237
     {1, 0, "Neon Boulevard", KZ_VALUES(kRow238), "", 0, 0, 4.27f, nullptr, nullptr},  // 238
-    {1, 0, "Golden Hour Chord", KZ_VALUES(kRow239), "", 0, 0, 3.10f, nullptr, nullptr},  // 239
+    {1, 0, "Golden Hour Chord", KZ_VALUES(kRow239), "", 0, 0, 3.13f, nullptr, nullptr},  // 239
     {1, 0, "Harbor Lights", KZ_VALUES(kRow240), "", 0, 16, 4.47f, nullptr, nullptr},  // 240
     {1, 0, "Titanium Wall", KZ_VALUES(kRow241), "", 0, 0, -2.55f, nullptr, nullptr},  // 241
     {1, 0, "Soft Focus Saws", KZ_VALUES(kRow242), "", 0, 0, 2.75f, nullptr, nullptr},  // 242
@@ -5942,7 +5942,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {2, 0, "Distorted Anthem", KZ_VALUES(kRow300), "", 0, 0, -2.26f, nullptr, nullptr},  // 300
     {2, 0, "Portamento Hero", KZ_VALUES(kRow301), "", 0, 0, 3.42f, nullptr, nullptr},  // 301
     {2, 0, "Theremin", KZ_VALUES(kRow302), "", 0, 0, 0.64f, nullptr, nullptr},  // 302
-    {2, 0, "G Whistle", KZ_VALUES(kRow303), "", 0, 0, 0.13f, nullptr, nullptr},  // 303
+    {2, 0, "G Whistle", KZ_VALUES(kRow303), "", 0, 0, 0.19f, nullptr, nullptr},  // 303
     {2, 0, "Flute Lead", KZ_VALUES(kRow304), "", 6, 30, 8.70f, "", nullptr},  // 304
     {2, 0, "Nasal Pulse", KZ_VALUES(kRow305), "", 0, 0, 6.61f, nullptr, nullptr},  // 305
     {2, 0, "PWM Lead", KZ_VALUES(kRow306), "", 0, 0, 6.31f, nullptr, nullptr},  // 306
@@ -5960,20 +5960,20 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {2, 0, "Bell Lead", KZ_VALUES(kRow318), "", 8, 20, 9.64f, nullptr, nullptr},  // 318
     {2, 0, "Sad Saw", KZ_VALUES(kRow319), "", 0, 0, 10.63f, nullptr, nullptr},  // 319
     {2, 0, "Phase Runner", KZ_VALUES(kRow320), "", 0, 0, 5.15f, nullptr, nullptr},  // 320
-    {2, 0, "Tape Lead", KZ_VALUES(kRow321), "", 0, 41, 11.70f, nullptr, nullptr},  // 321
+    {2, 0, "Tape Lead", KZ_VALUES(kRow321), "", 0, 41, 12.00f, nullptr, nullptr},  // 321
     {2, 0, "Thin Cutter", KZ_VALUES(kRow322), "", 0, 0, 7.72f, nullptr, nullptr},  // 322
     {2, 0, "Night Solo", KZ_VALUES(kRow323), "", 0, 0, 11.30f, nullptr, nullptr},  // 323
     {2, 0, "Colossus", KZ_VALUES(kRow324), "", 0, 0, 3.62f, nullptr, nullptr},  // 324
     {2, 0, "Three Headed Saw", KZ_VALUES(kRow325), "", 0, 0, 2.59f, nullptr, nullptr},  // 325
     {2, 0, "Left Right Hero", KZ_VALUES(kRow326), "", 0, 0, 4.55f, nullptr, nullptr},  // 326
-    {2, 0, "Solid Gold", KZ_VALUES(kRow327), "", 0, 33, 8.17f, nullptr, nullptr},  // 327
+    {2, 0, "Solid Gold", KZ_VALUES(kRow327), "", 0, 33, 8.04f, nullptr, nullptr},  // 327
     {2, 0, "Minor Mode Lead", KZ_VALUES(kRow328), "", 0, 0, 10.93f, nullptr, nullptr},  // 328
     {2, 0, "Swarm", KZ_VALUES(kRow329), "", 0, 0, 4.06f, nullptr, nullptr},  // 329
     {2, 0, "Squeezed Screech", KZ_VALUES(kRow330), "", 0, 0, 5.65f, nullptr, nullptr},  // 330
     {2, 0, "Silk Triangle", KZ_VALUES(kRow331), "", 0, 0, 5.24f, nullptr, nullptr},  // 331
     {2, 0, "Octave Cannon", KZ_VALUES(kRow332), "", 0, 0, 0.33f, nullptr, nullptr},  // 332
     {2, 0, "Stereo Whistle", KZ_VALUES(kRow333), "", 0, 0, 2.08f, nullptr, nullptr},  // 333
-    {2, 0, "Echo Into Fire", KZ_VALUES(kRow334), "", 0, 0, 4.06f, "ERDPCX", nullptr},  // 334
+    {2, 0, "Echo Into Fire", KZ_VALUES(kRow334), "", 0, 0, 3.94f, "ERDPCX", nullptr},  // 334
     {2, 0, "Solo Harmonica", KZ_VALUES(kRow335), "", 1, 6, 5.91f, nullptr, nullptr},  // 335
     {2, 0, "Muted Horn Solo", KZ_VALUES(kRow336), "", 0, 4, 8.41f, nullptr, nullptr},  // 336
     {2, 0, "Tenor Breath", KZ_VALUES(kRow337), "", 0, 6, 12.00f, nullptr, nullptr},  // 337
@@ -6065,7 +6065,7 @@ const FactoryPresetRow kFactoryPresets[kFactoryPresetCount] = {
     {3, 0, "Pipe Garden", KZ_VALUES(kRow423), "", 6, 7, 0.45f, "", nullptr},  // 423
     {3, 0, "Aurora Supersaw", KZ_VALUES(kRow424), "", 0, 0, 2.58f, "", nullptr},  // 424
     {3, 0, "Cloud Nine Saws", KZ_VALUES(kRow425), "", 0, 0, 1.66f, "", nullptr},  // 425
-    {3, 0, "Warm Blanket", KZ_VALUES(kRow426), "", 0, 0, 0.99f, "", nullptr},  // 426
+    {3, 0, "Warm Blanket", KZ_VALUES(kRow426), "", 0, 0, 0.70f, "", nullptr},  // 426
     {3, 0, "First Snow", KZ_VALUES(kRow427), "", 4, 23, 6.62f, "", nullptr},  // 427
     {3, 0, "Endless Summer", KZ_VALUES(kRow428), "", 0, 0, 0.14f, "", nullptr},  // 428
     {3, 0, "Violet Sky", KZ_VALUES(kRow429), "", 0, 0, -3.08f, "", nullptr},  // 429

@@ -8,6 +8,7 @@
 
 #include "engine/controllers.h"
 #include "engine/synth.h"
+#include "panel/draw/curves.h"
 #include "panel/panel_impl.h"
 #include "platform/services.h"
 
@@ -89,7 +90,16 @@ bool PanelImpl::collectDirtyAreas() {
     }
 
     // 5. The analyser behind the EQ graph.
-    if (page == kPageFx && updateSpectrum() && !repaintAll) dirtyAreas.push_back(grown(eqGraph, 3));
+    // Only the part of the graph where the polygon's edge moved is repainted.
+    if (page == kPageFx) {
+        float before[kSpectrumBands];
+        std::memcpy(before, spectrumBands, sizeof before);
+        const bool wasSilent = spectrumSilent;
+        if (updateSpectrum() && !repaintAll) {
+            const DesignRect box = spectrumChangeBox(before, wasSilent, spectrumBands, spectrumSilent, eqGraph);
+            if (box.width > 0.0f && box.height > 0.0f) dirtyAreas.push_back(box);
+        }
+    }
 
     // 6. Compressor meters.
     if (page == kPageFx || page == kPageCompressor) {

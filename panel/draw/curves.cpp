@@ -144,6 +144,42 @@ void spectrumPolygon(const float bands[75], const DesignRect& graph, DesignPoint
     out[76] = {graph.x + graph.width, bottom};
 }
 
+DesignRect spectrumChangeBox(const float before[75], bool beforeSilent, const float after[75], bool afterSilent,
+                             const DesignRect& graph) {
+    if (beforeSilent && afterSilent) return {graph.x, graph.y, 0.0f, 0.0f};
+    if (beforeSilent != afterSilent) return graph;
+    DesignPoint was[77], now[77];
+    spectrumPolygon(before, graph, was);
+    spectrumPolygon(after, graph, now);
+    float x0 = 0.0f, x1 = 0.0f, y0 = 0.0f, y1 = 0.0f;
+    bool moved = false;
+    for (int32_t i = 1; i <= 75; ++i) {
+        if (was[i].y == now[i].y) continue;
+        // The edges on both sides of the point move; the fill changes only
+        // between the old and the new edge.
+        for (int32_t k = i - 1; k <= i + 1; ++k) {
+            const float lo = std::min(was[k].y, now[k].y), hi = std::max(was[k].y, now[k].y);
+            if (!moved) {
+                x0 = x1 = now[k].x;
+                y0 = lo;
+                y1 = hi;
+                moved = true;
+            }
+            x0 = std::min(x0, now[k].x);
+            x1 = std::max(x1, now[k].x);
+            y0 = std::min(y0, lo);
+            y1 = std::max(y1, hi);
+        }
+    }
+    if (!moved) return {graph.x, graph.y, 0.0f, 0.0f};
+    // Grown for the anti-aliased edge, kept inside the graph.
+    x0 = std::max(graph.x, x0 - 2.0f);
+    x1 = std::min(graph.x + graph.width, x1 + 2.0f);
+    y0 = std::max(graph.y, y0 - 2.0f);
+    y1 = std::min(graph.y + graph.height, y1 + 2.0f);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void bandStripBands(float b0, float b1, float b2, float b3, StripBand out[3]) {
     const float b[4] = {b0, b1, b2, b3};
     for (int32_t i = 0; i < 3; ++i) {

@@ -40,6 +40,11 @@ bool eqPointLit(int32_t point, const float* plain, bool eqOn);
 // The analyser polygon: the graph's bottom-left corner, the 75 band points and
 // the bottom-right corner (levels limited to 0..1, NaN as 0).
 void spectrumPolygon(const float bands[75], const DesignRect& graph, DesignPoint out[77]);
+// What an analyser update changes in the graph: the box (grown for anti-aliasing,
+// inside the graph) between the old and the new edge where points moved; all of
+// the graph when the polygon appears or goes; zero width when nothing moved.
+DesignRect spectrumChangeBox(const float before[75], bool beforeSilent, const float after[75], bool afterSilent,
+                             const DesignRect& graph);
 
 // One band of the compressor's crossover strip: shown when at least 8 units wide.
 struct StripBand {

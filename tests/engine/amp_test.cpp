@@ -2,12 +2,14 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "engine/control.h"
 #include "engine/params.h"
 #include "engine/voice.h"
 #include "engine/synth.h"
 #include "engine/morph/morph.h"
+#include "engine/simd.h"
 
 using namespace engine;
 
@@ -390,4 +392,85 @@ TEST(Amp, SequencedVoiceRestartsOnlyOnItsSteps)
         else
             EXPECT_EQ(peak, 0.0f);
     }
+}
+
+namespace {
+
+// Voices of one group in mixed envelope stages (attack, decay, release), rendered over
+// blocks of several lengths with the high-pass on; returns every bus sample and each
+// voice's envelope levels. `grouped` renders them with one renderAmpGroup call per
+// block, else each voice alone with renderAmp, in voice order into the same bus.
+std::vector<double> ampGroupRun(int count, bool grouped, bool wide)
+{
+    setWideKernels(wide);
+    ControlFrame f = frameWith(3.0, 120.0, 80.0, 9.0, 200.0, 150.0);
+    f.highPassCoeff = 0.03f;
+    f.attackMacro = 0.4f;
+    f.plain[pid::AmpSustain] = 0.55f;
+    f.plain[pid::FilterSustain] = 0.25f;
+    Voice voices[8];
+    NoteInfo notes[8];
+    for (int q = 0; q < count; ++q) {
+        notes[q].gainLeft = 0.3f + 0.1f * float(q);
+        notes[q].gainRight = 0.9f - 0.07f * float(q);
+        voices[q].init(notes[q], uint32_t(5 + q), 5000.0f + 100.0f * float(q), 1.0f);
+    }
+    std::vector<double> out;
+    const int lengths[] = {16, 5, 16, 1, 11, 16, 3, 16};
+    for (int blk = 0; blk < 64; ++blk) {
+        const int n = lengths[blk % 8];
+        for (int q = 0; q < count; ++q)
+            if (blk == 10 + 6 * q)
+                voices[q].release();
+        VoiceBlock blocks[8];
+        for (int q = 0; q < count; ++q)
+            for (int i = 0; i < 16; ++i) {
+                blocks[q].left[i] = std::sin(0.07f * float(blk * 16 + i) + float(q));
+                blocks[q].right[i] = 0.2f + 0.6f * std::cos(0.043f * float(blk * 16 + i) * float(q + 1));
+            }
+        float bus[2][16] = {}, bypass[2][16] = {};
+        if (grouped) {
+            Voice* vp[8];
+            const VoiceBlock* bp[8];
+            const NoteInfo* np[8];
+            bool used[8];
+            for (int q = 0; q < count; ++q) {
+                vp[q] = &voices[q];
+                bp[q] = &blocks[q];
+                np[q] = &notes[q];
+            }
+            renderAmpGroup(vp, bp, np, count, bus[0], bus[1], bypass[0], bypass[1], n, f, used);
+        } else {
+            for (int q = 0; q < count; ++q)
+                voices[q].renderAmp(blocks[q], bus[0], bus[1], bypass[0], bypass[1], n, notes[q], f);
+        }
+        for (int i = 0; i < n; ++i) {
+            out.push_back(bus[0][i]);
+            out.push_back(bus[1][i]);
+        }
+        for (int q = 0; q < count; ++q) {
+            out.push_back(voices[q].ampLevel);
+            out.push_back(voices[q].filterEnvLevel);
+            out.push_back(voices[q].outputHighPass[1]);
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+// The amplifier's lanes: a group of one to eight voices gives each voice exactly what it
+// gives alone, and the AVX2 lanes exactly what the SSE2 lanes give.
+TEST(Amp, GroupsMatchVoicesAloneOnBothKernelPaths)
+{
+    const bool was = wideKernels();
+    for (int count : {1, 3, 4, 5, 8}) {
+        const std::vector<double> sse = ampGroupRun(count, true, false);
+        ASSERT_EQ(sse, ampGroupRun(count, false, false)) << count << " voices";
+        if (wideKernelsSupported()) {
+            ASSERT_EQ(ampGroupRun(count, true, true), sse) << count << " voices";
+            ASSERT_EQ(ampGroupRun(count, false, true), sse) << count << " voices";
+        }
+    }
+    setWideKernels(was);
 }

@@ -32,6 +32,12 @@ Render shaped(const std::vector<double>& hz, const std::function<double(double)>
 
 double ramp(double t, double seconds) { return std::min(1.0, t / seconds); }
 double decaying(double t) { return std::pow(10.0, -40.0 * t / 20.0); }  // 40 dB a second
+// A level that rises by the given dB from `from` to `top` and falls back by `to`, straight
+// lines in dB; 1 elsewhere.
+double swell(double t, double from, double top, double to, double db) {
+    const double x = t <= from || t >= to ? 0.0 : t < top ? (t - from) / (top - from) : (to - t) / (to - top);
+    return std::pow(10.0, db * x / 20.0);
+}
 
 }  // namespace
 
@@ -55,6 +61,10 @@ TEST(BankProbe, AttackIsTheTimeTo90PercentOfThePeakOverTheWholeHold) {
         {"a pluck that takes 30 ms to speak", c4, [](double t) { return ramp(t, 0.030) * decaying(t); }, 16, 40},
         {"3 dB more from 400 ms on", c4, [](double t) { return t < 0.4 ? 1.0 : 1.41; }, 400, 420},
         {"a swell of 6 dB over the hold", c4, [](double t) { return std::pow(10.0, (6.0 * t / 2.5 - 6.0) / 20.0); }, 1500, 2500},
+        // Swells that rise and fall back within about a second: the held level must see them,
+        // not average them away with the steady level around them.
+        {"a 3 dB swell over 0.3 to 0.8 s", c4, [](double t) { return swell(t, 0.3, 0.55, 0.8, 3.0); }, 250, 480},
+        {"2 dB more rising over 0.3 to 0.8 s, gone by 1.3 s", c4, [](double t) { return swell(t, 0.3, 0.8, 1.3, 2.0); }, 300, 580},
         // Its 50 ms crest stands 2.3 dB over its held level: read as the peak, it would put the
         // attack at over 100 ms.
         {"swaying 3 dB at 1.5 Hz", c4, [](double t) { return 1.0 + 0.3 * std::sin(kTwoPi * 1.5 * t); }, 0, 30},

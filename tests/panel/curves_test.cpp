@@ -221,6 +221,45 @@ TEST(EqCurve, SpectrumPolygonStaysInTheGraph) {
     EXPECT_FLOAT_EQ(poly[6].y, 544.0f);
 }
 
+// A spectrum update repaints the box where the polygon's edge moved: nothing
+// when no band moved, the whole graph when the polygon appears or goes, else
+// the moved points with their neighbours, between the old and the new edge.
+TEST(EqCurve, SpectrumChangeBoxHoldsWhatMoved) {
+    float before[75], after[75];
+    for (int i = 0; i < 75; ++i) before[i] = after[i] = 0.25f;
+    EXPECT_EQ(spectrumChangeBox(before, false, after, false, kGraph).width, 0.0f);
+    EXPECT_EQ(spectrumChangeBox(before, true, after, true, kGraph).width, 0.0f);
+    const DesignRect appears = spectrumChangeBox(before, true, after, false, kGraph);
+    EXPECT_FLOAT_EQ(appears.width, kGraph.width);
+    EXPECT_FLOAT_EQ(appears.height, kGraph.height);
+    EXPECT_FLOAT_EQ(spectrumChangeBox(before, false, after, true, kGraph).height, kGraph.height);
+
+    after[40] = 0.5f;
+    DesignPoint was[77], now[77];
+    spectrumPolygon(before, kGraph, was);
+    spectrumPolygon(after, kGraph, now);
+    const DesignRect box = spectrumChangeBox(before, false, after, false, kGraph);
+    EXPECT_FLOAT_EQ(box.x, now[40].x - 2.0f);
+    EXPECT_FLOAT_EQ(box.x + box.width, now[42].x + 2.0f);
+    EXPECT_FLOAT_EQ(box.y, now[41].y - 2.0f);
+    EXPECT_FLOAT_EQ(box.y + box.height, was[41].y + 2.0f);
+    // Every pixel whose fill differs lies inside: the polygon below the lower
+    // edge and above the upper one is the same.
+    EXPECT_LT(box.height, kGraph.height / 2.0f);
+
+    // At the ends the box stays inside the graph (the last point's edge runs to the corner).
+    after[40] = 0.25f;
+    after[74] = 1.0f;
+    const DesignRect end = spectrumChangeBox(before, false, after, false, kGraph);
+    EXPECT_FLOAT_EQ(end.x + end.width, kGraph.x + kGraph.width);
+    EXPECT_GE(end.y, kGraph.y);
+    after[74] = 0.25f;
+    after[0] = NAN;  // drawn at 0: moves the first point down
+    const DesignRect first = spectrumChangeBox(before, false, after, false, kGraph);
+    EXPECT_FLOAT_EQ(first.x, kGraph.x);
+    EXPECT_FLOAT_EQ(first.y + first.height, kGraph.y + kGraph.height);
+}
+
 TEST(BandStrip, NarrowMiddleBandIsSkipped) {
     StripBand bands[3];
     bandStripBands(100, 300, 317, 458, bands);

@@ -598,9 +598,12 @@ TEST_F(PagePainters, PartialPaintsAfterLiveChangesMatchAFullPaint) {
         }
         return compared;
     };
-    // The grid and the curve with its points are pictures made once: the update
-    // copies the grid, fills the analyser polygon and copies the curve over it.
-    EXPECT_GE(check(partial, full, areas), 1u);
+    // The update repaints the graph (the polygon appeared), no more. The grid and
+    // the curve with its points are pictures made once: it copies the grid, fills
+    // the analyser polygon as a full paint does and copies the curve over it.
+    check(partial, full, areas);
+    ASSERT_EQ(areas.size(), 1u);
+    EXPECT_TRUE(inside(areas[0], panel->eqGraph));
     std::vector<const CanvasRecord*> copies, fills;
     for (const CanvasRecord& r : partial.records) {
         if (r.intoBitmap) continue;
@@ -609,6 +612,11 @@ TEST_F(PagePainters, PartialPaintsAfterLiveChangesMatchAFullPaint) {
     }
     ASSERT_EQ(copies.size(), 3u) << "the background, the grid and the curve";
     ASSERT_EQ(fills.size(), 1u);
+    const CanvasRecord* wholeFill = nullptr;
+    for (const CanvasRecord& r : full.records)
+        if (r.op == CanvasOp::FillPolygon && r.points.size() == 77) wholeFill = &r;
+    ASSERT_NE(wholeFill, nullptr);
+    EXPECT_TRUE(sameRecord(*fills[0], *wholeFill));
     EXPECT_LT(copies[1], fills[0]);
     EXPECT_GT(copies[2], fills[0]);
     EXPECT_EQ(polyline(partial, 151), nullptr) << "the curve is not drawn again";

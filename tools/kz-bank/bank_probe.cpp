@@ -120,12 +120,17 @@ std::vector<float> envelopeDb(const Render& r, int32_t windowMs) {
     return env;
 }
 
+// The window of the held level: a swell that rises over half a second and falls back counts
+// with most of its power, while a beat of 1.25 Hz averages out and one of 1 Hz keeps under a
+// quarter of its sway.
+constexpr int32_t kHeldWindowMs = 800;
+
 float attackMs(const Render& r) {
     const size_t hold = static_cast<size_t>(r.holdFrames / (kProbeRate / 1000));
-    const std::vector<float> rise = envelopeDb(r, 20), opening = envelopeDb(r, 50), second = envelopeDb(r, 1000);
+    const std::vector<float> rise = envelopeDb(r, 20), opening = envelopeDb(r, 50), held = envelopeDb(r, kHeldWindowMs);
     float peakDb = -300.0f;
     for (size_t i = 0; i < 60 && i < hold; ++i) peakDb = std::max(peakDb, opening[i]);
-    for (size_t i = 500; i + 500 <= hold; ++i) peakDb = std::max(peakDb, second[i]);
+    for (size_t i = kHeldWindowMs / 2; i + kHeldWindowMs / 2 <= hold; ++i) peakDb = std::max(peakDb, held[i]);
     size_t attack = 0;
     while (attack < hold && rise[attack] < peakDb - 0.915f) ++attack;
     return static_cast<float>(attack);

@@ -55,9 +55,10 @@ std::vector<float> envelopeDb(const Render& r, int32_t windowMs);
 // it). The peak is the note's loudest level over the whole hold: the louder of its opening
 // (the loudest 50 ms window centred in its first 60 ms, the longest attack a fast kind may
 // take, where a pluck or a stab peaks before it decays) and its held level (the loudest
-// second of the hold). So a filter, an LFO, an echo or a reverb that swells later counts in
-// full, while the shimmer of detuned voices and the beating of chord notes, which sway a
-// shorter window by 3 dB, do not pass for a swell. The rise is read on a 20 ms window centred
+// 0.8 s of the hold). So a filter, an LFO, an echo or a reverb that swells later counts, also
+// a swell that rises over half a second and falls back, while the shimmer of detuned voices
+// and the beating of chord notes, which sway a shorter window by 3 dB, do not pass for a
+// swell. The rise is read on a 20 ms window centred
 // on each millisecond: it spans a few periods of a bass's C2 and a whole beat of the chord's
 // notes, and reads a 15 ms rise a little late (at about 17 ms), never early.
 float attackMs(const Render& r);
