@@ -337,14 +337,17 @@ public:
     }
 
     // Culling and the clip, before a primitive whose pixels lie within the world
-    // bounds grown by `reach` units and two pixels: false when they lie outside
+    // bounds grown by `reach` units and a pixel's rounding: false when they lie outside
     // every clip rectangle (it puts no pixel and no GDI+ call is made). When they
     // lie inside one clip rectangle the clip cannot cut them, and GDI+, which
     // converts its clip for every primitive, draws the same pixels faster without.
     bool prepare(float x0, float y0, float x1, float y1, float reach) {
         if (!culling) return true;
-        const float dx0 = (std::min(x0, x1) - reach) * scaleX - 2.0f, dx1 = (std::max(x0, x1) + reach) * scaleX + 2.0f;
-        const float dy0 = (std::min(y0, y1) - reach) * scaleY - 2.0f, dy1 = (std::max(y0, y1) + reach) * scaleY + 2.0f;
+        // With pixel edges on whole coordinates a shape touches only the pixels it
+        // overlaps; without, GDI+ shifts it by half a pixel.
+        const float m = halfPixelOffset ? 0.5f : 1.0f;
+        const float dx0 = (std::min(x0, x1) - reach) * scaleX - m, dx1 = (std::max(x0, x1) + reach) * scaleX + m;
+        const float dy0 = (std::min(y0, y1) - reach) * scaleY - m, dy1 = (std::max(y0, y1) + reach) * scaleY + m;
         return prepareDevice(dx0, dy0, dx1, dy1);
     }
     // The same for pixels within device bounds.
@@ -382,11 +385,11 @@ public:
         }
         return prepare(x0, y0, x1, y1, reach);
     }
-    // How far a stroke's pixels reach past its geometry: half the width at flat
-    // ends and round joins; a mitred corner reaches up to the miter limit of ten
-    // half widths.
-    static float strokeReach(const CanvasPen& p) { return p.width; }
-    static float joinedReach(const CanvasPen& p) { return p.roundJoins ? p.width : 5.0f * p.width; }
+    // How far a stroke's pixels reach past its geometry's bounds: half the width
+    // for lines and arcs with flat ends, rectangles and round joins; a mitred
+    // corner of a polyline reaches up to the miter limit of ten half widths.
+    static float strokeReach(const CanvasPen& p) { return 0.5f * p.width; }
+    static float joinedReach(const CanvasPen& p) { return p.roundJoins ? 0.5f * p.width : 5.0f * p.width; }
     // A path's bounds as its points give them.
     bool preparePath(const GdiPath& path, float reach);
 
@@ -625,8 +628,7 @@ public:
     void drawTextPicture(const TextPicture& p) {
         if (!p.bitmap) return;
         const float x0 = static_cast<float>(p.x), y0 = static_cast<float>(p.y);
-        if (!prepareDevice(x0 - 1.0f, y0 - 1.0f, x0 + static_cast<float>(p.width) + 1.0f,
-                           y0 + static_cast<float>(p.height) + 1.0f))
+        if (!prepareDevice(x0, y0, x0 + static_cast<float>(p.width), y0 + static_cast<float>(p.height)))
             return;
         Gdiplus::InterpolationMode mode = Gdiplus::InterpolationModeDefault;
         check(gp::GdipGetInterpolationMode(graphics, &mode));
@@ -652,16 +654,49 @@ public:
     void drawBitmap(const CanvasBitmap& bitmap, const DesignRect& d, const DesignRect& s, bool tileFlip) override {
         if (!prepare(d, 0.0f)) return;
         ++callCount;
+        const GdiBitmap& b = static_cast<const GdiBitmap&>(bitmap);
+        // An opaque picture copied pixel for pixel: copying it in is the same as
+        // laying it over, and GDI+ copies faster.
+        const bool copy = !sourceCopy && !tileFlip && !translated && onePixelForOne(d, s) && opaque(b, s);
+        if (copy) check(gp::GdipSetCompositingMode(graphics, Gdiplus::CompositingModeSourceCopy));
         Gdiplus::GpImageAttributes* attributes = nullptr;
         if (tileFlip) {
             check(gp::GdipCreateImageAttributes(&attributes));
             if (attributes)
                 check(gp::GdipSetImageAttributesWrapMode(attributes, Gdiplus::WrapModeTileFlipXY, 0, FALSE));
         }
-        check(gp::GdipDrawImageRectRect(graphics, static_cast<const GdiBitmap&>(bitmap).bitmap, d.x, d.y, d.width,
-                                        d.height, s.x, s.y, s.width, s.height, Gdiplus::UnitPixel, attributes,
-                                        nullptr, nullptr));
+        check(gp::GdipDrawImageRectRect(graphics, b.bitmap, d.x, d.y, d.width, d.height, s.x, s.y, s.width, s.height,
+                                        Gdiplus::UnitPixel, attributes, nullptr, nullptr));
         if (attributes) gp::GdipDisposeImageAttributes(attributes);
+        if (copy) check(gp::GdipSetCompositingMode(graphics, Gdiplus::CompositingModeSourceOver));
+    }
+    // The source rectangle lands on as many whole window pixels.
+    bool onePixelForOne(const DesignRect& d, const DesignRect& s) const {
+        const DesignRect w = toDevice(d);
+        return halfPixelOffset && wholePixels(w) && wholePixels(s) && std::fabs(w.width - s.width) < 1e-3f &&
+               std::fabs(w.height - s.height) < 1e-3f;
+    }
+    // Every pixel of the bitmap's rectangle is opaque.
+    static bool opaque(const GdiBitmap& b, const DesignRect& s) {
+        const int32_t x = pixel(s.x), y = pixel(s.y), w = pixel(s.width), h = pixel(s.height);
+        if (x < 0 || y < 0 || w <= 0 || h <= 0 || x + w > b.w || y + h > b.h) return false;
+        const Gdiplus::GpRect area(x, y, w, h);
+        Gdiplus::BitmapData data = {};
+        if (gp::GdipBitmapLockBits(b.bitmap, &area, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &data) !=
+            Gdiplus::Ok)
+            return false;
+        bool all = true;
+        for (int32_t row = 0; row < h && all; ++row) {
+            const auto* p = reinterpret_cast<const uint32_t*>(static_cast<const BYTE*>(data.Scan0) +
+                                                              static_cast<ptrdiff_t>(row) * data.Stride);
+            for (int32_t i = 0; i < w; ++i)
+                if ((p[i] >> 24) != 0xFFu) {
+                    all = false;
+                    break;
+                }
+        }
+        gp::GdipBitmapUnlockBits(b.bitmap, &data);
+        return all;
     }
 
     std::unique_ptr<CanvasPath> makePath() override {
