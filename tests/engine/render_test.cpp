@@ -412,7 +412,7 @@ TEST(RenderStress, MulticoreBurstsMatchSerial)
 // However many voices sound, the pool's jobs (large groups first, then smaller ones)
 // render every voice exactly once per block: each voice's state comes out bit for bit
 // as in the serial render, and the mix agrees within rounding.
-TEST(Render, MulticoreJobsRenderEveryVoiceOnce)
+TEST(RenderStress, MulticoreJobsRenderEveryVoiceOnce)
 {
     for (int voices : {4, 5, 13, 24, 30, 47, 48}) {
         VoiceTrace serial, multi;
