@@ -365,6 +365,35 @@ TEST_F(PaintPixels, AKeptTextPictureShowsWhatTheTextDrawnStraightShows) {
     }
 }
 
+// Over a ground that changes from pixel to pixel (a gradient, as the panel's
+// background is) a kept text picture blends as the text drawn straight does,
+// translucent colours included.
+TEST_F(PaintPixels, AKeptTextPictureBlendsOverAGradientAsTheTextDrawnStraight) {
+    for (int32_t scale : {100, 150}) {
+        scaleTo(scale);
+        const int32_t w = static_cast<int32_t>(300 * uiScale()), h = static_cast<int32_t>(60 * uiScale());
+        for (uint32_t colour : {0xFFFFFFFFu, 0x8CF57E20u}) {
+            Target scratch(w, h), kept(w, h), straight(w, h);
+            for (Target* t : {&scratch, &kept, &straight}) {
+                Gdiplus::LinearGradientBrush ground(Gdiplus::Point(0, 0), Gdiplus::Point(w, h),
+                                                    Gdiplus::Color(255, 10, 20, 200), Gdiplus::Color(255, 240, 230, 30));
+                t->graphics.FillRectangle(&ground, 0, 0, w, h);
+                std::unique_ptr<Canvas> canvas = makeGdiplusCanvas(t->graphics);
+                setupGraphics(*canvas);
+                if (t == &straight) canvas->translateTransform(0.0f, 0.0f);
+                panel->repaintAll = true;
+                // The scratch paint makes the picture, the kept one lays it.
+                panel->drawText(*canvas, L"Cutoff 12.5 kHz", {20.3f, 15.6f, 240.0f, 22.0f}, 15.0f, colour, 1, false);
+                panel->repaintAll = false;
+                EXPECT_EQ(canvas->status(), 0);
+            }
+            int32_t x = 0, y = 0;
+            EXPECT_LE(largestDifference(kept, straight, x, y), 2u) << scale << " % " << std::hex << colour << " at "
+                                                                   << std::dec << x << "," << y;
+        }
+    }
+}
+
 // restore() brings back the whole drawing state a save() took: what is drawn
 // after it (texts and opaque fills too) lands where the saved transform puts it
 // and composites as the saved mode does, whatever was changed in between.
