@@ -437,6 +437,7 @@ public:
     float morphWindowStart = 0.0f;
     std::string morphFileName;
     CanvasBitmap* morphPageCache = nullptr;  // owned
+    DisplayLayer morphPictureLayer;  // morphPageCache stretched over the view, at window pixels
     std::wstring morphMessage;
     float shownMorphPlayhead = 0.0f;
     // Wave editor.

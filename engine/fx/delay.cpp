@@ -124,10 +124,16 @@ void Delay::process(const FxRack& rack, float* left, float* right, int frames, c
     float* dr = lineR.data;
     int32_t w = lineL.writeIndex;
     const bool mono = routing == kDelayMono;
+    // The filter and smoother states live in locals for the block (the line and
+    // sample pointers could otherwise alias them).
+    float smoothed = delaySmoothed, outL = filterOutL, outR = filterOutR;
+    float cutL = lowCutL, cutR = lowCutR;
+    float sL1[2] = {svfL1[0], svfL1[1]}, sL2[2] = {svfL2[0], svfL2[1]};
+    float sR1[2] = {svfR1[0], svfR1[1]}, sR2[2] = {svfR2[0], svfR2[1]};
     for (int i = 0; i < frames; ++i) {
-        delaySmoothed += ad * (target - delaySmoothed);
-        const int32_t n = int32_t(delaySmoothed);
-        const float f = delaySmoothed - float(n);
+        smoothed += ad * (target - smoothed);
+        const int32_t n = int32_t(smoothed);
+        const float f = smoothed - float(n);
         const float aL = dl[(w - n) & mask], bL = dl[(w - n - 1) & mask];
         const float tL = aL + (bL - aL) * f;
         float tR = tL;
@@ -137,19 +143,19 @@ void Delay::process(const FxRack& rack, float* left, float* right, int frames, c
         }
         float eL, eR;
         if (filterKind == kDelaySoft) {
-            filterOutL += at * (tL - filterOutL);
-            filterOutR += at * (tR - filterOutR);
-            eL = filterOutL;
-            eR = filterOutR;
+            outL += at * (tL - outL);
+            outR += at * (tR - outR);
+            eL = outL;
+            eR = outR;
         } else {
-            eL = filterEcho(filterKind, tL, svfL1, svfL2, svf);
-            eR = mono ? eL : filterEcho(filterKind, tR, svfR1, svfR2, svf);
-            filterOutL = eL;
+            eL = filterEcho(filterKind, tL, sL1, sL2, svf);
+            eR = mono ? eL : filterEcho(filterKind, tR, sR1, sR2, svf);
+            outL = eL;
         }
-        lowCutL += c * (eL - lowCutL);
-        lowCutR += c * (eR - lowCutR);
-        const float rL = eL - lowCutL;
-        const float rR = eR - lowCutR;
+        cutL += c * (eL - cutL);
+        cutR += c * (eR - cutR);
+        const float rL = eL - cutL;
+        const float rR = eR - cutR;
         const float xL = left[i], xR = right[i];
         switch (routing) {
             case kDelayPingPong:
@@ -171,6 +177,17 @@ void Delay::process(const FxRack& rack, float* left, float* right, int frames, c
         const float v = ramp ? prev + float(i + 1) * rampStep : wet;
         left[i] = xL + v * rL;
         right[i] = xR + v * rR;
+    }
+    delaySmoothed = smoothed;
+    filterOutL = outL;
+    filterOutR = outR;
+    lowCutL = cutL;
+    lowCutR = cutR;
+    for (int k = 0; k < 2; ++k) {
+        svfL1[k] = sL1[k];
+        svfL2[k] = sL2[k];
+        svfR1[k] = sR1[k];
+        svfR2[k] = sR2[k];
     }
     lineL.writeIndex = w;
     lineR.writeIndex = w;

@@ -244,6 +244,15 @@ struct ShaperGrain {
     float levelOffset = 0.0f;
 };
 
+// The shaper's smoothing constants and the block length, rate and smoothing time
+// they were made for (NaN rate and time: none yet).
+struct ShaperConstants {
+    int32_t frames = 0;
+    float rate = __builtin_nanf("");
+    float tauMs = __builtin_nanf("");
+    float amountK = 0.0f, meterK = 0.0f, gainK = 0.0f, smoothK = 0.0f;
+};
+
 // Follows the recording's tone track with 24 peaking bells on the summed voices.
 struct alignas(16) MorphShaper {
     ShaperGrain grains[kMorphBands][2];
@@ -266,6 +275,7 @@ struct alignas(16) MorphShaper {
     float meters[6] = {};  // dryDc, dryLow, wetDc, wetLow, dryPower, wetPower
     float gainTarget = 0.0f;
     float gain = 0.0f;
+    ShaperConstants constants;
     // Bands the solver drives at this rate: at low rates the top centres
     // crowd under 0.44 fs and are left flat.
     int32_t solvedBands = kMorphBands;

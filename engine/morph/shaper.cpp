@@ -129,7 +129,18 @@ void MorphShaper::process(float* left, float* right, int32_t n, const MorphSlot&
         amount = keepAmount;
     }
     const float nf = static_cast<float>(n);
-    amount += (amt - amount) * (1.0f - std::exp(-nf / (0.02f * fs)));
+    // The smoothing constants of a block only change with its length, the rate and
+    // the smoothing time; they are worked out again only then.
+    ShaperConstants& kc = constants;
+    if (!(kc.frames == n && kc.rate == fs)) {
+        kc.amountK = 1.0f - std::exp(-nf / (0.02f * fs));
+        kc.meterK = 1.0f - std::exp(-1.0f / (0.06f * fs));
+        kc.gainK = 1.0f - std::exp(-nf / (0.03f * fs));
+        kc.frames = n;
+        kc.rate = fs;
+        kc.tauMs = __builtin_nanf("");
+    }
+    amount += (amt - amount) * kc.amountK;
 
     if (!std::isfinite(toneShiftIn)) toneShiftIn = 0.0f;
     if (toneShiftIn != toneShift) {
@@ -203,7 +214,11 @@ void MorphShaper::process(float* left, float* right, int32_t n, const MorphSlot&
     float tauMs = retrigger ? 1.5f : 0.5f * smooth * (1.0f - 0.7f * grain);
     retrigger = 0;
     if (!(tauMs > 0.01f)) tauMs = 0.01f;
-    const float smoothK = 1.0f - std::exp(-nf / (tauMs * 0.001f * fs));
+    if (!(kc.tauMs == tauMs)) {
+        kc.smoothK = 1.0f - std::exp(-nf / (tauMs * 0.001f * fs));
+        kc.tauMs = tauMs;
+    }
+    const float smoothK = kc.smoothK;
     for (int b = 0; b < kMorphBands; ++b) {
         targets[b] += (raw[b] - targets[b]) * smoothK;
         if (!std::isfinite(targets[b])) targets[b] = 0.0f;
@@ -264,7 +279,7 @@ void MorphShaper::process(float* left, float* right, int32_t n, const MorphSlot&
     }
     const __m128 two = _mm_set1_ps(2.0f);
     float pL = pipe[0], pR = pipe[1];
-    const float c = 1.0f - std::exp(-1.0f / (0.06f * fs));
+    const float c = kc.meterK;
     float& dryDc = meters[0];
     float& dryLow = meters[1];
     float& wetDc = meters[2];
@@ -351,7 +366,7 @@ void MorphShaper::process(float* left, float* right, int32_t n, const MorphSlot&
         const float D = std::clamp(
             0.5f * std::log2(dryPower / std::max(0.00001f * dryPower, wetPower)) + K * amount,
             -3.0f, 3.0f);
-        gainTarget += (D - gainTarget) * (1.0f - std::exp(-nf / (0.03f * fs)));
+        gainTarget += (D - gainTarget) * kc.gainK;
     }
 }
 

@@ -5,9 +5,11 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 
 #include "engine/synth.h"
+#include "panel/draw/display_layer.h"
 #include "panel/draw/morph_picture.h"
 #include "panel/draw/paint_geometry.h"
 #include "panel/panel_impl.h"
@@ -45,13 +47,27 @@ void paintMorphView(PanelImpl& panel, Canvas& canvas, const engine::MorphSource&
             if (width > 0) panel.morphPageCache = canvas.makeBitmapFromPixels(width, 24, pixels.data());
         }
         if (panel.morphPageCache) {
-            const int32_t mode = canvas.interpolation();
-            canvas.setInterpolation(kInterpolationHighQualityBilinear);
-            canvas.drawBitmap(*panel.morphPageCache, v,
-                              {0.0f, 0.0f, static_cast<float>(panel.morphPageCache->width()),
-                               static_cast<float>(panel.morphPageCache->height())},
-                              true);
-            canvas.setInterpolation(mode);
+            // The stretched picture is kept at window pixels: the page repaints
+            // whole while the playhead runs, and stretching is the costly part.
+            auto stretch = [&](Canvas& c) {
+                const int32_t mode = c.interpolation();
+                c.setInterpolation(kInterpolationHighQualityBilinear);
+                c.drawBitmap(*panel.morphPageCache, v,
+                             {0.0f, 0.0f, static_cast<float>(panel.morphPageCache->width()),
+                              static_cast<float>(panel.morphPageCache->height())},
+                             true);
+                c.setInterpolation(mode);
+            };
+            DisplayLayer& layer = panel.morphPictureLayer;
+            const uint32_t key = layerKey(layerBaseKey(v), static_cast<uint32_t>(panel.morphPageCache->width()));
+            if (!layer.bitmap || layer.key != key) {
+                std::unique_ptr<Canvas> onLayer = beginLayer(canvas, layer, panel.toPixelRect(v), key);
+                if (onLayer) stretch(*onLayer);
+            }
+            if (layer.bitmap)
+                drawLayer(canvas, layer, panel);
+            else
+                stretch(canvas);
         }
         if (m != 0) {
             const float playhead = finiteClamp(panel.synth->morphShaper.playhead.load(std::memory_order_relaxed), 0.0f, 1.0f);

@@ -59,6 +59,7 @@ void PanelImpl::freeDrawingResources() {
     background = nullptr;
     delete morphPageCache;
     morphPageCache = nullptr;
+    morphPictureLayer.drop();
     eqGridLayer.drop();
     eqCurveLayer.drop();
     for (DisplayLayer& layer : compressorBandLayers) layer.drop();
@@ -81,4 +82,5 @@ void PanelImpl::dropBackground() {
 void PanelImpl::dropMorphPicture() {
     delete morphPageCache;
     morphPageCache = nullptr;
+    morphPictureLayer.drop();
 }

@@ -540,8 +540,9 @@ uint64_t bitsHash(const std::vector<float>& l, const std::vector<float>& r) {
     return h;
 }
 
-// Every effect on through three orders, with reverb air, swept settings and odd
-// block lengths, fed by a detuned saw pair and a little noise.
+// Every effect on through three orders, with reverb air, swept settings (delay filters
+// and routings among them) and odd block lengths, fed by a detuned saw pair and a
+// little noise.
 uint64_t heavyRackHash(double rate) {
     FxRack rack;
     rack.setSampleRate(rate);
@@ -562,6 +563,10 @@ uint64_t heavyRackHash(double rate) {
         p[kPReverbSize] = float((b / 300) % 4) / 3.0f;
         p[kPReverbDamping] = float((b / 200) % 3) / 2.0f;
         p[kPDistortionType] = float((b / 400) % kDistortionTypes);
+        p[kPDelayFilter] = float((b / 170) % 7);
+        p[kPDelayRouting] = float((b / 500) % 3);
+        p[kPDelayFilterResonance] = float((b / 230) % 3) / 2.0f;
+        p[kPDelayTone] = float((b / 310) % 3) / 2.0f;
         rack.compSolo.store(b >= 2000 ? 1 : -1);
         const int n = calls[b % 8];
         std::vector<float> l(static_cast<size_t>(n)), r(static_cast<size_t>(n));
@@ -593,9 +598,9 @@ uint64_t heavyRackHash(double rate) {
 TEST(FxRack, EveryEffectInThreeOrdersKeepsItsExactSamples) {
     // The Windows runtime's math functions round a few results differently.
 #ifdef _WIN32
-    const uint64_t expected48 = 9323268921928943916ull, expected44 = 486421643327582829ull;
+    const uint64_t expected48 = 1949043278012444016ull, expected44 = 13394958291645503149ull;
 #else
-    const uint64_t expected48 = 5966585662397554914ull, expected44 = 13999139414660106706ull;
+    const uint64_t expected48 = 12837805983494095505ull, expected44 = 14416511307007144146ull;
 #endif
     const bool wide = wideKernels();
     for (bool w : {false, true}) {
