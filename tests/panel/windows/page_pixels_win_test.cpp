@@ -132,6 +132,23 @@ protected:
         b.UnlockBits(&db);
         return worst;
     }
+    // A recording of `frames` tone frames put in place as installing one does;
+    // its bytes rise across the bands, or fall when `falling`.
+    void installRecording(const char* name, int32_t frames, int32_t falling) {
+        engine::MorphSource s;
+        std::strcpy(s.name, name);
+        s.frameCount = frames;
+        s.tone.resize(static_cast<size_t>(frames) * 24);
+        for (int32_t f = 0; f < frames; ++f)
+            for (int32_t b = 0; b < 24; ++b)
+                s.tone[static_cast<size_t>(f) * 24 + b] =
+                    static_cast<uint8_t>(60 + ((falling ? 23 - b : b) * 7 + f / 40 * 11) % 190);
+        {
+            std::lock_guard<std::mutex> lock(synth().morphSourceLock);
+            synth().morphSource = s;
+        }
+        panel->dropMorphPicture();
+    }
     // A full paint with every kept picture, font and text made afresh.
     std::unique_ptr<Gdiplus::Bitmap> paintFresh() {
         panel->freeDrawingResources();
@@ -328,7 +345,8 @@ TEST_F(PagePixels, EveryPageSkinAndScaleGivesStatusZero) {
 }
 
 // The pictures the pages keep (the EQ graph's grid and curve, the compressor's
-// band panels and crossover strips, the texts) follow what they show: after each
+// band panels and crossover strips, the stretched tone picture, the texts)
+// follow what they show: after each
 // change the window, painted as change detection asks, equals a paint in which
 // every picture is made afresh.
 TEST_F(PagePixels, KeptPicturesFollowWhatTheyShow) {
@@ -364,6 +382,28 @@ TEST_F(PagePixels, KeptPicturesFollowWhatTheyShow) {
              panel->repaintEverything();
          }},
         {"Mix at 0", kPageCompressor, [&] { synth().params[84].store(0.0f); }},
+        {"morph page with a recording", kPageMorph,
+         [&] {
+             installRecording("First", 1200, 0);
+             panel->showPage(kPageMorph);
+             panel->repaintEverything();
+         }},
+        {"another recording of as many columns", kPageMorph,
+         [&] {
+             installRecording("Second", 900, 1);
+             panel->repaintEverything();
+         }},
+        {"Stab with the playhead running", kPageMorph,
+         [&] {
+             synth().params[60].store(0.5f);
+             synth().morphShaper.playhead.store(0.3f);
+         }},
+        {"Classic skin", kPageMorph, [&] { setSkinIndex(0); }},
+        {"scale 150 %", kPageMorph,
+         [&] {
+             setUiScale(1.5f);
+             panel->repaintEverything();
+         }},
     };
     show(kPageFx);
     synth().params[84].store(1.0f);
