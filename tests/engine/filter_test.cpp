@@ -872,26 +872,37 @@ TEST(FilterDispatch, TypesThatShareAllButTheTapShareTheirStates) {
 }
 
 
-// One pass over up to eight voices filters each voice exactly as a pass of its own:
-// every type and drive type, groups of 3, 5 and 8, with a type change and a short block,
-// on the SSE2 kernels and on the AVX2 ones where the processor has them.
-TEST(FilterKernels, GroupsFilterEachVoiceAsAlone) {
+// How a grouped pass is tried: the voice counts, the inputs and cutoffs, the length of
+// the short block and the step of the type that the last block changes to.
+struct GroupCase {
+    std::vector<int> counts;
+    uint32_t seed;
+    int seedTypeStep, seedDriveStep;
+    int shortFrames, typeStep;
+    float cutoff, cutoffPerVoice, cutoffPerBlock, resonancePerVoice, drivePerVoice;
+    float inputScale, rightScale, rightOffset;
+};
+
+// Filters the case's groups in one pass and each voice in a pass of its own, over every
+// type and drive type, on the SSE2 kernels and on the AVX2 ones where the processor has
+// them: the blocks and states must agree to the bit.
+void expectGroupsFilterEachVoiceAsAlone(const GroupCase& gc) {
     const bool was = wideKernels();
     for (bool wide : {false, true}) {
         if (wide && !wideKernelsSupported()) continue;
         setWideKernels(wide);
         for (int32_t type = 0; type < kFilterTypeCount; ++type)
             for (int32_t drive = 0; drive < 4; ++drive)
-                for (int count : {3, 5, 8}) {
+                for (int count : gc.counts) {
                     FilterState grouped[kFilterVoicesMax], alone[kFilterVoicesMax];
                     for (int j = 0; j < count; ++j) {
                         resetFilterState(grouped[j]);
                         resetFilterState(alone[j]);
                     }
-                    uint32_t seed = 0x1234567u + uint32_t(type * 7 + drive + count);
+                    uint32_t seed = gc.seed + uint32_t(type * gc.seedTypeStep + drive * gc.seedDriveStep + count);
                     for (int block = 0; block < 4; ++block) {
-                        const int frames = block == 2 ? 5 : 16;
-                        const int32_t t = block == 3 ? (type + 1) % kFilterTypeCount : type;
+                        const int frames = block == 2 ? gc.shortFrames : 16;
+                        const int32_t t = block == 3 ? (type + gc.typeStep) % kFilterTypeCount : type;
                         FilterCoeffs c[kFilterVoicesMax];
                         float l[kFilterVoicesMax][16], r[kFilterVoicesMax][16];
                         float l2[kFilterVoicesMax][16], r2[kFilterVoicesMax][16];
@@ -900,67 +911,14 @@ TEST(FilterKernels, GroupsFilterEachVoiceAsAlone) {
                         float* lp[kFilterVoicesMax];
                         float* rp[kFilterVoicesMax];
                         for (int j = 0; j < count; ++j) {
-                            computeFilterCoeffs(c[j], t, 200.0f + 900.0f * float(j) + 300.0f * float(block),
-                                                0.1f * float(j), 0.12f * float(j), 48000.0, drive);
+                            computeFilterCoeffs(c[j], t,
+                                                gc.cutoff + gc.cutoffPerVoice * float(j) + gc.cutoffPerBlock * float(block),
+                                                gc.resonancePerVoice * float(j), gc.drivePerVoice * float(j), 48000.0,
+                                                drive);
                             for (int i = 0; i < 16; ++i) {
                                 seed = seed * 1664525u + 1013904223u;
-                                l[j][i] = l2[j][i] = float(int32_t(seed)) * (1.5f / 2147483648.0f);
-                                r[j][i] = r2[j][i] = -0.7f * l[j][i];
-                            }
-                            sp[j] = &grouped[j];
-                            cp[j] = &c[j];
-                            lp[j] = l[j];
-                            rp[j] = r[j];
-                        }
-                        renderFilterVoices(FilterVoices{sp, cp, lp, rp, count}, frames);
-                        for (int j = 0; j < count; ++j)
-                            renderFilterPair(&alone[j], &c[j], l2[j], r2[j], nullptr, nullptr, nullptr, nullptr,
-                                             frames);
-                        for (int j = 0; j < count; ++j) {
-                            ASSERT_EQ(std::memcmp(l[j], l2[j], sizeof(l[j])), 0)
-                                << "type " << type << " drive " << drive << " voices " << count << " voice " << j;
-                            ASSERT_EQ(std::memcmp(r[j], r2[j], sizeof(r[j])), 0);
-                            ASSERT_EQ(std::memcmp(&grouped[j], &alone[j], sizeof(FilterState)), 0);
-                        }
-                    }
-                }
-    }
-    setWideKernels(was);
-}
-
-// Nine to sixteen voices in one pass (four AVX2 chains, or two passes of up to eight on
-// SSE2, the second of them a pair when two voices are left): each voice exactly as alone,
-// over every type and drive type, with a type change and a short block.
-TEST(FilterKernels, SixteenVoiceGroupsFilterEachVoiceAsAlone) {
-    const bool was = wideKernels();
-    for (bool wide : {false, true}) {
-        if (wide && !wideKernelsSupported()) continue;
-        setWideKernels(wide);
-        for (int32_t type = 0; type < kFilterTypeCount; ++type)
-            for (int32_t drive = 0; drive < 4; ++drive)
-                for (int count : {9, 10, 13, 16}) {
-                    FilterState grouped[16], alone[16];
-                    for (int j = 0; j < count; ++j) {
-                        resetFilterState(grouped[j]);
-                        resetFilterState(alone[j]);
-                    }
-                    uint32_t seed = 0x7654321u + uint32_t(type * 11 + drive * 3 + count);
-                    for (int block = 0; block < 4; ++block) {
-                        const int frames = block == 2 ? 7 : 16;
-                        const int32_t t = block == 3 ? (type + 3) % kFilterTypeCount : type;
-                        FilterCoeffs c[16];
-                        float l[16][16], r[16][16], l2[16][16], r2[16][16];
-                        FilterState* sp[16];
-                        const FilterCoeffs* cp[16];
-                        float* lp[16];
-                        float* rp[16];
-                        for (int j = 0; j < count; ++j) {
-                            computeFilterCoeffs(c[j], t, 150.0f + 700.0f * float(j) + 250.0f * float(block),
-                                                0.06f * float(j), 0.07f * float(j), 48000.0, drive);
-                            for (int i = 0; i < 16; ++i) {
-                                seed = seed * 1664525u + 1013904223u;
-                                l[j][i] = l2[j][i] = float(int32_t(seed)) * (2.0f / 2147483648.0f);
-                                r[j][i] = r2[j][i] = 0.6f * l[j][i] - 0.1f;
+                                l[j][i] = l2[j][i] = float(int32_t(seed)) * (gc.inputScale / 2147483648.0f);
+                                r[j][i] = r2[j][i] = gc.rightScale * l[j][i] + gc.rightOffset;
                             }
                             sp[j] = &grouped[j];
                             cp[j] = &c[j];
@@ -982,6 +940,21 @@ TEST(FilterKernels, SixteenVoiceGroupsFilterEachVoiceAsAlone) {
                 }
     }
     setWideKernels(was);
+}
+
+// One pass over up to eight voices filters each voice exactly as a pass of its own:
+// groups of 3, 5 and 8, with a type change and a short block.
+TEST(FilterKernels, GroupsFilterEachVoiceAsAlone) {
+    expectGroupsFilterEachVoiceAsAlone(
+        {{3, 5, 8}, 0x1234567u, 7, 1, 5, 1, 200.0f, 900.0f, 300.0f, 0.1f, 0.12f, 1.5f, -0.7f, 0.0f});
+}
+
+// Nine to sixteen voices in one pass (four AVX2 chains, or two passes of up to eight on
+// SSE2, the second of them a pair when two voices are left): each voice exactly as alone,
+// with a type change and a short block.
+TEST(FilterKernels, SixteenVoiceGroupsFilterEachVoiceAsAlone) {
+    expectGroupsFilterEachVoiceAsAlone(
+        {{9, 10, 13, 16}, 0x7654321u, 11, 3, 7, 3, 150.0f, 700.0f, 250.0f, 0.06f, 0.07f, 2.0f, 0.6f, -0.1f});
 }
 
 }  // namespace

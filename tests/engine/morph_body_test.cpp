@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/morph/morph.h"
+#include "engine/simd.h"
 #include "engine/synth.h"
 #include "tests/support/test_allocator.h"
 
@@ -224,6 +225,59 @@ TEST(BodyVoice, PitchThatIsNotANumberStaysFinite) {
              0.3f, 1.0f, 99.0f, 0.0f, rng);
     for (int i = 0; i < 16; ++i) EXPECT_TRUE(std::isfinite(l[i]) && std::isfinite(r[i]));
     play(v, *m, 10, rng);
+}
+
+// The resonator bank on the AVX2 kernels (pairs of lane groups in one register, two
+// such pairs side by side, then what is left on the SSE2 loop) gives the bits of the
+// SSE2 loop alone, for every mode count, in whole and short blocks.
+TEST(BodyVoice, WideAndBaselineResonatorsGiveTheSameBits) {
+    if (!wideKernelsSupported()) GTEST_SKIP() << "the processor has no AVX2";
+    const bool was = wideKernels();
+    for (int modes = 1; modes <= kBodyMaxModes; ++modes) {
+        auto m = std::make_shared<BodyModel>();
+        m->modeCount = modes;
+        for (int k = 0; k < modes; ++k) {
+            m->modeRatio[k] = 1.0f + 0.73f * static_cast<float>(k);
+            m->modeAmp[k] = 1.0f / (1.0f + 0.2f * static_cast<float>(k));
+            m->modeDecay[k] = 0.4f + 0.1f * static_cast<float>(k % 7);
+        }
+        m->sustainShare = 0.3f;
+        m->grainPeakTime = 0.02f;
+        m->grainDecay = 1.0f;
+        m->f0 = 196.0f;
+        std::vector<float> out[2];
+        std::vector<float> states[2];
+        for (int w = 0; w < 2; ++w) {
+            setWideKernels(w == 1);
+            BodyVoice v;
+            uint32_t rng = 77;
+            v.start(*m, 0.9f, rng, 48000.0);
+            uint32_t noise = 12345;
+            const int lengths[] = {16, 16, 5, 16, 1, 11, 16, 16};
+            for (int b = 0; b < 24; ++b) {
+                const int n = lengths[b % 8];
+                float exc[16], l[16] = {}, r[16] = {};
+                for (int i = 0; i < n; ++i) {
+                    noise = noise * 1664525u + 1013904223u;
+                    exc[i] = static_cast<float>(static_cast<int32_t>(noise)) * (0.4f / 2147483648.0f);
+                }
+                v.render(*m, exc, l, r, n, 196.0f, 48000.0, 1.0f, 0.6f, 0.3f, 1.0f, 99.0f, 0.0f, rng);
+                out[w].insert(out[w].end(), l, l + n);
+                out[w].insert(out[w].end(), r, r + n);
+            }
+            states[w].assign(v.modeRe, v.modeRe + kBodyMaxModes);
+            states[w].insert(states[w].end(), v.modeIm, v.modeIm + kBodyMaxModes);
+        }
+        ASSERT_EQ(out[0].size(), out[1].size());
+        float peak = 0.0f;
+        for (float x : out[0]) peak = std::max(peak, std::fabs(x));
+        EXPECT_GT(peak, 1e-4f) << modes << " modes";
+        EXPECT_EQ(std::memcmp(out[0].data(), out[1].data(), out[0].size() * sizeof(float)), 0)
+            << modes << " modes";
+        EXPECT_EQ(std::memcmp(states[0].data(), states[1].data(), states[0].size() * sizeof(float)), 0)
+            << modes << " modes";
+    }
+    setWideKernels(was);
 }
 
 TEST(BodyModel, CalibrationIsDeterministicAndClamped) {
