@@ -298,7 +298,8 @@ public:
         restoreClip();
         Gdiplus::GraphicsState state = 0;
         check(gp::GdipSaveGraphics(graphics, &state));
-        savedStates.push_back({static_cast<uint32_t>(state), scaleX, scaleY, culling, narrowed, clipDevice});
+        savedStates.push_back({static_cast<uint32_t>(state), scaleX, scaleY, culling, narrowed, halfPixelOffset,
+                               textAntiAlias, translated, sourceCopy, clipDevice});
         return static_cast<uint32_t>(state);
     }
     void restore(uint32_t saved) override {
@@ -309,11 +310,17 @@ public:
                 scaleY = savedStates[i].scaleY;
                 culling = savedStates[i].culling;
                 narrowed = savedStates[i].narrowed;
+                halfPixelOffset = savedStates[i].halfPixelOffset;
+                textAntiAlias = savedStates[i].textAntiAlias;
+                translated = savedStates[i].translated;
+                sourceCopy = savedStates[i].sourceCopy;
                 clipDevice = savedStates[i].clip;
                 savedStates.resize(i);
                 return;
             }
-        culling = false;  // unknown state: draw everything
+        // An unknown state: draw everything, and every text straight.
+        culling = false;
+        translated = true;
         forgetClipRegion();
     }
 
@@ -786,7 +793,7 @@ public:
     struct SavedState {
         uint32_t state;
         float scaleX, scaleY;
-        bool culling, narrowed;
+        bool culling, narrowed, halfPixelOffset, textAntiAlias, translated, sourceCopy;
         std::vector<DesignRect> clip;
     };
     std::vector<SavedState> savedStates;

@@ -225,7 +225,7 @@ void CanvasRecorder::resetClip() {
 
 uint32_t CanvasRecorder::save() {
     note(failWith);
-    savedStates.push_back({scaleX, scaleY, clipOn, clipList});
+    savedStates.push_back({scaleX, scaleY, clipOn, clipList, copyMode, interpolationMode});
     return static_cast<uint32_t>(savedStates.size());
 }
 
@@ -238,6 +238,8 @@ void CanvasRecorder::restore(uint32_t saved) {
     scaleY = s.sy;
     clipOn = s.clipOn;
     clipList = s.clip;
+    copyMode = s.copyMode;
+    interpolationMode = s.interpolation;
 }
 
 void CanvasRecorder::fillRect(const DesignRect& rect, const CanvasBrush& brush) {

@@ -148,6 +148,8 @@ private:
         float sx, sy;
         bool clipOn;
         std::vector<DesignRect> clip;
+        bool copyMode;
+        int32_t interpolation;
     };
     std::vector<Saved> savedStates;
 };

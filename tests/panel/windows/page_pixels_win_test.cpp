@@ -9,8 +9,10 @@
 #include <gdiplus.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -107,6 +109,50 @@ protected:
         for (float y = y0; y < y1; y += 1.0f)
             if (similar(pixel(a, x, y), colour, tolerance)) return y;
         return y1;
+    }
+
+    // Largest channel difference between two pictures of the same size, and where.
+    static int largestDifference(Gdiplus::Bitmap& a, Gdiplus::Bitmap& b, INT& worstX, INT& worstY) {
+        const INT w = static_cast<INT>(a.GetWidth()), h = static_cast<INT>(a.GetHeight());
+        Gdiplus::Rect all(0, 0, w, h);
+        Gdiplus::BitmapData da, db;
+        a.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &da);
+        b.LockBits(&all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &db);
+        int worst = 0;
+        for (INT y = 0; y < h; ++y) {
+            const auto* ra = reinterpret_cast<const uint32_t*>(static_cast<const BYTE*>(da.Scan0) + y * da.Stride);
+            const auto* rb = reinterpret_cast<const uint32_t*>(static_cast<const BYTE*>(db.Scan0) + y * db.Stride);
+            for (INT x = 0; x < w; ++x)
+                for (int shift = 0; shift < 32; shift += 8) {
+                    const int d = std::abs(static_cast<int>((ra[x] >> shift) & 0xFF) - static_cast<int>((rb[x] >> shift) & 0xFF));
+                    if (d > worst) worst = d, worstX = x, worstY = y;
+                }
+        }
+        a.UnlockBits(&da);
+        b.UnlockBits(&db);
+        return worst;
+    }
+    // A recording of `frames` tone frames put in place as installing one does;
+    // its bytes rise across the bands, or fall when `falling`.
+    void installRecording(const char* name, int32_t frames, int32_t falling) {
+        engine::MorphSource s;
+        std::strcpy(s.name, name);
+        s.frameCount = frames;
+        s.tone.resize(static_cast<size_t>(frames) * 24);
+        for (int32_t f = 0; f < frames; ++f)
+            for (int32_t b = 0; b < 24; ++b)
+                s.tone[static_cast<size_t>(f) * 24 + b] =
+                    static_cast<uint8_t>(60 + ((falling ? 23 - b : b) * 7 + f / 40 * 11) % 190);
+        {
+            std::lock_guard<std::mutex> lock(synth().morphSourceLock);
+            synth().morphSource = s;
+        }
+        panel->dropMorphPicture();
+    }
+    // A full paint with every kept picture, font and text made afresh.
+    std::unique_ptr<Gdiplus::Bitmap> paintFresh() {
+        panel->freeDrawingResources();
+        return paintFull();
     }
 
     static HWND parent;
@@ -295,5 +341,124 @@ TEST_F(PagePixels, EveryPageSkinAndScaleGivesStatusZero) {
             std::unique_ptr<Gdiplus::Bitmap> b = blank();
             EXPECT_EQ(paintInto(*b, true), 0) << "page " << p << " skin " << skin << " scale " << setting.scale;
         }
+    }
+}
+
+// The pictures the pages keep (the EQ graph's grid and curve, the compressor's
+// band panels and crossover strips, the stretched tone picture, the texts)
+// follow what they show: after each
+// change the window, painted as change detection asks, equals a paint in which
+// every picture is made afresh.
+TEST_F(PagePixels, KeptPicturesFollowWhatTheyShow) {
+    struct Change {
+        const char* what;
+        int32_t page;
+        std::function<void()> apply;
+    } changes[] = {
+        {"EQ bell raised", kPageFx, [&] { setPlain(162, 9.0f); }},
+        {"EQ bell moved", kPageFx, [&] { setPlain(161, 3000.0f); }},
+        {"EQ off", kPageFx, [&] { synth().params[157].store(0.0f); }},
+        {"EQ on", kPageFx, [&] { synth().params[157].store(1.0f); }},
+        {"another EQ point selected", kPageFx,
+         [&] {
+             panel->selectedEqPoint = 4;
+             panel->repaintEverything();
+         }},
+        {"crossover moved", kPageFx, [&] { setPlain(85, 400.0f); }},
+        {"Dark skin", kPageFx, [&] { setSkinIndex(1); }},
+        {"scale 125 %", kPageFx,
+         [&] {
+             setUiScale(1.25f);
+             panel->repaintEverything();
+         }},
+        {"compressor page", kPageCompressor, [&] { panel->repaintEverything(); }},
+        {"threshold of the mid band", kPageCompressor, [&] { setPlain(95, -36.0f); }},
+        {"knee", kPageCompressor, [&] { synth().params[87].store(0.5f); }},
+        {"high crossover", kPageCompressor, [&] { setPlain(86, 6000.0f); }},
+        {"Light skin", kPageCompressor, [&] { setSkinIndex(2); }},
+        {"scale 175 %", kPageCompressor,
+         [&] {
+             setUiScale(1.75f);
+             panel->repaintEverything();
+         }},
+        {"Mix at 0", kPageCompressor, [&] { synth().params[84].store(0.0f); }},
+        {"morph page with a recording", kPageMorph,
+         [&] {
+             installRecording("First", 1200, 0);
+             panel->showPage(kPageMorph);
+             panel->repaintEverything();
+         }},
+        {"another recording of as many columns", kPageMorph,
+         [&] {
+             installRecording("Second", 900, 1);
+             panel->repaintEverything();
+         }},
+        {"Stab with the playhead running", kPageMorph,
+         [&] {
+             synth().params[60].store(0.5f);
+             synth().morphShaper.playhead.store(0.3f);
+         }},
+        {"Classic skin", kPageMorph, [&] { setSkinIndex(0); }},
+        {"scale 150 %", kPageMorph,
+         [&] {
+             setUiScale(1.5f);
+             panel->repaintEverything();
+         }},
+    };
+    show(kPageFx);
+    synth().params[84].store(1.0f);
+    synth().params[157].store(1.0f);
+    setPlain(161, 1000.0f);
+    for (int b = 0; b < 3; ++b) {
+        synth().fx.compLevelDb[b].store(-30.0f + 8.0f * b);
+        synth().fx.compGainDb[b].store(-4.0f);
+    }
+    panel->tick();
+    std::unique_ptr<Gdiplus::Bitmap> screen = paintFull();
+    for (const Change& c : changes) {
+        panel->page = c.page;
+        c.apply();
+        panel->tick();
+        std::unique_ptr<Gdiplus::Bitmap> shown = blank();
+        if (shown->GetWidth() != screen->GetWidth()) {
+            screen = std::move(shown);
+            ASSERT_EQ(paintInto(*screen, true), 0) << c.what;
+        } else {
+            ASSERT_EQ(paintInto(*screen, false), 0) << c.what;
+        }
+        std::unique_ptr<Gdiplus::Bitmap> fresh = paintFresh();
+        INT x = 0, y = 0;
+        EXPECT_LE(largestDifference(*screen, *fresh, x, y), 2) << c.what << " at " << x << "," << y;
+    }
+}
+
+// A band's meters moving on the compressor page repaint only the boxes they
+// move in; at every scale the window then shows what a fresh full paint shows.
+TEST_F(PagePixels, CompressorMetersRepaintedInPlaceEqualAFreshFullPaint) {
+    for (float scale : {1.0f, 1.25f, 1.75f}) {
+        setUiScale(scale);
+        show(kPageFx);
+        panel->page = kPageCompressor;
+        synth().params[84].store(1.0f);
+        for (int b = 0; b < 3; ++b) {
+            synth().fx.compLevelDb[b].store(-90.0f);
+            synth().fx.compGainDb[b].store(0.0f);
+        }
+        panel->tick();
+        std::unique_ptr<Gdiplus::Bitmap> screen = paintFull();
+        const struct {
+            int band;
+            float level, gain;
+        } moves[] = {{0, -20.0f, -6.0f}, {1, -8.0f, -14.0f}, {2, -41.0f, 3.0f}, {1, -55.0f, -0.5f}, {0, -90.0f, -30.0f}};
+        for (const auto& m : moves) {
+            synth().fx.compLevelDb[m.band].store(m.level);
+            synth().fx.compGainDb[m.band].store(m.gain);
+            panel->tick();
+            ASSERT_FALSE(panel->repaintAll);
+            ASSERT_EQ(paintInto(*screen, false), 0);
+        }
+        std::unique_ptr<Gdiplus::Bitmap> fresh = paintFresh();
+        INT x = 0, y = 0;
+        EXPECT_LE(largestDifference(*screen, *fresh, x, y), 2) << "scale " << scale << " at " << x << "," << y;
     }
 }

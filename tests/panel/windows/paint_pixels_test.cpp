@@ -365,6 +365,69 @@ TEST_F(PaintPixels, AKeptTextPictureShowsWhatTheTextDrawnStraightShows) {
     }
 }
 
+// Over a ground that changes from pixel to pixel (a gradient, as the panel's
+// background is) a kept text picture blends as the text drawn straight does,
+// translucent colours included.
+TEST_F(PaintPixels, AKeptTextPictureBlendsOverAGradientAsTheTextDrawnStraight) {
+    for (int32_t scale : {100, 150}) {
+        scaleTo(scale);
+        const int32_t w = static_cast<int32_t>(300 * uiScale()), h = static_cast<int32_t>(60 * uiScale());
+        for (uint32_t colour : {0xFFFFFFFFu, 0x8CF57E20u}) {
+            Target scratch(w, h), kept(w, h), straight(w, h);
+            for (Target* t : {&scratch, &kept, &straight}) {
+                Gdiplus::LinearGradientBrush ground(Gdiplus::Point(0, 0), Gdiplus::Point(w, h),
+                                                    Gdiplus::Color(255, 10, 20, 200), Gdiplus::Color(255, 240, 230, 30));
+                t->graphics.FillRectangle(&ground, 0, 0, w, h);
+                std::unique_ptr<Canvas> canvas = makeGdiplusCanvas(t->graphics);
+                setupGraphics(*canvas);
+                if (t == &straight) canvas->translateTransform(0.0f, 0.0f);
+                panel->repaintAll = true;
+                // The scratch paint makes the picture, the kept one lays it.
+                panel->drawText(*canvas, L"Cutoff 12.5 kHz", {20.3f, 15.6f, 240.0f, 22.0f}, 15.0f, colour, 1, false);
+                panel->repaintAll = false;
+                EXPECT_EQ(canvas->status(), 0);
+            }
+            int32_t x = 0, y = 0;
+            EXPECT_LE(largestDifference(kept, straight, x, y), 2u) << scale << " % " << std::hex << colour << " at "
+                                                                   << std::dec << x << "," << y;
+        }
+    }
+}
+
+// restore() brings back the whole drawing state a save() took: what is drawn
+// after it (texts and opaque fills too) lands where the saved transform puts it
+// and composites as the saved mode does, whatever was changed in between.
+TEST_F(PaintPixels, WhatIsDrawnAfterARestoreFollowsTheSavedState) {
+    struct Case {
+        const char* what;
+        bool translated, copying;
+    } cases[] = {{"a translation", true, false}, {"source-copy compositing", false, true}, {"both", true, true}};
+    for (const Case& c : cases) {
+        Target plain(300, 90), restored(300, 90);
+        for (Target* t : {&plain, &restored}) {
+            t->graphics.Clear(Gdiplus::Color(255, 32, 48, 80));
+            std::unique_ptr<Canvas> canvas = makeGdiplusCanvas(t->graphics);
+            setupGraphics(*canvas);
+            if (c.translated) canvas->translateTransform(10.5f, 3.25f);
+            if (c.copying) canvas->setCompositingCopy(true);
+            if (t == &restored) {
+                const uint32_t saved = canvas->save();
+                canvas->resetTransform();
+                canvas->setCompositingCopy(false);
+                canvas->restore(saved);
+            }
+            panel->repaintAll = true;
+            panel->drawText(*canvas, L"Filter Cutoff", {20.0f, 20.0f, 200.0f, 18.0f}, 13.0f, 0xFFFFFFFFu, 0, false);
+            canvas->fillRect({5.0f, 50.0f, 30.0f, 10.0f}, solidBrush(0xFFF57E20u));
+            canvas->fillRect({60.0f, 50.0f, 30.0f, 10.0f}, solidBrush(0x80F57E20u));
+            panel->repaintAll = false;
+            EXPECT_EQ(canvas->status(), 0);
+        }
+        int32_t x = 0, y = 0;
+        EXPECT_LE(largestDifference(plain, restored, x, y), 1u) << c.what << " at " << x << "," << y;
+    }
+}
+
 TEST_F(PaintPixels, SteadyPaintsKeepTheBackgroundAndANewScaleRebuildsIt) {
     std::unique_ptr<Target> t = newTarget();
     ASSERT_EQ(paint(*t, true), 0);
