@@ -611,3 +611,72 @@ TEST(FxRack, EveryEffectInThreeOrdersKeepsItsExactSamples) {
     }
     setWideKernels(wide);
 }
+
+namespace {
+
+// Forgets every value the effects keep from block to block only to save work (the
+// reverb's line gains and tone coefficients, the compressor's push and output gains,
+// the delay's filter coefficients), so that the next block works them out afresh.
+void forgetKeptCoefficients(FxRack& rack) {
+    rack.reverb.gainsKnown = 0;
+    rack.reverb.toneKnown = 0;
+    rack.compressor.lastPush = std::nanf("");
+    rack.compressor.lastOutput = std::nanf("");
+    rack.delay.coefficients = DelayCoefficients{};
+}
+
+}  // namespace
+
+// The kept coefficients follow every setting they are made from: a rack that keeps
+// them gives the bits of one that works them out afresh for every block, while the
+// reverb's decay, size, damping and air (on and off), the compressor's push and output,
+// the delay's tone, filter cutoff and resonance, and the sample rate change.
+TEST(FxRack, KeptCoefficientsFollowTheirSettings) {
+    auto kept = std::make_unique<FxRack>();
+    auto fresh = std::make_unique<FxRack>();
+    Plain p = fxtest::defaults();
+    for (int mix : {kPDelayMix, kPReverbMix, kPCompMix}) p[size_t(mix)] = 0.6f;
+    p[kPDelayFilter] = 1.0f;
+    p[kPDelayTime] = 8.0f;  // free, short: the echoes come back within the run
+    p[kPDelayFreeTime] = 5.0f;
+    struct Step {
+        int param;
+        float plain;
+    };
+    const Step steps[] = {
+        {kPReverbDecay, 0.2f},        {kPReverbDecay, 7.0f},         {kPReverbSize, 0.1f},
+        {kPReverbDamping, 0.9f},      {kPReverbAir, 0.6f},           {kPReverbAir, 0.2f},
+        {kPReverbAir, 0.0f},          {kPCompPush, 9.0f},            {kPCompPush, -6.0f},
+        {kPCompOutput, -12.0f},       {kPCompOutput, 6.0f},          {kPDelayTone, 0.1f},
+        {kPDelayFilterCutoff, 300.0f}, {kPDelayFilterCutoff, 9000.0f}, {kPDelayFilterResonance, 0.9f},
+        {kPDelayFilter, 4.0f},        {kPDelayTone, 0.9f},           {kPDelayFilter, 0.0f},
+    };  // the rate then changes under the soft filter's unchanged tone
+    const double rates[] = {48000.0, 8000.0, 400000.0};
+    uint32_t noise = 777;
+    for (double rate : rates) {
+        kept->setSampleRate(rate);
+        fresh->setSampleRate(rate);
+        // The first step starts only once the reverb's 30 ms pre-delay has filled.
+        const int warmBlocks = int(0.04 * rate / 16.0);
+        for (int k = -1; k < int(std::size(steps)); ++k) {
+            const Step s = k < 0 ? Step{kPReverbDecay, 2.5f} : steps[k];
+            p[size_t(s.param)] = s.plain;
+            for (int b = 0; b < (k < 0 ? warmBlocks : 40); ++b) {
+                const int n = b % 7 == 3 ? 5 : 16;
+                float l[2][16], r[2][16];
+                for (int i = 0; i < n; ++i) {
+                    noise = noise * 1664525u + 1013904223u;
+                    l[0][i] = l[1][i] = float(int32_t(noise)) * 2e-10f;
+                    r[0][i] = r[1][i] = 0.5f * l[0][i] + 0.1f;
+                }
+                forgetKeptCoefficients(*fresh);
+                kept->process(l[0], r[0], n, p.data(), 120.0);
+                fresh->process(l[1], r[1], n, p.data(), 120.0);
+                ASSERT_EQ(std::memcmp(l[0], l[1], sizeof(float) * size_t(n)), 0)
+                    << rate << " Hz, parameter " << s.param << " at " << s.plain << ", block " << b;
+                ASSERT_EQ(std::memcmp(r[0], r[1], sizeof(float) * size_t(n)), 0)
+                    << rate << " Hz, parameter " << s.param << " at " << s.plain << ", block " << b;
+            }
+        }
+    }
+}
