@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -448,13 +449,24 @@ TEST(RenderStress, MulticoreJobsRenderEveryVoiceOnce)
 
 namespace {
 
+// What a kernel scene may change beyond its number: the sample rate (0: 44.1 or 48 kHz
+// by the scene), the lengths of the render calls, and the voice's high-pass and morph
+// body (off by default).
+struct SceneOptions {
+    double rate = 0.0;
+    std::vector<int> calls = {700, 64, 1, 333, 700};
+    float highPass = 0.0f;    // Hz; 0 leaves the parameter at its default
+    bool body = false;
+    bool subAndNoiseLater = false;   // the sub and the noise come in after the third call
+};
+
 // A sound that works every part of the voice: scene k picks the filter and drive type,
 // the three waves, stack sizes of 1 to 16, separation, sub and noise.
-std::vector<float> renderKernelScene(int k, bool wide)
+std::vector<float> renderKernelScene(int k, bool wide, const SceneOptions& o = SceneOptions{})
 {
     setWideKernels(wide);
     auto s = std::make_unique<Synth>();
-    s->setSampleRate(k % 3 == 0 ? 44100.0 : 48000.0);
+    s->setSampleRate(o.rate > 0.0 ? o.rate : k % 3 == 0 ? 44100.0 : 48000.0);
     auto setPlain = [&](int p, float v) { s->params[p].store(plainToNormalized(p, v)); };
     const float stacks[] = {1.0f, 4.0f, 7.0f, 16.0f};
     for (int a = 0; a < 3; ++a) {
@@ -473,15 +485,30 @@ std::vector<float> renderKernelScene(int k, bool wide)
     setPlain(pid::FilterEnvelope, 0.5f);
     setPlain(pid::SubLevel, (k % 3 == 1) ? 0.5f : 0.0f);
     setPlain(pid::NoiseLevel, (k % 3 == 2) ? 0.3f : 0.0f);
+    if (o.highPass > 0.0f)
+        setPlain(pid::HighPass, o.highPass);
+    if (o.body) {
+        setPlain(pid::MorphMode, 2.0f);
+        setPlain(pid::MorphAmount, 0.8f);
+        setPlain(pid::MorphBody, 0.6f);
+    }
     std::vector<float> out;
-    std::vector<float> l(700), r(700);
+    int longest = 0;
+    for (int call : o.calls)
+        longest = std::max(longest, call);
+    std::vector<float> l(static_cast<size_t>(longest)), r(static_cast<size_t>(longest));
     for (int v = 0; v < 24; ++v) {
         NoteInfo n;
         n.pitch = float(100 * (30 + 3 * v));
         n.gainLeft = n.gainRight = 0.2f;
         s->startVoice(v, n);
     }
-    for (int call : {700, 64, 1, 333, 700}) {
+    for (size_t c = 0; c < o.calls.size(); ++c) {
+        const int call = o.calls[c];
+        if (o.subAndNoiseLater && c == 3) {
+            setPlain(pid::SubLevel, 0.5f);
+            setPlain(pid::NoiseLevel, 0.2f);
+        }
         s->render(l.data(), r.data(), call);
         out.insert(out.end(), l.begin(), l.begin() + call);
         out.insert(out.end(), r.begin(), r.begin() + call);
@@ -506,6 +533,39 @@ TEST(Render, WideAndBaselineKernelsGiveTheSameBits)
         ASSERT_EQ(wide.size(), base.size());
         EXPECT_GT(peakOf(base), 0.001f) << "scene " << k;
         EXPECT_EQ(std::memcmp(wide.data(), base.data(), wide.size() * sizeof(float)), 0) << "scene " << k;
+    }
+    setWideKernels(was);
+}
+
+// At the lowest and the highest sample rate, in calls of 1 to 4096 frames, with the
+// voice's high-pass and the morph body on in every other scene: the AVX2 and the SSE2
+// kernels give the same bits, the skipped silent work (sub and noise at zero level, the
+// exciter without a body) changes no sample, and every sample is finite and in range.
+TEST(Render, KernelsAgreeAtTheRateLimitsAndOddCallLengths)
+{
+    const bool was = wideKernels();
+    for (double rate : {8000.0, 400000.0}) {
+        for (int k = 0; k < 6; ++k) {
+            SceneOptions o;
+            o.rate = rate;
+            o.calls = {1, 4096, 3, 4095, 2, 17, 513};
+            o.highPass = (k & 1) ? 150.0f : 0.0f;
+            o.body = (k & 1) != 0;
+            o.subAndNoiseLater = k % 3 == 0;
+            const int scene = 5 * k + (k % 3 == 0 ? 0 : 1);   // 0 and 15 start without sub and noise
+            const std::vector<float> base = renderKernelScene(scene, false, o);
+            SCOPED_TRACE(::testing::Message() << rate << " Hz, scene " << scene);
+            EXPECT_GT(peakOf(base), 0.001f);
+            for (float x : base)
+                ASSERT_TRUE(std::isfinite(x) && std::fabs(x) < 1.5f) << x;
+            if (wideKernelsSupported()) {
+                EXPECT_EQ(renderKernelScene(scene, true, o), base) << "AVX2";
+            }
+            setSkipsSilentWork(false);
+            const std::vector<float> forced = renderKernelScene(scene, false, o);
+            setSkipsSilentWork(true);
+            EXPECT_EQ(std::memcmp(forced.data(), base.data(), base.size() * sizeof(float)), 0) << "forced work";
+        }
     }
     setWideKernels(was);
 }
