@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <thread>
 #include <vector>
+#include <xmmintrin.h>
 
 #include "engine/platform_seam.h"
 #include "engine/worker_pool.h"
@@ -76,6 +79,46 @@ TEST(WorkerPool, GenerationWrapsWithoutConfusingBatches)
         for (int j = 0; j < 8; ++j)
             ASSERT_EQ(t.runs[j].load(), 1);
     }
+}
+
+namespace {
+
+// Per worker id: jobs run, and jobs that found flush-to-zero or denormals-are-zero off.
+struct ModeTally {
+    std::atomic<int> runs[4];
+    std::atomic<int> unflushed[4];
+};
+
+void modeJob(void* context, int, int worker)
+{
+    auto* t = static_cast<ModeTally*>(context);
+    t->runs[worker].fetch_add(1);
+    if ((_mm_getcsr() & 0x8040u) != 0x8040u)
+        t->unflushed[worker].fetch_add(1);
+    std::this_thread::sleep_for(std::chrono::microseconds(200));   // gives the workers a share
+}
+
+} // namespace
+
+// Every worker renders with flush-to-zero and denormals-are-zero on, whatever the mode
+// of the thread that started the pool.
+TEST(WorkerPool, WorkersFlushDenormals)
+{
+    const unsigned before = _mm_getcsr();
+    _mm_setcsr(before & ~0x8040u);
+    WorkerPool pool;
+    pool.start(3);
+    _mm_setcsr(before);
+    ModeTally t{};
+    for (int batch = 0; batch < 50; ++batch) {
+        pool.run(modeJob, &t, 24);
+        if (t.runs[1] + t.runs[2] + t.runs[3] > 0 && batch >= 2)
+            break;
+    }
+    EXPECT_GT(t.runs[1] + t.runs[2] + t.runs[3], 0) << "no worker took a job";
+    for (int w = 1; w < 4; ++w)
+        EXPECT_EQ(t.unflushed[w].load(), 0) << "worker " << w;
+    pool.stop();
 }
 
 TEST(PlatformSeam, ProcessorCountAndDenormals)
