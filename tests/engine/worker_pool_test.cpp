@@ -95,7 +95,11 @@ void modeJob(void* context, int, int worker)
     t->runs[worker].fetch_add(1);
     if ((_mm_getcsr() & 0x8040u) != 0x8040u)
         t->unflushed[worker].fetch_add(1);
-    std::this_thread::sleep_for(std::chrono::microseconds(200));   // gives the workers a share
+    // The calling thread holds on (for at most a second) until a worker has woken and
+    // taken a job, so that the workers get their share however slowly they wake.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    while (worker == 0 && t->runs[1] + t->runs[2] + t->runs[3] == 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::yield();
 }
 
 } // namespace
@@ -110,11 +114,8 @@ TEST(WorkerPool, WorkersFlushDenormals)
     pool.start(3);
     _mm_setcsr(before);
     ModeTally t{};
-    for (int batch = 0; batch < 50; ++batch) {
+    for (int batch = 0; batch < 4; ++batch)
         pool.run(modeJob, &t, 24);
-        if (t.runs[1] + t.runs[2] + t.runs[3] > 0 && batch >= 2)
-            break;
-    }
     EXPECT_GT(t.runs[1] + t.runs[2] + t.runs[3], 0) << "no worker took a job";
     for (int w = 1; w < 4; ++w)
         EXPECT_EQ(t.unflushed[w].load(), 0) << "worker " << w;
