@@ -2,11 +2,15 @@
 // One fixed phrase and one fixed analysis, so every job judges sounds the same way.
 #include "design/measure.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <complex>
+#include <cstdint>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/fft.h"
@@ -58,7 +62,68 @@ engine::NoteInfo testNote(int32_t key, float gain) {
   return n;
 }
 
+// The tables of the 4096-point forward transform. The twiddles of each pass are the
+// values engine::fftInPlace walks through in every block of that pass: w starts at 1
+// and is multiplied by e^(-2 pi i / m) with the same expression, so they are equal to
+// the bit; the pass of length m keeps its m / 2 twiddles from index m / 2 - 1 on.
+struct TransformTables {
+  std::vector<uint16_t> swaps;                  // pairs (i, j), i < j, of the bit reversal
+  std::vector<std::complex<double>> twiddles;  // 4095 values, the passes one after another
+  TransformTables() {
+    for (int32_t i = 1, j = 0; i < kFftSize; ++i) {
+      int32_t bit = kFftSize >> 1;
+      for (; j & bit; bit >>= 1) j ^= bit;
+      j ^= bit;
+      if (i < j) {
+        swaps.push_back(static_cast<uint16_t>(i));
+        swaps.push_back(static_cast<uint16_t>(j));
+      }
+    }
+    twiddles.reserve(kFftSize - 1);
+    for (int32_t m = 2; m <= kFftSize; m <<= 1) {
+      const double theta = -2.0 * kPi / static_cast<double>(m);
+      const std::complex<double> wm(std::cos(theta), std::sin(theta));
+      std::complex<double> w(1.0, 0.0);
+      for (int32_t j = 0; j < m / 2; ++j) {
+        twiddles.push_back(w);
+        w = std::complex<double>(w.real() * wm.real() - w.imag() * wm.imag(),
+                                 w.real() * wm.imag() + w.imag() * wm.real());
+      }
+    }
+  }
+};
+
+const TransformTables& transformTables() {
+  static const TransformTables tables;
+  return tables;
+}
+
 }  // namespace
+
+void measureTransform(std::complex<double>* z) {
+  const TransformTables& t = transformTables();
+  for (size_t s = 0; s < t.swaps.size(); s += 2) std::swap(z[t.swaps[s]], z[t.swaps[s + 1]]);
+  double* d = reinterpret_cast<double*>(z);
+  // A butterfly in two-double registers with the scalar transform's operations and
+  // operand order: v = (hr wr - hi wi, hr wi + hi wr), then u + v and u - v.
+  for (int32_t half = 1; half < kFftSize; half <<= 1) {
+    const std::complex<double>* w = t.twiddles.data() + (half - 1);
+    for (int32_t block = 0; block < kFftSize; block += 2 * half) {
+      double* lo = d + 2 * block;
+      double* hi = lo + 2 * half;
+      for (int32_t j = 0; j < half; ++j) {
+        const __m128d tw = _mm_loadu_pd(reinterpret_cast<const double*>(w + j));
+        const __m128d h = _mm_loadu_pd(hi + 2 * j);
+        const __m128d u = _mm_loadu_pd(lo + 2 * j);
+        const __m128d p1 = _mm_mul_pd(h, _mm_unpacklo_pd(tw, tw));                           // hr wr, hi wr
+        const __m128d p2 = _mm_mul_pd(_mm_shuffle_pd(h, h, 1), _mm_unpackhi_pd(tw, tw));   // hi wi, hr wi
+        const __m128d v = _mm_move_sd(_mm_add_pd(p2, p1), _mm_sub_pd(p1, p2));
+        _mm_storeu_pd(lo + 2 * j, _mm_add_pd(u, v));
+        _mm_storeu_pd(hi + 2 * j, _mm_sub_pd(u, v));
+      }
+    }
+  }
+}
 
 int32_t measureFrames(const engine::Synth& synth, int32_t kind) {
   if (synth.params[engine::pid::Sequencer].load() > 0.5f) return 105472;
@@ -171,7 +236,7 @@ SoundMeasure analyseRender(const float* left, const float* right, int32_t frames
   for (size_t start = 0; start + kFftSize <= n; start += kFftSize) {
     for (int32_t i = 0; i < kFftSize; ++i)
       z[i] = std::complex<double>(hann[i] * left[start + i], hann[i] * right[start + i]);
-    engine::fftInPlace(z, false);
+    measureTransform(z.data());
     for (int32_t k = 1; k < kHalfFft; ++k) power[k] += binPower(z[k]) + binPower(z[kFftSize - k]);
   }
   double total = 1e-12;

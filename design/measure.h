@@ -2,6 +2,7 @@
 // measured (loudness, peak, nine bands, width) and scored against each kind's targets.
 #pragma once
 
+#include <complex>
 #include <cstdint>
 #include <functional>
 
@@ -46,6 +47,12 @@ using TestNoteObserver = std::function<void(const TestNoteEvent&)>;
 // block) on an engine already prepared by measureSound's first step.
 void renderTestPhrase(engine::Synth& synth, int32_t kind, float* left, float* right,
                       int32_t frames, const TestNoteObserver* observer = nullptr);
+
+// The spectrum's forward transform of 4096 points in place: the same values, bit for
+// bit, as engine::fftInPlace (4096, forward), over a bit-reversal and twiddle table
+// made once with that transform's own twiddle recurrence. (Input that is not finite
+// gives NaNs where that transform does, not necessarily with the same sign bit.)
+void measureTransform(std::complex<double>* z);
 
 // The measurement of a rendered phrase. Any sample that is not finite makes the
 // loudness NaN, so the sound scores as broken.

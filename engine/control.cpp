@@ -1,7 +1,11 @@
 #include "engine/control.h"
 
+#include <emmintrin.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/synth.h"
 
@@ -161,8 +165,13 @@ bool advancePhase(double& phase, double cyclesPerSecond, int frames, double rate
 // audio thread.
 struct SteppedTable {
     uint8_t stepped[kParamCount];
+    float steppedMask[kParamCount];  // all bits set for a stepped parameter, for vector selects
     SteppedTable() {
-        for (int i = 0; i < kParamCount; ++i) stepped[i] = isSteppedParam(i) ? 1 : 0;
+        for (int i = 0; i < kParamCount; ++i) {
+            stepped[i] = isSteppedParam(i) ? 1 : 0;
+            const uint32_t bits = stepped[i] ? 0xFFFFFFFFu : 0u;
+            std::memcpy(&steppedMask[i], &bits, sizeof bits);
+        }
     }
 };
 const SteppedTable kSteppedTable;
@@ -190,8 +199,47 @@ void Synth::updateControls(int32_t frames) {
     macrosActive = anyMacro ? 1 : 0;
 
     // 2. Smooth, shape and convert every parameter; a steady one costs one comparison.
+    // Without shape macros four parameters are smoothed at a time (the same operations
+    // per lane), and only those whose value moved are converted one by one.
     const SteppedTable& table = kSteppedTable;
-    for (int i = 0; i < kParamCount; ++i) {
+    int first = 0;
+    if (!macrosActive) {
+        const __m128 zero = _mm_setzero_ps();
+        const __m128 one = _mm_set1_ps(1.0f);
+        const __m128 rate4 = _mm_set1_ps(s);
+        const __m128 snap = _mm_set1_ps(0.00001f);
+        const __m128 magnitude = _mm_castsi128_ps(_mm_set1_epi32(0x7FFFFFFF));
+        auto select = [](__m128 mask, __m128 a, __m128 b) {
+            return _mm_or_ps(_mm_and_ps(mask, a), _mm_andnot_ps(mask, b));
+        };
+        for (; first + 4 <= kParamCount; first += 4) {
+            const int i = first;
+            __m128 target = _mm_setr_ps(params[i].load(std::memory_order_relaxed),
+                                        params[i + 1].load(std::memory_order_relaxed),
+                                        params[i + 2].load(std::memory_order_relaxed),
+                                        params[i + 3].load(std::memory_order_relaxed));
+            // target >= 0 ? min(target, 1) : 0 (a NaN fails the comparison).
+            target = _mm_and_ps(_mm_cmpge_ps(target, zero), _mm_min_ps(target, one));
+            const __m128 sm = _mm_loadu_ps(smoothed + i);
+            __m128 moved = _mm_add_ps(sm, _mm_mul_ps(_mm_sub_ps(target, sm), rate4));
+            moved = select(_mm_cmplt_ps(_mm_and_ps(_mm_sub_ps(target, moved), magnitude), snap), target, moved);
+            __m128 next = select(_mm_cmpneq_ps(sm, target), moved, sm);
+            next = select(_mm_loadu_ps(table.steppedMask + i), target, next);
+            _mm_storeu_ps(smoothed + i, next);
+            _mm_storeu_ps(shaped + i, next);
+            int changed = _mm_movemask_ps(_mm_cmpneq_ps(next, _mm_loadu_ps(lastShaped + i)));
+            while (changed) {
+                const int k = i + __builtin_ctz(static_cast<unsigned>(changed));
+                changed &= changed - 1;
+                const float sh = shaped[k];
+                if (affectsUnisonLayout(k)) unisonDirty = 1;
+                if (k >= pid::HighPass && k <= pid::AmpRelease) envCoeffsValid = 0;
+                lastShaped[k] = sh;
+                f.plain[k] = normalizedToPlain(k, sh);
+            }
+        }
+    }
+    for (int i = first; i < kParamCount; ++i) {
         float target = params[i].load(std::memory_order_relaxed);
         // Values outside 0..1 (or not numbers at all) would stick in the smoother for good.
         target = target >= 0.0f ? std::min(target, 1.0f) : 0.0f;

@@ -134,9 +134,16 @@ __attribute__((target("avx2"))) inline __m256 lanesToUnit8(__m256i p)
 
 __attribute__((target("avx2"))) inline __m256 signBits8() { return _mm256_castsi256_ps(_mm256_set1_epi32(int(0x80000000u))); }
 
-__attribute__((target("avx2"))) inline __m256 sawLanes8(__m256i p, __m256 b)
+// Every lane whose correction can be nonzero lies within M of the wrap (phase 0): M is
+// two phase steps and a margin for the rounding of x, d and b. `mb` holds M + 2^31 and
+// `far` 2 M + 2^31 per lane, so (p + mb) > far (signed) tells the lanes outside the
+// window. The integer test runs beside the conversion, and when all eight lanes pass
+// it the distance product is not needed; otherwise the exact test decides as before.
+__attribute__((target("avx2"))) inline __m256 sawLanes8(__m256i p, __m256 b, __m256i mb, __m256i far)
 {
     const __m256 x = lanesToUnit8(p);
+    if (_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(_mm256_add_epi32(p, mb), far))) == 0xff)
+        return x;
     const __m256 sign = signBits8();
     const __m256 zero = _mm256_setzero_ps();
     const __m256 ax = _mm256_andnot_ps(sign, x);
@@ -200,24 +207,42 @@ __attribute__((target("avx2"))) inline __m256 sineLanes8(__m256i p)
 }
 
 template <WaveKind K>
-__attribute__((target("avx2"))) inline __m256 waveLanes8(__m256i p, __m256 b, __m256i w, __m256 i15)
+__attribute__((target("avx2"))) inline __m256 waveLanes8(__m256i p, __m256 b, __m256i w, __m256 i15, __m256i mb,
+                                                         __m256i far)
 {
     if constexpr (K == WaveKind::Saw) {
         (void)w;
         (void)i15;
-        return sawLanes8(p, b);
+        return sawLanes8(p, b, mb, far);
     } else if constexpr (K == WaveKind::Pulse) {
         (void)i15;
-        return _mm256_sub_ps(sawLanes8(_mm256_sub_epi32(p, w), b), sawLanes8(p, b));
+        return _mm256_sub_ps(sawLanes8(_mm256_sub_epi32(p, w), b, mb, far), sawLanes8(p, b, mb, far));
     } else if constexpr (K == WaveKind::Triangle) {
         (void)w;
+        (void)mb;
+        (void)far;
         return triangleLanes8(p, b, i15);
     } else {
         (void)w;
         (void)b;
         (void)i15;
+        (void)mb;
+        (void)far;
         return sineLanes8(p);
     }
+}
+
+// The saw's window per lane for phase step st (see sawLanes8): M = 2 st + st / 2^18 +
+// 1024, at most 2^31 - 1; gives M + 2^31 in mb and 2 M + 2^31 in far.
+__attribute__((target("avx2"))) inline void sawWindow(__m128i st, __m256i& mb, __m256i& far)
+{
+    const __m128i flip = _mm_set1_epi32(int(0x80000000u));
+    __m128i m = _mm_add_epi32(_mm_add_epi32(st, st), _mm_add_epi32(_mm_srli_epi32(st, 18), _mm_set1_epi32(1024)));
+    m = _mm_min_epu32(m, _mm_set1_epi32(0x7fffffff));
+    const __m128i b = _mm_xor_si128(m, flip);
+    const __m128i f = _mm_xor_si128(_mm_add_epi32(m, m), flip);
+    mb = _mm256_set_m128i(b, b);
+    far = _mm256_set_m128i(f, f);
 }
 
 // One group of four unison voices over the block, two frames per vector; acc holds
@@ -233,16 +258,18 @@ __attribute__((target("avx2"))) void groupWide(__m128i& p, __m128i st, __m128 b,
     const __m256 gR2 = _mm256_set_m128(gR, gR);
     const __m256i w2 = _mm256_set_m128i(w, w);
     const __m256 i152 = _mm256_set_m128(i15, i15);
+    __m256i mb2, far2;
+    sawWindow(st, mb2, far2);
     int k = 0;
     for (; k + 1 < frames; k += 2) {
-        const __m256 s = waveLanes8<K>(p2, b2, w2, i152);
+        const __m256 s = waveLanes8<K>(p2, b2, w2, i152, mb2, far2);
         _mm256_storeu_ps(accL[k], _mm256_add_ps(_mm256_loadu_ps(accL[k]), _mm256_mul_ps(gL2, s)));
         _mm256_storeu_ps(accR[k], _mm256_add_ps(_mm256_loadu_ps(accR[k]), _mm256_mul_ps(gR2, s)));
         p2 = _mm256_add_epi32(p2, st2);
     }
     __m128i q = _mm256_castsi256_si128(p2);
     if (k < frames) {
-        const __m256 s = waveLanes8<K>(p2, b2, w2, i152);
+        const __m256 s = waveLanes8<K>(p2, b2, w2, i152, mb2, far2);
         _mm_storeu_ps(accL[k], _mm_add_ps(_mm_loadu_ps(accL[k]), _mm256_castps256_ps128(_mm256_mul_ps(gL2, s))));
         _mm_storeu_ps(accR[k], _mm_add_ps(_mm_loadu_ps(accR[k]), _mm256_castps256_ps128(_mm256_mul_ps(gR2, s))));
         q = _mm_add_epi32(q, st);
@@ -273,8 +300,10 @@ __attribute__((target("avx2"))) void soloWide(uint32_t p, uint32_t st, float b, 
     const __m256 b8 = _mm256_set1_ps(b), gL8 = _mm256_set1_ps(gL), gR8 = _mm256_set1_ps(gR), i158 = _mm256_set1_ps(i15);
     const __m256i w8 = _mm256_set1_epi32(int(w));
     const __m256 zero = _mm256_setzero_ps();
+    __m256i mb8, far8;
+    sawWindow(_mm_set1_epi32(int(st)), mb8, far8);
     for (int k = 0; k < frames; k += 8) {
-        const __m256 s = waveLanes8<K>(q, b8, w8, i158);
+        const __m256 s = waveLanes8<K>(q, b8, w8, i158, mb8, far8);
         const __m256 tl = _mm256_add_ps(zero, _mm256_mul_ps(gL8, s));
         const __m256 tr = _mm256_add_ps(zero, _mm256_mul_ps(gR8, s));
         if (k + 8 <= frames) {

@@ -5,11 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <vector>
 
 #include "design/plain_values.h"
+#include "engine/fft.h"
 #include "engine/params.h"
 #include "engine/synth.h"
 
@@ -242,6 +245,45 @@ TEST(AnalyseRender, ANonFiniteSampleMakesTheSoundBroken) {
     const SoundMeasure m = analyseRender(x.data(), y.data(), 43008);
     EXPECT_FALSE(std::isfinite(m.loudnessDb)) << bad;
     EXPECT_EQ(scoreSound(*synth, m, 1), 999.0f) << bad;
+  }
+}
+
+// The spectrum's own transform gives engine::fftInPlace's values to the bit: on a
+// windowed tone, on noise, and with infinities, a NaN and subnormals mixed in (where
+// NaNs come out in both, whichever NaN).
+TEST(MeasureTransform, GivesTheEngineTransformsBits) {
+  uint32_t noise = 12345;
+  auto next = [&] {
+    noise ^= noise << 13;
+    noise ^= noise >> 17;
+    noise ^= noise << 5;
+    return static_cast<double>(static_cast<int32_t>(noise)) * 4.656612873077393e-10;
+  };
+  for (int32_t input = 0; input < 3; ++input) {
+    std::vector<std::complex<double>> a(4096), b;
+    for (int32_t i = 0; i < 4096; ++i) {
+      const double hann = 0.5 - 0.5 * std::cos(2.0 * M_PI * i / 4096);
+      a[i] = input == 0 ? std::complex<double>(hann * std::sin(0.37 * i), hann * std::cos(0.11 * i))
+                        : std::complex<double>(next(), next());
+    }
+    if (input == 2) {
+      a[5] = {std::numeric_limits<double>::infinity(), 0.0};
+      a[700] = {0.0, -std::numeric_limits<double>::infinity()};
+      a[1234] = {std::numeric_limits<double>::quiet_NaN(), 1.0};
+      a[3000] = {std::numeric_limits<double>::denorm_min(), -4.0e-310};
+    }
+    b = a;
+    engine::fftInPlace(a, false);
+    measureTransform(b.data());
+    // Equal bits, or a NaN in both (which NaN an invalid operation yields is left to
+    // the compiler's choice of operand order).
+    auto same = [](double x, double y) {
+      return std::memcmp(&x, &y, sizeof x) == 0 || (std::isnan(x) && std::isnan(y));
+    };
+    int32_t differing = 0;
+    for (int32_t k = 0; k < 4096; ++k)
+      if (!same(a[k].real(), b[k].real()) || !same(a[k].imag(), b[k].imag())) ++differing;
+    EXPECT_EQ(differing, 0) << input;
   }
 }
 

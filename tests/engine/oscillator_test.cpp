@@ -184,6 +184,48 @@ TEST(Oscillator, VectorStackMatchesScalarReference)
     }
 }
 
+
+#include "engine/simd.h"
+
+// The wide kernels skip the saw's wrap correction for lanes far from the wrap; the
+// four-lane kernels test every lane exactly. Phases right at, before and after the wrap,
+// over increments from almost nothing to the 0.45 limit, stacks of 16 and solo voices:
+// both give the same bits.
+TEST(Oscillator, WideSawMatchesFourLanesAtTheWrap)
+{
+    if (!wideKernelsSupported())
+        GTEST_SKIP() << "no AVX2";
+    const bool was = wideKernels();
+    const float increments[] = {1e-12f, 3e-9f, 2e-6f, 0.0004f, 0.013f, 0.1249f, 0.2501f, 0.33f, 0.45f};
+    for (int voices : {16, 1}) {
+        UnisonLayout layout;
+        computeUnisonLayout(layout, voices, 0, 0, 0.7f, 0.7f, 1.0f, false);
+        for (float inc : increments) {
+            for (WaveKind kind : {WaveKind::Saw, WaveKind::Pulse}) {
+                OscUnison start{};
+                const uint32_t step = uint32_t(uint64_t(double(inc) * 4294967296.0));
+                // Lane i starts a few steps (and a few units) before or after the wrap.
+                for (int i = 0; i < kMaxUnison; ++i) {
+                    const int64_t steps = int64_t(i % 5) - 2;
+                    const int64_t units = int64_t(i % 3) * 97 - 97;
+                    start.startPhase[0][i] = uint32_t(int64_t(step) * steps * 3 / 2 + units);
+                }
+                float out[2][2][16] = {};
+                for (int w = 0; w < 2; ++w) {
+                    setWideKernels(w == 1);
+                    OscUnison osc = start;
+                    for (int block = 0; block < 3; ++block)
+                        renderOscStack(osc, 0, layout, kind, 0.8f, 0.6f, 0.37f, inc, 0.3f, 0.0f, DrawnTables{},
+                                       out[w][0], out[w][1], 16);
+                }
+                SCOPED_TRACE(testing::Message() << "voices " << voices << " increment " << inc << " kind " << int(kind));
+                EXPECT_EQ(std::memcmp(out[0], out[1], sizeof(out[0])), 0);
+            }
+        }
+    }
+    setWideKernels(was);
+}
+
 #include "engine/control.h"
 #include "engine/params.h"
 #include "engine/voice.h"
