@@ -467,9 +467,11 @@ void renderAmpGroup(Voice* const* voices, const VoiceBlock* const* blocks, const
 
     // The samples, eight voices at a time: in eight lanes on AVX2, else as two independent
     // sets of four lanes (the high-pass and envelope recursions run as twice the chains).
+    // Four voices or fewer take one set of four lanes: the eight-lane kernel would run
+    // half its lanes on copies.
     for (int first = 0; first < count; first += 8) {
         const int n = std::min(8, count - first);
-        if (wideKernels())
+        if (wideKernels() && n > 4)
             ampSamplesWide(runs + first, n, sh, busLeft, busRight);
         else if (n > 4)
             ampSamples<2>(runs + first, n, sh, busLeft, busRight);

@@ -943,10 +943,11 @@ void expectGroupsFilterEachVoiceAsAlone(const GroupCase& gc) {
 }
 
 // One pass over up to eight voices filters each voice exactly as a pass of its own:
-// groups of 3, 5 and 8, with a type change and a short block.
+// groups of 3, 4 (one eight-lane vector on AVX2), 5 and 8, with a type change and a short
+// block.
 TEST(FilterKernels, GroupsFilterEachVoiceAsAlone) {
     expectGroupsFilterEachVoiceAsAlone(
-        {{3, 5, 8}, 0x1234567u, 7, 1, 5, 1, 200.0f, 900.0f, 300.0f, 0.1f, 0.12f, 1.5f, -0.7f, 0.0f});
+        {{3, 4, 5, 8}, 0x1234567u, 7, 1, 5, 1, 200.0f, 900.0f, 300.0f, 0.1f, 0.12f, 1.5f, -0.7f, 0.0f});
 }
 
 // Nine to sixteen voices in one pass (four AVX2 chains, or two passes of up to eight on
