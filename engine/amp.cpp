@@ -70,6 +70,23 @@ struct AmpShared {
     int frames;
 };
 
+// Lane q of a kernel's stored lanes (lanes wide) back into its voice: the high-pass
+// states (state c at ic[c * lanes + q]), both envelopes, and the exciter's samples.
+inline void storeLane(AmpRun& r, int q, int lanes, const float* ic, const double* fl, const double* fst,
+                      const double* al, const double* ast, const float* exciter, int frames)
+{
+    Voice& v = *r.voice;
+    for (int c = 0; c < 4; ++c)
+        r.ic[c] = ic[c * lanes + q];
+    v.filterEnvLevel = fl[q];
+    v.filterEnvStage = int32_t(fst[q]);
+    v.ampLevel = al[q];
+    v.ampStage = int32_t(ast[q]);
+    if (r.exciting)
+        for (int i = 0; i < frames; ++i)
+            r.exciter[i] = exciter[i * lanes + q];
+}
+
 // The samples of n (1 .. 4G) voices: G sets of four lanes side by side, lane q of set u
 // is voice 4u + q, computing what the voice computes alone in the same order (the
 // envelopes as two pairs of doubles). Lanes beyond the voices repeat their set's first
@@ -201,19 +218,8 @@ inline void ampSamples(AmpRun* rq, int n, const AmpShared& sh, float* busLeft, f
             _mm_store_pd(al + 2 * h, aLevel[u][h]);
             _mm_store_pd(ast + 2 * h, aStage[u][h]);
         }
-        for (int q = 0; q < used[u]; ++q) {
-            AmpRun& r = rq[4 * u + q];
-            Voice& v = *r.voice;
-            for (int c = 0; c < 4; ++c)
-                r.ic[c] = t[c][q];
-            v.filterEnvLevel = fl[q];
-            v.filterEnvStage = int32_t(fst[q]);
-            v.ampLevel = al[q];
-            v.ampStage = int32_t(ast[q]);
-            if (r.exciting)
-                for (int i = 0; i < frames; ++i)
-                    r.exciter[i] = outs[u][2][i][q];
-        }
+        for (int q = 0; q < used[u]; ++q)
+            storeLane(rq[4 * u + q], q, 4, t[0], fl, fst, al, ast, outs[u][2][0], frames);
     }
     // Into the bus voice after voice, as each voice alone adds itself.
     for (int i = 0; i < frames; ++i) {
@@ -355,19 +361,8 @@ __attribute__((target("avx2"))) void ampSamplesWide(AmpRun* rq, int n, const Amp
         _mm256_store_pd(al + 4 * h, aLevel[h]);
         _mm256_store_pd(ast + 4 * h, aStage[h]);
     }
-    for (int q = 0; q < n; ++q) {
-        AmpRun& r = rq[q];
-        Voice& v = *r.voice;
-        for (int c = 0; c < 4; ++c)
-            r.ic[c] = t[c][q];
-        v.filterEnvLevel = fl[q];
-        v.filterEnvStage = int32_t(fst[q]);
-        v.ampLevel = al[q];
-        v.ampStage = int32_t(ast[q]);
-        if (r.exciting)
-            for (int i = 0; i < frames; ++i)
-                r.exciter[i] = outs[2][i][q];
-    }
+    for (int q = 0; q < n; ++q)
+        storeLane(rq[q], q, 8, t[0], fl, fst, al, ast, outs[2][0], frames);
     // Into the bus voice after voice, as each voice alone adds itself.
     for (int i = 0; i < frames; ++i) {
         float l = busLeft[i], rr = busRight[i];

@@ -172,9 +172,20 @@ void Reverb::process(const FxRack& rack, float* left, float* right, int frames, 
     const int32_t pre = preDelay;
     float tL = toneL, tR = toneR, cL = lowCutL, cR = lowCutR;
     float sL0 = shelfL[0], sL1 = shelfL[1], sR0 = shelfR[0], sR1 = shelfR[1];
-    int32_t taps[3][8];
-    for (int s = 0; s < 3; ++s)
-        for (int k = 0; k < 8; ++k) taps[s][k] = tap[s][k];
+    // Ring positions are worked out four at a time in integer registers: the network
+    // lines' write positions and masks, and per diffuser stage its taps and mask.
+    const __m128i oneI = _mm_set1_epi32(1);
+    const __m128i laneLo = _mm_setr_epi32(0, 1, 2, 3), laneHi = _mm_setr_epi32(4, 5, 6, 7);
+    __m128i write0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lineWrite));
+    __m128i write1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lineWrite + 4));
+    const __m128i mask0 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lineMask));
+    const __m128i mask1 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lineMask + 4));
+    __m128i taps0[3], taps1[3], diffMaskV[3];
+    for (int s = 0; s < 3; ++s) {
+        taps0[s] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tap[s]));
+        taps1[s] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(tap[s] + 4));
+        diffMaskV[s] = _mm_set1_epi32(diffMask[s]);
+    }
 
     for (int i = 0; i < frames; ++i) {
         const float xL = left[i], xR = right[i];
@@ -200,15 +211,17 @@ void Reverb::process(const FxRack& rack, float* left, float* right, int frames, 
             _mm_storeu_ps(slot + 4, f1);
             const int32_t w = (diffWrite[s] + 1) & m;
             diffWrite[s] = w;
-            const int32_t* t = taps[s];
-            const __m128 e0 = _mm_setr_ps(data[size_t((w - t[0]) & m) * 8 + 0],
-                                          data[size_t((w - t[1]) & m) * 8 + 1],
-                                          data[size_t((w - t[2]) & m) * 8 + 2],
-                                          data[size_t((w - t[3]) & m) * 8 + 3]);
-            const __m128 e1 = _mm_setr_ps(data[size_t((w - t[4]) & m) * 8 + 4],
-                                          data[size_t((w - t[5]) & m) * 8 + 5],
-                                          data[size_t((w - t[6]) & m) * 8 + 6],
-                                          data[size_t((w - t[7]) & m) * 8 + 7]);
+            // Tap k reads lane k of the frame ((w - tap) & mask): float 8 x frame + k.
+            const __m128i wv = _mm_set1_epi32(w);
+            const __m128i frame0 = _mm_and_si128(_mm_sub_epi32(wv, taps0[s]), diffMaskV[s]);
+            const __m128i frame1 = _mm_and_si128(_mm_sub_epi32(wv, taps1[s]), diffMaskV[s]);
+            alignas(16) int32_t at[8];
+            _mm_store_si128(reinterpret_cast<__m128i*>(at),
+                            _mm_add_epi32(_mm_slli_epi32(frame0, 3), laneLo));
+            _mm_store_si128(reinterpret_cast<__m128i*>(at + 4),
+                            _mm_add_epi32(_mm_slli_epi32(frame1, 3), laneHi));
+            const __m128 e0 = _mm_setr_ps(data[at[0]], data[at[1]], data[at[2]], data[at[3]]);
+            const __m128 e1 = _mm_setr_ps(data[at[4]], data[at[5]], data[at[6]], data[at[7]]);
             const __m128 a = hadamard4(e0), b = hadamard4(e1);
             f0 = _mm_mul_ps(_mm_mul_ps(halfSqrt2, _mm_add_ps(a, b)), lo[s]);
             f1 = _mm_mul_ps(_mm_mul_ps(halfSqrt2, _mm_sub_ps(a, b)), hi[s]);
@@ -218,22 +231,30 @@ void Reverb::process(const FxRack& rack, float* left, float* right, int frames, 
         _mm_store_ps(d + 4, f1);
 
         // Interpolated reads of the network lines, then their damping.
-        alignas(16) int32_t whole[8];
         const __m128i n0 = _mm_cvttps_epi32(read0), n1 = _mm_cvttps_epi32(read1);
-        _mm_store_si128(reinterpret_cast<__m128i*>(whole), n0);
-        _mm_store_si128(reinterpret_cast<__m128i*>(whole + 4), n1);
+        // Line k's two taps: (write - whole) & mask and the position before it.
+        const __m128i back0 = _mm_sub_epi32(write0, n0), back1 = _mm_sub_epi32(write1, n1);
+        alignas(16) int32_t tapA[8], tapB[8], wrote[8];
+        _mm_store_si128(reinterpret_cast<__m128i*>(tapA), _mm_and_si128(back0, mask0));
+        _mm_store_si128(reinterpret_cast<__m128i*>(tapA + 4), _mm_and_si128(back1, mask1));
+        _mm_store_si128(reinterpret_cast<__m128i*>(tapB),
+                        _mm_and_si128(_mm_sub_epi32(back0, oneI), mask0));
+        _mm_store_si128(reinterpret_cast<__m128i*>(tapB + 4),
+                        _mm_and_si128(_mm_sub_epi32(back1, oneI), mask1));
+        _mm_store_si128(reinterpret_cast<__m128i*>(wrote), write0);
+        _mm_store_si128(reinterpret_cast<__m128i*>(wrote + 4), write1);
         const __m128 fr0 = _mm_sub_ps(read0, _mm_cvtepi32_ps(n0));
         const __m128 fr1 = _mm_sub_ps(read1, _mm_cvtepi32_ps(n1));
-        alignas(16) float va[8], vb[8];
-        for (int k = 0; k < 8; ++k) {
-            const float* ld = lineData[k];
-            const int32_t at = lineWrite[k] - whole[k];
-            va[k] = ld[at & lineMask[k]];
-            vb[k] = ld[(at - 1) & lineMask[k]];
-        }
-        const __m128 va0 = _mm_load_ps(va), va1 = _mm_load_ps(va + 4);
-        const __m128 v0 = _mm_add_ps(va0, _mm_mul_ps(_mm_sub_ps(_mm_load_ps(vb), va0), fr0));
-        const __m128 v1 = _mm_add_ps(va1, _mm_mul_ps(_mm_sub_ps(_mm_load_ps(vb + 4), va1), fr1));
+        // Gathered straight into registers (a vector load of values just stored one by
+        // one would wait for the stores).
+        auto taps4 = [&](const int32_t* at, int k) {
+            return _mm_setr_ps(lineData[k][at[k]], lineData[k + 1][at[k + 1]],
+                               lineData[k + 2][at[k + 2]], lineData[k + 3][at[k + 3]]);
+        };
+        const __m128 va0 = taps4(tapA, 0), va1 = taps4(tapA, 4);
+        const __m128 vb0 = taps4(tapB, 0), vb1 = taps4(tapB, 4);
+        const __m128 v0 = _mm_add_ps(va0, _mm_mul_ps(_mm_sub_ps(vb0, va0), fr0));
+        const __m128 v1 = _mm_add_ps(va1, _mm_mul_ps(_mm_sub_ps(vb1, va1), fr1));
         read0 = _mm_add_ps(read0, step0);
         read1 = _mm_add_ps(read1, step1);
         damp0 = _mm_add_ps(damp0, _mm_mul_ps(aDv, _mm_sub_ps(v0, damp0)));
@@ -265,16 +286,17 @@ void Reverb::process(const FxRack& rack, float* left, float* right, int frames, 
         _mm_store_ps(in, _mm_add_ps(_mm_mul_ps(halfSqrt2, _mm_add_ps(h0, h1)), _mm_mul_ps(half, f0)));
         _mm_store_ps(in + 4,
                      _mm_add_ps(_mm_mul_ps(halfSqrt2, _mm_sub_ps(h0, h1)), _mm_mul_ps(half, f1)));
-        for (int k = 0; k < 8; ++k) {
-            lineData[k][lineWrite[k]] = in[k];
-            lineWrite[k] = (lineWrite[k] + 1) & lineMask[k];
-        }
+        for (int k = 0; k < 8; ++k) lineData[k][wrote[k]] = in[k];
+        write0 = _mm_and_si128(_mm_add_epi32(write0, oneI), mask0);
+        write1 = _mm_and_si128(_mm_add_epi32(write1, oneI), mask1);
 
         left[i] = xL + wet * (0.78f * wL - 0.35f * xL);
         right[i] = xR + wet * (0.78f * wR - 0.35f * xR);
     }
     _mm_storeu_ps(damp, damp0);
     _mm_storeu_ps(damp + 4, damp1);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(lineWrite), write0);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(lineWrite + 4), write1);
     for (int k = 0; k < 8; ++k) line[k].writeIndex = lineWrite[k];
     for (int s = 0; s < 3; ++s) diffuser[s].writeIndex = diffWrite[s];
     preL.writeIndex = preLw;

@@ -159,8 +159,8 @@ void BodyVoice::retune(const BodyModel& m, float pitchHz, float tone) {
         float db = 0.0f;
         if (tonal) {
             const float here = envAt(m, bandOf(pitchHz * m.modeRatio[i] * shift));
-            const float there = envAt(m, bandOf(m.modeRatio[i] * m.f0));
-            db = std::clamp(0.8f * (here - there), -24.0f, 24.0f);
+            if (dirty) envThere[i] = envAt(m, bandOf(m.modeRatio[i] * m.f0));
+            db = std::clamp(0.8f * (here - envThere[i]), -24.0f, 24.0f);
         }
         envGain[i] = std::exp2(db / 6.0206f);
         const float a2 = m.modeAmp[i] * m.modeAmp[i];
@@ -220,13 +220,16 @@ void BodyVoice::update(const BodyModel& m, float pitchHz, double sampleRate, flo
             if (i % 2 == 0) p = -p;
             outLeft[i] = 1.15f * std::sqrt((1.0f - p) * 0.5f);
             outRight[i] = 1.15f * std::sqrt((1.0f + p) * 0.5f);
+            // The kick's phase depends on the mode's ratio and number alone.
+            const float phi =
+                std::fabs(ratio - 1.0f) < 0.02f ? 0.0f : 2.39996f * static_cast<float>(i * i);
+            kickCos[i] = std::cos(phi);
+            kickSin[i] = std::sin(phi);
         }
         const float a = fade * m.modeAmp[i] * envGain[i] * jitter[i];
         drive[i] = (1.0f - r) * a * std::clamp(ratio, 0.5f, 14.0f) * 2.1f * driveScale;
-        const float phi =
-            std::fabs(ratio - 1.0f) < 0.02f ? 0.0f : 2.39996f * static_cast<float>(i * i);
-        kickIm[i] = std::cos(phi) * a;
-        kickRe[i] = std::sin(phi) * a;
+        kickIm[i] = kickCos[i] * a;
+        kickRe[i] = kickSin[i] * a;
     }
     for (int i = count; i < roundUp4(count) && i < kBodyMaxModes; ++i) {
         modeRe[i] = modeIm[i] = 0.0f;

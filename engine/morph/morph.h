@@ -120,6 +120,11 @@ struct alignas(16) BodyVoice {
     bool dirty = true;
     BodyGrain grains[4];
     float strikeDecay[kBodyMaxModes] = {};  // mode decays after the strike blend, per model and strike
+    // Per model, made when the voice is dirty: the kick phase's cosine and sine, and the
+    // envelope level at each mode's recorded frequency.
+    float kickCos[kBodyMaxModes] = {};
+    float kickSin[kBodyMaxModes] = {};
+    float envThere[kBodyMaxModes] = {};
     const BodyModel* model = nullptr;  // last model rendered, compared only
     uint64_t modelSerial = 0;          // its serial, guards against address reuse
 

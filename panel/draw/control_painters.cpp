@@ -236,8 +236,10 @@ static DesignRect repaintedArea(const PanelImpl& panel, const DesignRect& area) 
 // piece ending on the area's pixel edges, so that pieces of neighbouring areas
 // meet without overlapping. They are the pixels the whole frame lays under the
 // clip, at a fraction of the cost. False when a piece cannot stand for the frame:
-// an area near the curved corner or a square one, or two areas overlapping (the
-// translucent fill would be laid twice).
+// an area near the curved corner or a square one, two areas overlapping (the
+// translucent fill would be laid twice), or two areas lying across each other
+// from an outline edge both reach (each lays the whole width of that edge's line,
+// so its smoothed pixels on one side would be laid twice).
 bool PanelImpl::paintPageFramePieces(Canvas& canvas, float radius) {
     const DesignRect& f = pageArea;
     const float right = f.x + f.width, bottom = f.y + f.height;
@@ -245,6 +247,17 @@ bool PanelImpl::paintPageFramePieces(Canvas& canvas, float radius) {
     // How far the outline's pixels may reach from its line: half the pen, one
     // pixel of smoothing and some to spare.
     const float reach = 2.0f;
+    auto nearRow = [&](const DesignRect& a, float y) { return a.y < y + reach && a.y + a.height > y - reach; };
+    auto nearColumn = [&](const DesignRect& a, float x) { return a.x < x + reach && a.x + a.width > x - reach; };
+    auto shareLine = [&](const DesignRect& a, const DesignRect& b) {
+        const bool spanX = a.x < b.x + b.width && b.x < a.x + a.width;
+        const bool spanY = a.y < b.y + b.height && b.y < a.y + a.height;
+        for (float y : {f.y, bottom})
+            if (spanX && nearRow(a, y) && nearRow(b, y)) return true;
+        for (float x : {f.x, right})
+            if (spanY && nearColumn(a, x) && nearColumn(b, x)) return true;
+        return false;
+    };
     std::vector<DesignRect> pieces;
     for (const DesignRect& dirty : dirtyAreas) {
         const DesignRect a = repaintedArea(*this, dirty);
@@ -255,7 +268,7 @@ bool PanelImpl::paintPageFramePieces(Canvas& canvas, float radius) {
             if (a.x < corner.x + reach && ax1 > corner.x - reach && a.y < corner.y + reach && ay1 > corner.y - reach)
                 return false;
         for (const DesignRect& b : pieces)
-            if (a.x < b.x + b.width && b.x < ax1 && a.y < b.y + b.height && b.y < ay1) return false;
+            if ((a.x < b.x + b.width && b.x < ax1 && a.y < b.y + b.height && b.y < ay1) || shareLine(a, b)) return false;
         pieces.push_back(a);
     }
     const uint32_t fill = skinColour(14), edge = skinColour(9);

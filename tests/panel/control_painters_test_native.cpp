@@ -309,8 +309,9 @@ TEST_F(ControlPainters, TheOverlayFrameHasADoneButtonOnlyOnOverlayPages) {
 
 // Under a partial paint the overlay frame is laid area by area where that gives
 // its pixels: the fill within the area and each straight outline edge crossing
-// it, ending on the area's edges. Near the curved corner or a square one, or with
-// overlapping areas, the whole frame is drawn under the clip.
+// it, ending on the area's edges. Near the curved corner or a square one, with
+// overlapping areas, or with areas lying across each other from an edge both
+// reach, the whole frame is drawn under the clip.
 TEST_F(ControlPainters, APartialPaintLaysTheOverlayFrameInPiecesAwayFromItsCorners) {
     panel->page = kPageVoices;
     const DesignRect f = panel->pageArea;
@@ -339,6 +340,13 @@ TEST_F(ControlPainters, APartialPaintLaysTheOverlayFrameInPiecesAwayFromItsCorne
         {"at the bottom-left corner", {{10, 495, 10, 10}}, true, {}, {}},
         {"at the bottom-right corner", {{1100, 496, 10, 10}}, true, {}, {}},
         {"two overlapping", {{200, 200, 50, 50}, {240, 210, 50, 50}}, true, {}, {}},
+        {"two side by side across the top edge", {{400, 80, 30, 20}, {430, 80, 30, 20}}, false,
+         {{400, 88, 30, 12}, {430, 88, 30, 12}}, {{400, 88, 430, 88}, {430, 88, 460, 88}}},
+        {"two stacked, meeting on the top edge", {{300, 70, 60, 18}, {300, 88, 60, 20}}, true, {}, {}},
+        {"two stacked, meeting near the bottom edge", {{300, 480, 60, 21}, {320, 501, 60, 10}}, true, {}, {}},
+        {"two side by side, meeting on the left edge", {{0, 200, 14, 30}, {14, 210, 30, 30}}, true, {}, {}},
+        {"two stacked far from the edges", {{200, 200, 50, 50}, {200, 250, 50, 50}}, false,
+         {{200, 200, 50, 50}, {200, 250, 50, 50}}, {}},
     };
     for (const Case& c : cases) {
         panel->repaintAll = false;

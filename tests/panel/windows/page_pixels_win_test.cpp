@@ -132,8 +132,8 @@ protected:
         b.UnlockBits(&db);
         return worst;
     }
-    // A recording of `frames` tone frames put in place as installing one does;
-    // its bytes rise across the bands, or fall when `falling`.
+    // A recording of `frames` tone frames installed as the editor installs a
+    // loaded or recorded one; its bytes rise across the bands, or fall when `falling`.
     void installRecording(const char* name, int32_t frames, int32_t falling) {
         engine::MorphSource s;
         std::strcpy(s.name, name);
@@ -143,11 +143,7 @@ protected:
             for (int32_t b = 0; b < 24; ++b)
                 s.tone[static_cast<size_t>(f) * 24 + b] =
                     static_cast<uint8_t>(60 + ((falling ? 23 - b : b) * 7 + f / 40 * 11) % 190);
-        {
-            std::lock_guard<std::mutex> lock(synth().morphSourceLock);
-            synth().morphSource = s;
-        }
-        panel->dropMorphPicture();
+        panel->installMorphSource(s, false);
     }
     // A full paint with every kept picture, font and text made afresh.
     std::unique_ptr<Gdiplus::Bitmap> paintFresh() {
@@ -346,10 +342,12 @@ TEST_F(PagePixels, EveryPageSkinAndScaleGivesStatusZero) {
 
 // The pictures the pages keep (the EQ graph's grid and curve, the compressor's
 // band panels and crossover strips, the stretched tone picture, the texts)
-// follow what they show: after each
-// change the window, painted as change detection asks, equals a paint in which
-// every picture is made afresh.
+// follow what they show, whichever way it changed (a value, a skin, a scale, a
+// recording installed, Undo, Redo, a state the host loads): after each change
+// the window, painted as change detection asks, equals a paint in which every
+// picture is made afresh.
 TEST_F(PagePixels, KeptPicturesFollowWhatTheyShow) {
+    std::vector<uint8_t> firstState;
     struct Change {
         const char* what;
         int32_t page;
@@ -385,6 +383,7 @@ TEST_F(PagePixels, KeptPicturesFollowWhatTheyShow) {
         {"morph page with a recording", kPageMorph,
          [&] {
              installRecording("First", 1200, 0);
+             firstState = engine::Synth::writeState(synth());
              panel->showPage(kPageMorph);
              panel->repaintEverything();
          }},
@@ -393,6 +392,12 @@ TEST_F(PagePixels, KeptPicturesFollowWhatTheyShow) {
              installRecording("Second", 900, 1);
              panel->repaintEverything();
          }},
+        {"Undo back to the first recording", kPageMorph,
+         [&] { panel->stepUndoRedo(panel->undoStack, panel->redoStack); }},
+        {"Redo to the second recording", kPageMorph,
+         [&] { panel->stepUndoRedo(panel->redoStack, panel->undoStack); }},
+        {"the host loads a state with the first recording", kPageMorph,
+         [&] { engine::Synth::readState(synth(), firstState.data(), firstState.size(), nullptr, nullptr); }},
         {"Stab with the playhead running", kPageMorph,
          [&] {
              synth().params[60].store(0.5f);

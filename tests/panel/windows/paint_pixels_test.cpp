@@ -190,10 +190,11 @@ TEST_F(PaintPixels, APartialPaintAfterOneChangeEqualsAFreshFullPaint) {
 
 // Ticks as they come while the pointer crosses a page: every control of the page
 // hovered in turn with the meters moving, each tick painted partially over the
-// last. Whatever a partial paint skips, draws unclipped or draws in pieces, the
+// last, at every scale a display's DPI picks and the fractional ones between.
+// Whatever a partial paint skips, draws unclipped or draws in pieces, the
 // picture must end as a fresh full paint of the same state shows it.
 TEST_F(PaintPixels, PartialPaintsAcrossEveryControlOfEveryPageEqualAFullPaint) {
-    for (int32_t scale : {100, 175, 200}) {
+    for (int32_t scale : {100, 125, 150, 175, 200}) {
         scaleTo(scale);
         for (int32_t page = kPageWave1; page <= kPageBrowser; ++page) {
             host.synth()->peakL.store(0.0f);
@@ -225,6 +226,53 @@ TEST_F(PaintPixels, PartialPaintsAcrossEveryControlOfEveryPageEqualAFullPaint) {
             int32_t x = 0, y = 0;
             EXPECT_LE(largestDifference(*shown, *fresh, x, y), 2u)
                 << "page " << page << " scale " << scale << " after " << step << " controls, at " << x << "," << y;
+        }
+    }
+}
+
+// A partial paint over the overlay frame's edges (laid piece by piece or whole)
+// leaves the window as a full paint shows it, at the scales a display's DPI
+// picks: areas across an edge, areas stacked so that they meet on an edge's
+// line, side by side along it, and at the corners.
+TEST_F(PaintPixels, APartialPaintOverTheOverlayFrameEdgesEqualsAFullPaint) {
+    const DesignRect f = panel->pageArea;
+    const float right = f.x + f.width, bottom = f.y + f.height;
+    struct Case {
+        const char* what;
+        std::vector<DesignRect> areas;
+    } cases[] = {
+        {"across the top edge", {{400, 80, 30, 20}}},
+        {"across the bottom edge", {{300, bottom - 10, 40, 20}}},
+        {"across the left edge", {{f.x - 4, 200, 20, 20}}},
+        {"across the right edge below the curve", {{right - 6, 300, 10, 10}}},
+        {"stacked, meeting on the top edge", {{300, f.y - 18, 60, 18}, {300, f.y, 60, 20}}},
+        {"stacked, meeting half a unit into the top edge", {{300, f.y - 17.5f, 60, 18}, {300, f.y + 0.5f, 60, 20}}},
+        {"stacked, meeting on the bottom edge", {{300, bottom - 20, 60, 20}, {300, bottom, 60, 15}}},
+        {"side by side, meeting on the left edge", {{f.x - 14, 200, 14, 30}, {f.x, 200, 30, 30}}},
+        {"side by side, meeting on the right edge", {{right - 20, 300, 20, 30}, {right, 300, 10, 30}}},
+        {"side by side along the top edge", {{500, 80, 30, 20}, {530, 80, 30, 20}}},
+        {"at the bottom-left corner", {{f.x - 4, bottom - 5, 10, 10}}},
+        {"near the curved corner", {{right - 26, f.y + 7, 20, 20}}},
+    };
+    host.synth()->peakL.store(0.0f);
+    host.synth()->peakR.store(0.0f);
+    panel->meterLeft = panel->meterRight = 0.0f;
+    panel->hoveredItem = kItemNone;
+    for (int32_t scale : {100, 125, 150, 175}) {
+        scaleTo(scale);
+        showPage(kPageVoices);
+        std::unique_ptr<Target> fresh = newTarget();
+        ASSERT_EQ(paint(*fresh, true), 0);
+        for (const Case& c : cases) {
+            std::unique_ptr<Target> shown = newTarget();
+            ASSERT_EQ(paint(*shown, true), 0);
+            // Nothing else changed: only the areas are painted again.
+            ASSERT_FALSE(panel->collectDirtyAreas()) << c.what;
+            panel->dirtyAreas = c.areas;
+            ASSERT_EQ(paint(*shown, false), 0) << c.what;
+            int32_t x = 0, y = 0;
+            EXPECT_LE(largestDifference(*shown, *fresh, x, y), 2u)
+                << c.what << " at " << scale << " %, " << x << "," << y;
         }
     }
 }
