@@ -9,6 +9,7 @@
 #include "engine/controllers.h"
 #include "engine/synth.h"
 #include "panel/draw/curves.h"
+#include "panel/draw/paint_geometry.h"
 #include "panel/panel_impl.h"
 #include "platform/services.h"
 
@@ -229,10 +230,18 @@ bool PanelImpl::collectDirtyAreas() {
         if (index == pressedControl) flags |= 1;
         if (index == hoveredItem) flags |= 2;
         if (isControlDimmed(control.param)) flags |= 4;
-        const uint32_t h = fnv(fnv(kFnvBasis, bitsOf(paramCache[control.param])), flags);
+        const uint32_t valueHash = fnv(kFnvBasis, bitsOf(paramCache[control.param]));
+        const uint32_t h = fnv(valueHash, flags);
         if (h != controlHashes[i]) {
+            // A percent strip whose value and dimming stayed (the hash kept is the
+            // one of other hover and press bits) changed only its pointer's colour.
+            const uint32_t shown = controlHashes[i];
+            const bool hotOnly = control.kind == kControlPercentStrip && !isDimmedUnlessHot(control) &&
+                                 (shown == fnv(valueHash, flags ^ 1u) || shown == fnv(valueHash, flags ^ 2u) ||
+                                  shown == fnv(valueHash, flags ^ 3u));
             controlHashes[i] = h;
-            dirtyAreas.push_back(grown(control.rect(), 3));
+            dirtyAreas.push_back(hotOnly ? percentStripPointerArea(percentStripPlace(control, paramCache[control.param]))
+                                         : grown(control.rect(), 3));
         }
     }
 

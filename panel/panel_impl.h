@@ -80,6 +80,8 @@ public:
     int32_t scaledLength(float length) const;
     PixelRect toPixelRect(const DesignRect& r) const;
     bool isControlDimmed(int32_t param) const;
+    // Whether the control is drawn dimmed while it is neither hovered nor pressed.
+    bool isDimmedUnlessHot(const PanelControl& control) const;
 
     // ---- parameter editing and undo -----------------------------------------------------
     void pushUndo();

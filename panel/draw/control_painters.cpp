@@ -44,6 +44,12 @@ bool isBipolarParam(int32_t p) {
     }
 }
 
+bool PanelImpl::isDimmedUnlessHot(const PanelControl& c) const {
+    const int32_t p = std::clamp(c.param, 0, engine::kParamCount - 1);
+    return isControlDimmed(p) || (p == 34 && c.x > 850.0f && paramCache[142] > 0.0f) ||
+           (c.page == kPageFx && p >= 158 && p <= 169 && paramCache[157] < 0.5f);
+}
+
 void PanelImpl::paintControl(Canvas& canvas, int32_t index) {
     if (index < 0 || index >= static_cast<int32_t>(controls.size())) return;
     const PanelControl& c = controls[index];
@@ -54,8 +60,7 @@ void PanelImpl::paintControl(Canvas& canvas, int32_t index) {
     formatParamValue(p, value, valueText, sizeof valueText);
     if (c.kind == kControlLengthMarker) return;
     const bool hot = index == hoveredItem || index == pressedControl;
-    const bool dimmed = !hot && (isControlDimmed(p) || (p == 34 && c.x > 850.0f && paramCache[142] > 0.0f) ||
-                                 (c.page == kPageFx && p >= 158 && p <= 169 && paramCache[157] < 0.5f));
+    const bool dimmed = !hot && isDimmedUnlessHot(c);
     DimOverlay overlay(canvas, c.rect(), dimmed);
 
     std::wstring label;
@@ -128,8 +133,9 @@ void PanelImpl::paintKnob(Canvas& canvas, float cx, float cy, float r, float v, 
 }
 
 void PanelImpl::paintPercentStrip(Canvas& canvas, const PanelControl& c, bool hot) {
-    const float x0 = c.x + 14.0f, w = c.width - 28.0f, cy = c.y + c.height / 2.0f;
     const float d = finiteClamp(paramCache[std::clamp(c.param, 0, engine::kParamCount - 1)], 0.0f, 1.0f);
+    const PercentStripPlace place = percentStripPlace(c, d);
+    const float x0 = place.x0, w = place.width, cy = place.cy;
     canvas.fillRect({x0 - 4, cy - 8, w + 8, 16}, solidBrush(skinColour(15)));
     const DesignRect bar{x0, cy - 4, w, 8};
     if (paramCache[60] > 0.25f)
@@ -141,7 +147,7 @@ void PanelImpl::paintPercentStrip(Canvas& canvas, const PanelControl& c, bool ho
         const bool major = i == 0 || i == 5 || i == 10;
         canvas.drawLine(tx, cy + 12, tx, major ? cy + 20 : cy + 16, pen(skinColour(18), 1.0f));
     }
-    const float v = x0 + w * d;
+    const float v = place.pointerX;
     const DesignPoint pointer[5] = {{v - 14, cy - 19}, {v + 14, cy - 19}, {v + 14, cy + 8}, {v, cy + 19}, {v - 14, cy + 8}};
     canvas.fillPolygon(pointer, 5,
                        gradientBrush({0, cy - 20}, {0, cy + 20}, hot ? skinColour(22) : skinColour(23), skinColour(24)));

@@ -103,6 +103,21 @@ DesignRect selectorBox(const PanelControl& c) {
     return {c.x + (narrow ? 1.0f : 8.0f), c.y + dy, c.width - (narrow ? 3.0f : 16.0f), 24.0f};
 }
 
+PercentStripPlace percentStripPlace(const PanelControl& c, float value) {
+    PercentStripPlace p;
+    p.x0 = c.x + 14.0f;
+    p.width = c.width - 28.0f;
+    p.cy = c.y + c.height / 2.0f;
+    p.pointerX = p.x0 + p.width * finiteClamp(value, 0.0f, 1.0f);
+    return p;
+}
+
+DesignRect percentStripPointerArea(const PercentStripPlace& p) {
+    // The pointer spans 14 units either side and 19 above and below the middle
+    // line; its number 16 either side, from 18 above.
+    return {p.pointerX - 17.0f, p.cy - 20.0f, 34.0f, 40.0f};
+}
+
 float whiteKeyWidth(bool standalone) { return (standalone ? 846.0f : 934.0f) / 29.0f; }
 
 bool isBlackSemitone(int32_t semitone) { return ((0x54A >> (semitone % 12)) & 1) != 0; }

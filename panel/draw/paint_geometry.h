@@ -50,6 +50,16 @@ bool isBipolarParam(int32_t param);
 // Selector box and text rules.
 DesignRect selectorBox(const PanelControl& c);
 
+// The places of a percent strip: the bar's left end and width, its middle line
+// and the pointer's x for a value 0..1.
+struct PercentStripPlace {
+    float x0 = 0.0f, width = 0.0f, cy = 0.0f, pointerX = 0.0f;
+};
+PercentStripPlace percentStripPlace(const PanelControl& c, float value);
+// What the pointer and its number cover, a unit of smoothing included: all a
+// hover or press changes on the strip.
+DesignRect percentStripPointerArea(const PercentStripPlace& place);
+
 // Keyboard strip: white key width, left and right edges of key k (0..48).
 float whiteKeyWidth(bool standalone);
 bool isBlackSemitone(int32_t semitone);

@@ -106,6 +106,29 @@ TEST_F(PanelRepaint, HoverRepaintsOnlyTheHoveredControl) {
     EXPECT_EQ(window().invalidatedRects[1].y, 646);
 }
 
+TEST_F(PanelRepaint, HoveringAPercentStripRepaintsOnlyItsPointerUnlessItsValueMoves) {
+    const int32_t strip = addControl(61, kPageSynth, {174, 310, 772, 46});
+    panel->controls[strip].kind = kControlPercentStrip;
+    synth().params[61].store(0.25f);
+    settle();
+    // The pointer of 25 % stands at 188 + 744 / 4 = 374: it and its number.
+    panel->hoveredItem = strip;
+    panel->requestRepaint();
+    ASSERT_EQ(window().invalidatedRects.size(), 2u);
+    EXPECT_EQ(window().invalidatedRects[0].x, 357);
+    EXPECT_EQ(window().invalidatedRects[0].y, 313);
+    EXPECT_EQ(window().invalidatedRects[0].width, 34);
+    EXPECT_EQ(window().invalidatedRects[0].height, 40);
+    settle();
+    // Left while its value moves: the whole strip.
+    panel->hoveredItem = kItemNone;
+    synth().params[61].store(0.75f);
+    panel->requestRepaint();
+    ASSERT_FALSE(window().invalidatedRects.empty());
+    EXPECT_EQ(window().invalidatedRects[0].x, 171);
+    EXPECT_EQ(window().invalidatedRects[0].width, 778);
+}
+
 TEST_F(PanelRepaint, TheHintLineRepaintsWhenItsTextChanges) {
     panel->showStatus(L"Saved");  // shows at once, in a full repaint
     settle();

@@ -188,6 +188,44 @@ TEST_F(PaintPixels, APartialPaintAfterOneChangeEqualsAFreshFullPaint) {
     }
 }
 
+// Hovering, leaving and pressing the Morph page's percent strip repaint only its
+// pointer: wherever the pointer stands (over the bar's ends and the ticks), with
+// the bar lit or plain, the window ends as a fresh full paint shows it.
+TEST_F(PaintPixels, APartialPaintOfThePercentStripsPointerEqualsAFullPaint) {
+    host.synth()->peakL.store(0.0f);
+    host.synth()->peakR.store(0.0f);
+    panel->meterLeft = panel->meterRight = 0.0f;
+    panel->hoveredItem = kItemNone;
+    for (int32_t scale : {100, 150, 175, 200}) {
+        scaleTo(scale);
+        for (float mode : {0.0f, 0.5f})
+            for (float value : {0.0f, 0.1f, 0.5f, 1.0f}) {
+                host.synth()->params[60].store(mode);
+                host.synth()->params[61].store(value);
+                showPage(kPageMorph);
+                const int32_t strip = controlOf(61, kPageMorph);
+                ASSERT_GE(strip, 0);
+                std::unique_ptr<Target> shown = newTarget();
+                ASSERT_EQ(paint(*shown, true), 0);
+                const struct {
+                    const char* what;
+                    int32_t hovered, pressed;
+                } steps[] = {{"hovered", strip, -1}, {"pressed", strip, strip}, {"left", kItemNone, -1}};
+                for (const auto& step : steps) {
+                    panel->hoveredItem = step.hovered;
+                    panel->pressedControl = step.pressed;
+                    ASSERT_EQ(paint(*shown, false), 0);
+                    ASSERT_FALSE(panel->repaintAll);
+                    std::unique_ptr<Target> fresh = newTarget();
+                    ASSERT_EQ(paint(*fresh, true), 0);
+                    int32_t x = 0, y = 0;
+                    EXPECT_LE(largestDifference(*shown, *fresh, x, y), 2u)
+                        << step.what << " at " << value << ", mode " << mode << ", " << scale << " %, " << x << "," << y;
+                }
+            }
+    }
+}
+
 // Ticks as they come while the pointer crosses a page: every control of the page
 // hovered in turn with the meters moving, each tick painted partially over the
 // last, at every scale a display's DPI picks and the fractional ones between.
