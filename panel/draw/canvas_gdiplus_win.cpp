@@ -440,9 +440,37 @@ public:
         // colour in is the same as laying it over, and GDI+ copies faster.
         const bool copy = !sourceCopy && halfPixelOffset && (b.colour >> 24) == 0xFFu &&
                           (!b.gradient || (b.colour2 >> 24) == 0xFFu) && wholePixels(toDevice(r));
+        const DesignRect f = cutToClip(r);
         if (copy) check(gp::GdipSetCompositingMode(graphics, Gdiplus::CompositingModeSourceCopy));
-        withBrush(b, [&](GpBrush* br) { return gp::GdipFillRectangle(graphics, br, r.x, r.y, r.width, r.height); });
+        withBrush(b, [&](GpBrush* br) { return gp::GdipFillRectangle(graphics, br, f.x, f.y, f.width, f.height); });
         if (copy) check(gp::GdipSetCompositingMode(graphics, Gdiplus::CompositingModeSourceOver));
+    }
+    // A rectangle reaching past a clip of whole pixels, cut to the box of its parts
+    // within the clip: GDI+ spends on every pixel of a fill, clipped or not, and the
+    // pixels within the clip are the same (brushes are placed in the world, not by
+    // the rectangle). A cut lying within one clip rectangle lifts the clip.
+    DesignRect cutToClip(const DesignRect& r) {
+        if (!culling || clipLifted || !clipRegion || narrowed || !savedStates.empty() || !halfPixelOffset) return r;
+        const DesignRect d = toDevice(r);
+        const float dx1 = d.x + d.width, dy1 = d.y + d.height;
+        float x0 = 0, y0 = 0, x1 = -1, y1 = -1;
+        for (const DesignRect& c : clipDevice) {
+            const float cx0 = std::max(d.x, c.x), cy0 = std::max(d.y, c.y);
+            const float cx1 = std::min(dx1, c.x + c.width), cy1 = std::min(dy1, c.y + c.height);
+            if (!(cx1 > cx0 && cy1 > cy0)) continue;
+            if (x1 < x0) {
+                x0 = cx0, y0 = cy0, x1 = cx1, y1 = cy1;
+            } else {
+                x0 = std::min(x0, cx0), y0 = std::min(y0, cy0), x1 = std::max(x1, cx1), y1 = std::max(y1, cy1);
+            }
+        }
+        if (x1 < x0 || (x0 <= d.x && y0 <= d.y && x1 >= dx1 && y1 >= dy1)) return r;
+        // Sides cut lie on the clip's pixel edges and need no room for rounding.
+        prepareDevice(x0 > d.x ? x0 : x0 - 0.5f, y0 > d.y ? y0 : y0 - 0.5f, x1 < dx1 ? x1 : x1 + 0.5f,
+                      y1 < dy1 ? y1 : y1 + 0.5f);
+        return {x0 > d.x ? x0 / scaleX : r.x, y0 > d.y ? y0 / scaleY : r.y,
+                (x1 < dx1 ? x1 / scaleX : r.x + r.width) - (x0 > d.x ? x0 / scaleX : r.x),
+                (y1 < dy1 ? y1 / scaleY : r.y + r.height) - (y0 > d.y ? y0 / scaleY : r.y)};
     }
     void drawRect(const DesignRect& r, const CanvasPen& p) override {
         if (!prepare(r, strokeReach(p))) return;
