@@ -206,7 +206,7 @@ bool PanelImpl::collectDirtyAreas() {
         float v = std::max(0.86f * *shown[i], peak);
         if (!(v >= 0.002f)) v = 0.0f;
         if ((std::fabs(v - *shown[i]) > 0.004f || ((v == 0.0f) != (*shown[i] == 0.0f))) && !repaintAll)
-            dirtyAreas.push_back({outRect.x + 6, outRect.y + 24, outRect.width - 12, 16});
+            dirtyAreas.push_back(meterTracksArea(outRect));
         *shown[i] = v;
     }
 

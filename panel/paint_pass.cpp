@@ -303,10 +303,9 @@ void PanelImpl::paintHeader(Canvas& canvas) {
 }
 
 void PanelImpl::paintMeters(Canvas& canvas) {
-    const float mx = outRect.x, my = outRect.y, mw = outRect.width;
     const float levels[2] = {meterLeft, meterRight};
     for (int32_t i = 0; i < 2; ++i) {
-        const DesignRect track{mx + 9.0f, my + 27.0f + 6.0f * static_cast<float>(i), mw - 18.0f, 4.0f};
+        const DesignRect track = meterTrack(outRect, i);
         if (!isDirty(track)) continue;
         canvas.fillRect(track, solidBrush(skinColour(21)));
         const float share = meterFraction(levels[i]);

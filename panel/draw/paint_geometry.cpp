@@ -103,6 +103,12 @@ DesignRect selectorBox(const PanelControl& c) {
     return {c.x + (narrow ? 1.0f : 8.0f), c.y + dy, c.width - (narrow ? 3.0f : 16.0f), 24.0f};
 }
 
+DesignRect meterTrack(const DesignRect& out, int32_t channel) {
+    return {out.x + 9.0f, out.y + 27.0f + 6.0f * static_cast<float>(channel), out.width - 18.0f, 4.0f};
+}
+
+DesignRect meterTracksArea(const DesignRect& out) { return {out.x + 9.0f, out.y + 27.0f, out.width - 18.0f, 10.0f}; }
+
 PercentStripPlace percentStripPlace(const PanelControl& c, float value) {
     PercentStripPlace p;
     p.x0 = c.x + 14.0f;

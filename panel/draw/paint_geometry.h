@@ -30,6 +30,10 @@ float fitEm(float width, size_t characters, float lo, float hi);
 
 // A meter's bar share of the track for a linear peak level (-48 dB empty, 0 dB full).
 float meterFraction(float level);
+// The track of the left (0) or right (1) output meter in the OUT section, and
+// the area both tracks cover: all that moving levels change.
+DesignRect meterTrack(const DesignRect& out, int32_t channel);
+DesignRect meterTracksArea(const DesignRect& out);
 
 // The places of a knob cell: ring radius, centre, label rectangle and em.
 struct KnobPlace {

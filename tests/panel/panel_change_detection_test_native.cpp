@@ -154,11 +154,12 @@ TEST_F(PanelRepaint, MetersDecayAndSnapToZero) {
     synth().peakL.store(0.5f);
     panel->tick();
     EXPECT_FLOAT_EQ(panel->meterLeft, 0.5f);
+    // Both tracks and nothing around them (the volume knob's ring lies just below).
     ASSERT_EQ(window().invalidatedRects.size(), 1u);
-    EXPECT_EQ(window().invalidatedRects[0].x, 1034);
-    EXPECT_EQ(window().invalidatedRects[0].y, 532);
-    EXPECT_EQ(window().invalidatedRects[0].width, 66);
-    EXPECT_EQ(window().invalidatedRects[0].height, 16);
+    EXPECT_EQ(window().invalidatedRects[0].x, 1037);
+    EXPECT_EQ(window().invalidatedRects[0].y, 535);
+    EXPECT_EQ(window().invalidatedRects[0].width, 60);
+    EXPECT_EQ(window().invalidatedRects[0].height, 10);
     int ticks = 0;
     while (panel->meterLeft > 0.0f && ticks < 100) {
         window().invalidatedRects.clear();
