@@ -440,15 +440,16 @@ public:
         // colour in is the same as laying it over, and GDI+ copies faster.
         const bool copy = !sourceCopy && halfPixelOffset && (b.colour >> 24) == 0xFFu &&
                           (!b.gradient || (b.colour2 >> 24) == 0xFFu) && wholePixels(toDevice(r));
-        const DesignRect f = cutToClip(r);
+        const DesignRect f = b.gradient ? r : cutToClip(r);
         if (copy) check(gp::GdipSetCompositingMode(graphics, Gdiplus::CompositingModeSourceCopy));
         withBrush(b, [&](GpBrush* br) { return gp::GdipFillRectangle(graphics, br, f.x, f.y, f.width, f.height); });
         if (copy) check(gp::GdipSetCompositingMode(graphics, Gdiplus::CompositingModeSourceOver));
     }
     // A rectangle reaching past a clip of whole pixels, cut to the box of its parts
-    // within the clip: GDI+ spends on every pixel of a fill, clipped or not, and the
-    // pixels within the clip are the same (brushes are placed in the world, not by
-    // the rectangle). A cut lying within one clip rectangle lifts the clip.
+    // within the clip: GDI+ spends on every pixel of a fill, clipped or not, and a
+    // solid colour puts the same pixels within the clip. (A gradient's colours
+    // shift by a step or two with the rectangle they fill, so it is left whole.)
+    // A cut lying within one clip rectangle lifts the clip.
     DesignRect cutToClip(const DesignRect& r) {
         if (!culling || clipLifted || !clipRegion || narrowed || !savedStates.empty() || !halfPixelOffset) return r;
         const DesignRect d = toDevice(r);

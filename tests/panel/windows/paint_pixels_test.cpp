@@ -190,7 +190,7 @@ TEST_F(PaintPixels, APartialPaintAfterOneChangeEqualsAFreshFullPaint) {
 
 // Hovering, leaving and pressing the Morph page's percent strip repaint only its
 // pointer: wherever the pointer stands (over the bar's ends and the ticks), with
-// the bar lit or plain, the window ends as a fresh full paint shows it.
+// the bar lit or plain, the window ends exactly as a fresh full paint shows it.
 TEST_F(PaintPixels, APartialPaintOfThePercentStripsPointerEqualsAFullPaint) {
     host.synth()->peakL.store(0.0f);
     host.synth()->peakR.store(0.0f);
@@ -219,7 +219,7 @@ TEST_F(PaintPixels, APartialPaintOfThePercentStripsPointerEqualsAFullPaint) {
                     std::unique_ptr<Target> fresh = newTarget();
                     ASSERT_EQ(paint(*fresh, true), 0);
                     int32_t x = 0, y = 0;
-                    EXPECT_LE(largestDifference(*shown, *fresh, x, y), 2u)
+                    EXPECT_EQ(largestDifference(*shown, *fresh, x, y), 0u)
                         << step.what << " at " << value << ", mode " << mode << ", " << scale << " %, " << x << "," << y;
                 }
             }
@@ -448,6 +448,47 @@ TEST_F(PaintPixels, AKeptTextPictureShowsWhatTheTextDrawnStraightShows) {
         EXPECT_EQ(largestDifference(kept, again, x, y), 0u) << c.text << " at " << c.scale << " %, " << x << "," << y;
         // The text left ink: the comparison saw something.
         EXPECT_GT(largestDifference(kept, *std::make_unique<Target>(w, h), x, y), 16u) << c.text;
+    }
+}
+
+// A rectangle fill reaching past a clip of whole pixels is cut to the clip before
+// GDI+ fills it: within the clip it puts the pixels the whole fill clipped by GDI+
+// puts (opaque and translucent colours, gradients; the rectangle's own edges
+// inside or outside the clip), and nothing outside.
+TEST_F(PaintPixels, AFillCutToTheClipPaintsWhatTheWholeFillClippedPaints) {
+    const struct {
+        const char* what;
+        std::vector<DesignRect> clip;
+    } clips[] = {
+        {"within one clip rectangle", {{8, 8, 24, 16}}},
+        {"across two, its bottom edge inside one", {{8, 8, 24, 16}, {40, 20, 12, 36}}},
+        {"its left, right and bottom edges inside", {{0, 48, 60, 8}}},
+    };
+    const CanvasBrush brushes[] = {solidBrush(0xFFF57E20u), solidBrush(0x8C2246B4u),
+                                   gradientBrush({0, 0}, {60, 50}, 0xFFFFFFFFu, 0x60061138u)};
+    for (int32_t scale : {100, 125, 175, 200}) {
+        scaleTo(scale);
+        const int32_t w = static_cast<int32_t>(64 * uiScale()), h = static_cast<int32_t>(64 * uiScale());
+        for (const auto& c : clips)
+            for (const CanvasBrush& brush : brushes) {
+                Target cut(w, h), whole(w, h);
+                for (Target* t : {&cut, &whole}) {
+                    Gdiplus::LinearGradientBrush ground(Gdiplus::Point(0, 0), Gdiplus::Point(w, h),
+                                                        Gdiplus::Color(255, 10, 20, 200), Gdiplus::Color(255, 240, 230, 30));
+                    t->graphics.FillRectangle(&ground, 0, 0, w, h);
+                    std::unique_ptr<Canvas> canvas = makeGdiplusCanvas(t->graphics);
+                    setupGraphics(*canvas);
+                    canvas->setClipRects(c.clip);
+                    // A translation stops the wrapper's culling: GDI+ clips the whole fill.
+                    if (t == &whole) canvas->translateTransform(0.0f, 0.0f);
+                    canvas->fillRect({3.3f, 5.7f, 50.2f, 44.9f}, brush);
+                    EXPECT_EQ(canvas->status(), 0);
+                }
+                int32_t x = 0, y = 0;
+                EXPECT_EQ(largestDifference(cut, whole, x, y), 0u)
+                    << c.what << ", brush " << std::hex << brush.colour << std::dec << ", " << scale << " %, at " << x
+                    << "," << y;
+            }
     }
 }
 
