@@ -317,14 +317,10 @@ inline Piece pieceGreaterSelect(Piece a, Piece b, Piece t, Piece f) {
     return _mm256_or_ps(_mm256_and_ps(m, t), _mm256_andnot_ps(m, f));
 }
 #include "engine/filter_kernels.inl"
-using V8 = Pack<1>;
 using V16 = Pack<2>;
 using V32 = Pack<4>;
 }  // namespace
 
-__attribute__((target("avx2"))) void runFour(const FilterVoices& group, int32_t frames) {
-    runFilterType<V8>(group.coeffs[0]->type, group, frames);
-}
 __attribute__((target("avx2"))) void runEight(const FilterVoices& group, int32_t frames) {
     runFilterType<V16>(group.coeffs[0]->type, group, frames);
 }
@@ -409,10 +405,6 @@ void renderFilterVoices(const FilterVoices& group, int32_t frames) {
             sse2::runEight(FilterVoices{group.states + 8, group.coeffs + 8, group.left + 8, group.right + 8, rest},
                            frames);
         }
-    } else if (group.count <= 4 && wideKernels()) {
-        // Three or four voices fill one eight-lane vector; the eight-voice kernel would
-        // run half its lanes empty.
-        avx2::runFour(group, frames);
     } else if (wideKernels()) {
         avx2::runEight(group, frames);
     } else {
