@@ -202,6 +202,14 @@ void Synth::updateControls(int32_t frames) {
     // Without shape macros four parameters are smoothed at a time (the same operations
     // per lane), and only those whose value moved are converted one by one.
     const SteppedTable& table = kSteppedTable;
+    // A parameter whose shaped value moved: what depends on it is marked and its plain
+    // value converted.
+    auto shapedMoved = [&](int k, float sh) {
+        if (affectsUnisonLayout(k)) unisonDirty = 1;
+        if (k >= pid::HighPass && k <= pid::AmpRelease) envCoeffsValid = 0;
+        lastShaped[k] = sh;
+        f.plain[k] = normalizedToPlain(k, sh);
+    };
     int first = 0;
     if (!macrosActive) {
         const __m128 zero = _mm_setzero_ps();
@@ -231,11 +239,7 @@ void Synth::updateControls(int32_t frames) {
             while (changed) {
                 const int k = i + __builtin_ctz(static_cast<unsigned>(changed));
                 changed &= changed - 1;
-                const float sh = shaped[k];
-                if (affectsUnisonLayout(k)) unisonDirty = 1;
-                if (k >= pid::HighPass && k <= pid::AmpRelease) envCoeffsValid = 0;
-                lastShaped[k] = sh;
-                f.plain[k] = normalizedToPlain(k, sh);
+                shapedMoved(k, shaped[k]);
             }
         }
     }
@@ -256,12 +260,7 @@ void Synth::updateControls(int32_t frames) {
                              ? applyShapeMacros(i, sm, shapeMacros, static_cast<int>(f.plain[pid::FilterType]))
                              : sm;
         shaped[i] = sh;
-        if (sh != lastShaped[i]) {
-            if (affectsUnisonLayout(i)) unisonDirty = 1;
-            if (i >= pid::HighPass && i <= pid::AmpRelease) envCoeffsValid = 0;
-            lastShaped[i] = sh;
-            f.plain[i] = normalizedToPlain(i, sh);
-        }
+        if (sh != lastShaped[i]) shapedMoved(i, sh);
     }
 
     // 3. In Arpeggiator mode the per-voice sequencer is off.
