@@ -107,7 +107,10 @@ DesignRect meterTrack(const DesignRect& out, int32_t channel) {
     return {out.x + 9.0f, out.y + 27.0f + 6.0f * static_cast<float>(channel), out.width - 18.0f, 4.0f};
 }
 
-DesignRect meterTracksArea(const DesignRect& out) { return {out.x + 9.0f, out.y + 27.0f, out.width - 18.0f, 10.0f}; }
+DesignRect meterTracksArea(const DesignRect& out) {
+    const DesignRect left = meterTrack(out, 0), right = meterTrack(out, 1);
+    return {left.x, left.y, left.width, right.y + right.height - left.y};
+}
 
 PercentStripPlace percentStripPlace(const PanelControl& c, float value) {
     PercentStripPlace p;

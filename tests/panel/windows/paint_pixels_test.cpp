@@ -81,6 +81,12 @@ protected:
     // setting that programs run beside these tests read: the paint sees the new
     // size and rebuilds the background.
     void scaleTo(int32_t percent) { setUiScale(static_cast<float>(percent) / 100.0f); }
+    // Silent output meters, so only what a test changes differs between its paints.
+    void quietMeters() {
+        host.synth()->peakL.store(0.0f);
+        host.synth()->peakR.store(0.0f);
+        panel->meterLeft = panel->meterRight = 0.0f;
+    }
     static constexpr int32_t kMissing = -2147483647 - 1;
     int32_t scaleSetting = kMissing;
     std::unique_ptr<Target> newTarget() {
@@ -169,9 +175,7 @@ TEST_F(PaintPixels, APartialPaintAfterOneChangeEqualsAFreshFullPaint) {
     };
     for (const Change& c : changes) {
         // Quiet meters, so only the change differs between the paints.
-        host.synth()->peakL.store(0.0f);
-        host.synth()->peakR.store(0.0f);
-        panel->meterLeft = panel->meterRight = 0.0f;
+        quietMeters();
         showPage(c.page);
         std::unique_ptr<Target> shown = newTarget();
         ASSERT_EQ(paint(*shown, true), 0);
@@ -192,9 +196,7 @@ TEST_F(PaintPixels, APartialPaintAfterOneChangeEqualsAFreshFullPaint) {
 // pointer: wherever the pointer stands (over the bar's ends and the ticks), with
 // the bar lit or plain, the window ends exactly as a fresh full paint shows it.
 TEST_F(PaintPixels, APartialPaintOfThePercentStripsPointerEqualsAFullPaint) {
-    host.synth()->peakL.store(0.0f);
-    host.synth()->peakR.store(0.0f);
-    panel->meterLeft = panel->meterRight = 0.0f;
+    quietMeters();
     panel->hoveredItem = kItemNone;
     for (int32_t scale : {100, 150, 175, 200}) {
         scaleTo(scale);
@@ -235,9 +237,7 @@ TEST_F(PaintPixels, PartialPaintsAcrossEveryControlOfEveryPageEqualAFullPaint) {
     for (int32_t scale : {100, 125, 150, 175, 200}) {
         scaleTo(scale);
         for (int32_t page = kPageWave1; page <= kPageBrowser; ++page) {
-            host.synth()->peakL.store(0.0f);
-            host.synth()->peakR.store(0.0f);
-            panel->meterLeft = panel->meterRight = 0.0f;
+            quietMeters();
             panel->hoveredItem = kItemNone;
             showPage(page);
             panel->spectrumTiming.tick = tickCount();
@@ -292,9 +292,7 @@ TEST_F(PaintPixels, APartialPaintOverTheOverlayFrameEdgesEqualsAFullPaint) {
         {"at the bottom-left corner", {{f.x - 4, bottom - 5, 10, 10}}},
         {"near the curved corner", {{right - 26, f.y + 7, 20, 20}}},
     };
-    host.synth()->peakL.store(0.0f);
-    host.synth()->peakR.store(0.0f);
-    panel->meterLeft = panel->meterRight = 0.0f;
+    quietMeters();
     panel->hoveredItem = kItemNone;
     for (int32_t scale : {100, 125, 150, 175}) {
         scaleTo(scale);
