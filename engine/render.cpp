@@ -27,8 +27,35 @@ bool arpeggiatorMode(const Synth& s)
     return loadParam(s, pid::Sequencer) > 0.5f && loadParam(s, pid::SequencerMode) > 0.5f;
 }
 
+// Deals the render list out to the pool's jobs (the head's groups of `group` voices,
+// then the tail's of `tailGroup`) one voice per job in turn, so that a job's voices are
+// spread over the voice array instead of being a run of neighbours. Measured, not
+// explained: with runs, the jobs rendering side by side took a quarter to two fifths
+// longer than alone, all but the one holding the first voices; dealt, a 48-voice call
+// on four threads is about 15 % shorter. Every voice keeps exactly one place.
+void dealRenderList(int32_t* list, int count, int headVoices, int group, int tailGroup)
+{
+    int32_t natural[kMaxVoices];
+    std::copy(list, list + count, natural);
+    int starts[kMaxVoices], sizes[kMaxVoices];
+    int jobs = 0;
+    for (int f = 0; f < headVoices; f += group, ++jobs) {
+        starts[jobs] = f;
+        sizes[jobs] = std::min(group, headVoices - f);
+    }
+    for (int f = headVoices; f < count; f += tailGroup, ++jobs) {
+        starts[jobs] = f;
+        sizes[jobs] = std::min(tailGroup, count - f);
+    }
+    int next = 0;
+    for (int r = 0; next < count; ++r)
+        for (int j = 0; j < jobs; ++j)
+            if (r < sizes[j])
+                list[starts[j] + r] = natural[next++];
+}
+
 // Job j: the head's groups of chunkGroupVoices come first, then the tail's groups of
-// chunkTailGroupVoices; together they cover the render list once, in its order.
+// chunkTailGroupVoices; together they cover the render list once.
 void renderVoiceGroupJob(void* context, int job, int worker)
 {
     Synth& s = *static_cast<Synth*>(context);
@@ -182,7 +209,8 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
     // for eight voices than for four) and then a tail of one smaller group per thread,
     // which the threads that finish first (the audio thread, workers that woke late)
     // share out, so that all finish close together. A voice renders the same in any
-    // group, and every bus takes its voices' samples in the order of the render list.
+    // group, and every bus takes its voices' samples in the order of the render list
+    // (on the pool, the dealt order).
     int group = kFilterVoicesMax;
     int tailGroup = 0;
     int headVoices = renderCount;
@@ -196,6 +224,7 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
     chunkTailGroupVoices = tailGroup;
     chunkHeadVoices = headVoices;
     if (parallel) {
+        dealRenderList(renderList, renderCount, headVoices, group, tailGroup);
         const int jobs = (headVoices + group - 1) / group + (renderCount - headVoices + tailGroup - 1) / tailGroup;
         pool.run(renderVoiceGroupJob, this, jobs);
     } else {

@@ -69,7 +69,7 @@ struct alignas(128) Synth {
   void render(float* left, float* right, int32_t frames);
   void renderChunk(float* left, float* right, int32_t frames, int32_t framesLeftInCall);
   void renderVoicePair(int32_t first, int32_t worker);
-  // Renders renderList[first .. first + count - 1] (as many as exist, at most 8) into the
+  // Renders renderList[first .. first + count - 1] (as many as exist, at most 16) into the
   // worker's bus for the whole chunk; the filter runs them in one pass per block.
   void renderVoiceGroup(int32_t first, int32_t count, int32_t worker);
   void outputStage(float* left, float* right, int32_t frames, float monoLowsTarget, float& peakLeft,

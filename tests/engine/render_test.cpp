@@ -410,16 +410,19 @@ TEST(RenderStress, MulticoreBurstsMatchSerial)
     EXPECT_LT(maxDiff, 1e-4);
 }
 
-// However many voices sound, the pool's jobs (large groups first, then smaller ones)
-// render every voice exactly once per block: each voice's state comes out bit for bit
-// as in the serial render, and the mix agrees within rounding.
+// However many voices sound and however many threads share them, the pool's jobs
+// (large groups first, then smaller ones, the voices dealt out among them) render every
+// voice exactly once per block: each voice's state comes out bit for bit as in the
+// serial render, and the mix agrees within rounding.
 TEST(RenderStress, MulticoreJobsRenderEveryVoiceOnce)
 {
-    for (int voices : {4, 5, 13, 24, 30, 47, 48}) {
+    for (int workers : {1, 2, 3})
+    for (int voices : {4, 5, 7, 13, 24, 30, 47, 48}) {
         VoiceTrace serial, multi;
+        multi.synth->pool.start(workers);   // a running pool is kept by setMultiCore
         multi.synth->setMultiCore(true);
-        if (multi.synth->pool.workerCount() == 0)
-            GTEST_SKIP() << "single processor";
+        if (multi.synth->pool.workerCount() != workers)
+            GTEST_SKIP() << "the system gave fewer threads";
         for (VoiceTrace* t : {&serial, &multi}) {
             t->setPlain(pid::Osc1Voices, 3.0f);
             t->set(pid::Osc2Level, 0.5f);
@@ -431,18 +434,19 @@ TEST(RenderStress, MulticoreJobsRenderEveryVoiceOnce)
             serial.render(frames);
             multi.render(frames);
             EXPECT_EQ(multi.synth->chunkParallel, voices * std::min(frames, 512) >= 1024 ? 1 : 0);
+            const std::string where = std::to_string(workers) + " workers, " + std::to_string(voices) + " voices, voice ";
             for (size_t i = 0; i < serial.left.size(); ++i)
                 maxDiff = std::max(maxDiff, double(std::fabs(serial.left[i] - multi.left[i])));
             for (int v = 0; v < voices; ++v) {
                 const Voice& a = serial.synth->voices[v];
                 const Voice& b = multi.synth->voices[v];
-                ASSERT_EQ(std::memcmp(&a.ampLevel, &b.ampLevel, sizeof a.ampLevel), 0) << voices << " voices, voice " << v;
-                ASSERT_EQ(std::memcmp(&a.filter, &b.filter, sizeof a.filter), 0) << voices << " voices, voice " << v;
+                ASSERT_EQ(std::memcmp(&a.ampLevel, &b.ampLevel, sizeof a.ampLevel), 0) << where << v;
+                ASSERT_EQ(std::memcmp(&a.filter, &b.filter, sizeof a.filter), 0) << where << v;
                 ASSERT_EQ(std::memcmp(a.osc[0].startPhase, b.osc[0].startPhase, sizeof a.osc[0].startPhase), 0)
-                    << voices << " voices, voice " << v;
+                    << where << v;
             }
         }
-        EXPECT_LT(maxDiff, 1e-4) << voices << " voices";
+        EXPECT_LT(maxDiff, 1e-4) << workers << " workers, " << voices << " voices";
         EXPECT_GT(peakOf(serial.left), 0.01f);
     }
 }
