@@ -32,8 +32,9 @@ bool arpeggiatorMode(const Synth& s)
 // spread over the voice array instead of being a run of neighbours. Measured, not
 // explained: with runs, the jobs rendering side by side took a quarter to two fifths
 // longer than alone, all but the one holding the first voices; dealt, a 48-voice call
-// on four threads is about 15 % shorter. Every voice keeps exactly one place.
-void dealRenderList(int32_t* list, int count, int headVoices, int group, int tailGroup)
+// on four threads is about 15 % shorter. Every voice keeps exactly one place. Returns
+// the number of jobs.
+int dealRenderList(int32_t* list, int count, int headVoices, int group, int tailGroup)
 {
     int32_t natural[kMaxVoices];
     std::copy(list, list + count, natural);
@@ -52,6 +53,7 @@ void dealRenderList(int32_t* list, int count, int headVoices, int group, int tai
         for (int j = 0; j < jobs; ++j)
             if (r < sizes[j])
                 list[starts[j] + r] = natural[next++];
+    return jobs;
 }
 
 // Job j: the head's groups of chunkGroupVoices come first, then the tail's groups of
@@ -224,9 +226,7 @@ void Synth::renderChunk(float* left, float* right, int32_t n, int32_t framesLeft
     chunkTailGroupVoices = tailGroup;
     chunkHeadVoices = headVoices;
     if (parallel) {
-        dealRenderList(renderList, renderCount, headVoices, group, tailGroup);
-        const int jobs = (headVoices + group - 1) / group + (renderCount - headVoices + tailGroup - 1) / tailGroup;
-        pool.run(renderVoiceGroupJob, this, jobs);
+        pool.run(renderVoiceGroupJob, this, dealRenderList(renderList, renderCount, headVoices, group, tailGroup));
     } else {
         const int jobs = (renderCount + group - 1) / group;
         for (int j = 0; j < jobs; ++j)
